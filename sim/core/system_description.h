@@ -1,0 +1,137 @@
+#pragma once
+
+#include "core/fault_switches.h"
+#include "core/version_code.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <utility>
+
+namespace velmar::sim {
+
+// Track-module parameter numbers, as carried in the low six bits of the parameter byte.
+namespace TrackParam {
+inline constexpr int EraseAll = 0;
+inline constexpr int Hfi = 1;
+inline constexpr int AlarmOffDelay = 2;
+inline constexpr int AlarmOnDelay = 3;
+inline constexpr int SwitchOffDelayBank0 = 4;
+inline constexpr int SwitchOffDelayBank1 = 5;
+inline constexpr int SwitchOnDelayBank0 = 6;
+inline constexpr int SwitchOnDelayBank1 = 7;
+inline constexpr int DcShift = 8;
+inline constexpr int PwmMultiplier = 9;
+inline constexpr int OcdMode = 10;
+inline constexpr int MasterSlave = 11;
+inline constexpr int PowerControl = 12;
+inline constexpr int LoopCurrentA = 13;
+inline constexpr int LoopCurrentB = 14;
+inline constexpr int Address = 15;
+inline constexpr int Count = 16;
+} // namespace TrackParam
+
+// Type codes a track module reports in the low three bits of its state byte.
+namespace TrackType {
+inline constexpr int KvE = 0;
+inline constexpr int KvAx = 1;
+inline constexpr int NeboR = 2;
+} // namespace TrackType
+
+// Clock states a Kv-E or KvAx module reports for parameter 15; other values occur too.
+namespace ClockState {
+inline constexpr int Ok = 0;
+inline constexpr int NoClock = 1;
+inline constexpr int Bad = 2;
+inline constexpr int Degraded = 4;
+} // namespace ClockState
+
+// One value per parameter number (index 0 unused).
+using TrackSettings = std::array<std::uint8_t, TrackParam::Count>;
+
+TrackSettings defaultTrackSettings(int busAddress);
+
+// How a module hands its answers back through the interface module.
+struct AnswerHabits {
+    bool silent = false;          // never answers a request
+    bool badCheck = false;        // every reply that carries one of its answers fails its check
+    int delayFrames = 1;          // frames that must pass before the answer rides on a reply (0: the request's own reply)
+};
+
+// One part of a track module. A KvAx module has two: the primary part at index a and
+// the secondary part at index a + 16 of the system's table, as the tool numbers them.
+struct TrackPart {
+    bool present = false;
+    int typeCode = TrackType::KvE; // 0..7
+    bool idle = false;
+    bool fault = false;
+    VersionCode version;
+    TrackSettings active{};
+    TrackSettings permanent{};
+    std::uint8_t clockState = ClockState::Ok;
+    AnswerHabits answers;
+
+    std::uint8_t stateByte() const;
+};
+
+struct PowerSettings {
+    std::uint8_t defaultTiming = 12;            // sixtieths of a second
+    std::array<std::uint8_t, 64> timing{};      // 0: the default timing applies
+    std::array<std::uint8_t, 64> power{};       // 0 Normal, 1 Low, 2 High, 3 Unlimited
+};
+
+struct PowerModule {
+    bool present = false;
+    bool idle = false;
+    bool hold = false;
+    VersionCode version;
+    PowerSettings active;
+    PowerSettings permanent;
+    AnswerHabits answers;
+
+    std::uint8_t stateByte() const;
+};
+
+struct GyModule {
+    bool present = false;
+    bool idle = false;
+    VersionCode version;
+
+    std::uint8_t stateByte() const;
+};
+
+namespace InterfaceType {
+inline constexpr int WbE = 1;
+inline constexpr int WbL = 2;
+inline constexpr int WbG = 3;
+inline constexpr int Nebo = 10;
+} // namespace InterfaceType
+
+struct InterfaceModule {
+    int typeCode = InterfaceType::WbL;
+    VersionCode systemVersion{8, 11};           // 1.01 C
+    VersionCode protocolVersion{25, 1};         // 3.10 A
+    std::uint8_t licence = 0;
+    std::uint8_t remainingCapacity = 0;
+    std::uint8_t dipBits = 0;                   // bit i set: switch i + 1 is Off
+    std::uint8_t configuration = 0;             // active configuration bits 0..7
+    std::uint8_t permanentConfiguration = 0;
+    std::uint8_t options = 0;
+};
+
+// Functions F0..F28 of one locomotive decoder, bit n = Fn.
+using DecoderFunctions = std::uint32_t;
+
+// The whole system, as described by a file and then as changed by the requests it served.
+struct SystemDescription {
+    InterfaceModule interfaceModule;
+    bool fault = false;         // cleared by "Reset Fault"
+    bool hold = false;          // held from outside, whatever the stop bit says
+    std::array<TrackPart, 32> track{};
+    std::array<PowerModule, 8> power{};
+    std::array<GyModule, 16> gy{};
+    FaultSwitches faults;
+    std::map<std::pair<int, int>, DecoderFunctions> decoders; // (block, decoder) → functions
+};
+
+} // namespace velmar::sim

@@ -1,0 +1,118 @@
+#include "core/velmar_system.h"
+
+#include "core/decoder_functions.h"
+#include "core/interface_requests.h"
+#include "core/power_requests.h"
+#include "core/reply_frame.h"
+#include "core/reply_shaper.h"
+#include "core/track_requests.h"
+
+namespace velmar::sim {
+
+namespace {
+
+constexpr std::uint8_t StopBit = 0x20;
+
+namespace Family {
+constexpr std::uint8_t Modules = 0;
+constexpr std::uint8_t Interface = 1;
+} // namespace Family
+
+} // namespace
+
+VelmarSystem::VelmarSystem(SystemDescription description)
+    : system_(std::move(description))
+{
+}
+
+int VelmarSystem::statusCode() const
+{
+    return (system_.fault ? SystemStatus::Fault : 0) | (system_.hold || heldByStop_ ? SystemStatus::Hold : 0);
+}
+
+std::vector<Emission> VelmarSystem::receive(std::span<const std::uint8_t> bytes)
+{
+    std::vector<Emission> out;
+    for (std::uint8_t b : bytes) {
+        std::optional<LineEvent> event = parser_.feed(b);
+        if (!event)
+            continue;
+        switch (event->kind) {
+        case LineEvent::Kind::Dropped:
+            log(LogEntry::Kind::In, event->bytes, QStringLiteral("(no frame, dropped)"));
+            break;
+        case LineEvent::Kind::BadCheck:
+            log(LogEntry::Kind::In, event->bytes, QStringLiteral("(bad check, ignored)"));
+            break;
+        case LineEvent::Kind::Frame:
+            serveFrame(*event, out);
+            break;
+        }
+    }
+    return out;
+}
+
+void VelmarSystem::serveFrame(const LineEvent& frame, std::vector<Emission>& out)
+{
+    const std::vector<std::uint8_t> data = frame.dataValues();
+    received_.push_back({frame.header(), data});
+
+    if (system_.faults.silentFrames > 0) {
+        --system_.faults.silentFrames;
+        log(LogEntry::Kind::In, frame.bytes, QStringLiteral("(not answered: silent)"));
+        return;
+    }
+    log(LogEntry::Kind::In, frame.bytes);
+
+    heldByStop_ = frame.header() & StopBit;
+    const bool empty = data.empty();
+    answers_.frameArrived(empty);
+
+    QString note;
+    std::vector<std::uint8_t> values = actOn(data, note);
+    if (!note.isEmpty())
+        log(LogEntry::Kind::Note, {}, note);
+
+    bool badCheck = false;
+    if (values.empty()) {
+        if (std::optional<ModuleAnswer> answer = answers_.takeFor(empty)) {
+            values = std::move(answer->values);
+            badCheck = answer->badCheck;
+        }
+    }
+
+    std::vector<std::uint8_t> reply = buildReply(statusCode(), values);
+    QStringList applied;
+    if (badCheck) {
+        corruptCheck(reply);
+        applied << QStringLiteral("bad check");
+    }
+    std::vector<Emission> emissions = shapeReply(reply, frame.bytes.size(), system_.faults, applied);
+    log(LogEntry::Kind::Out, reply, applied.isEmpty() ? QString() : QStringLiteral("(%1)").arg(applied.join(u", ")));
+    out.insert(out.end(), std::make_move_iterator(emissions.begin()), std::make_move_iterator(emissions.end()));
+}
+
+std::vector<std::uint8_t> VelmarSystem::actOn(std::span<const std::uint8_t> data, QString& note)
+{
+    if (data.empty())
+        return {};
+    if (data[0] == Family::Interface)
+        return answerInterfaceRequest(system_, data, note);
+    if (data[0] == Family::Modules && data.size() >= 2) {
+        if (data[1] >= 32 && data[1] < 48)
+            handleTrackCommand(system_, data, answers_, note);
+        else if (data[1] >= 64 && data[1] < 72)
+            handlePowerCommand(system_, data, answers_, note);
+        return {};
+    }
+    applyDecoderFrame(system_, data, note);
+    return {};
+}
+
+void VelmarSystem::log(LogEntry::Kind kind, std::vector<std::uint8_t> bytes, QString remark)
+{
+    if (log_)
+        log_({kind, std::move(bytes), std::move(remark)});
+}
+
+} // namespace velmar::sim

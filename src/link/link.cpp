@@ -1,0 +1,150 @@
+#include "link/link.h"
+
+#include "link/clock.h"
+#include "link/message_boxes.h"
+#include "link/message_log.h"
+#include "link/serial_port.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDateTime>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmar {
+
+namespace {
+
+// Longest single sleep inside a wait: the windows repaint at least this often.
+constexpr int kWaitSliceMs = 25;
+// Repainting more often than a screen refresh only costs time on a fast reply.
+constexpr qint64 kPumpIntervalMs = 16;
+
+const QString kNoAnswer = QStringLiteral("Geen antwoord van Velmar");
+const QString kLineBreak = QStringLiteral("\r\n");
+
+} // namespace
+
+Link::Link(SerialPort& port, Clock& clock, MessageBoxes& messages, MessageLog& log, QObject* parent)
+    : QObject(parent), port_(port), clock_(clock), messages_(messages), log_(log)
+{
+    timer1_.setObjectName(QStringLiteral("Timer1"));
+    timer1_.setInterval(kKeepAliveMs);
+    connect(&timer1_, &QTimer::timeout, this, &Link::Timer1_Timer);
+}
+
+bool Link::SendFrame(std::initializer_list<std::uint8_t> values)
+{
+    DataValues data{};
+    const auto count = static_cast<std::uint8_t>(std::min<std::size_t>(values.size(), data.size() + 1));
+    std::copy_n(values.begin(), std::min<std::size_t>(values.size(), data.size()), data.begin());
+    return SendFrame(count, data);
+}
+
+bool Link::SendFrame(std::uint8_t count, const DataValues& values)
+{
+    const bool stop = stopBit_ ? stopBit_() : false;
+    const auto frame = BuildFrame(count, values, stop, seqToggle_);
+    if (!frame) {
+        log_.append(QStringLiteral("!! frame refused, it cannot be carried: count %1, values up to 127 only")
+                        .arg(count) + kLineBreak);
+        return false;
+    }
+
+    timer1_.stop();
+    exchanging_ = true;
+    while (port_.bytesWaiting() > 0)
+        port_.readByte();
+
+    port_.writeBytes(*frame);
+    const QString sent = SentText(*frame);
+    if (count > 0)
+        log_.append(sent);
+    seqToggle_ = 1 - seqToggle_;
+
+    const QString reply = ReadReply();
+    exchanging_ = false;
+    if (reply.isEmpty()) {
+        messages_.show(kNoAnswer, MessageIcon::Exclamation);
+        log_.append(kLineBreak);
+        releaseClosesWhenIdle();
+        return false;
+    }
+    if (count > 0) {
+        log_.append(QStringLiteral("  <<") + reply + kLineBreak);
+    } else if (reply.size() > 6) {
+        log_.append(sent + QStringLiteral("  <<") + reply + kLineBreak);
+        if (isKvReplyShape() && kvReplyHandler_)
+            kvReplyHandler_();
+    }
+    timer1_.start();
+    releaseClosesWhenIdle();
+    return true;
+}
+
+void Link::releaseClosesWhenIdle()
+{
+    if (sequenceDepth_ == 0)
+        pump_.releaseHeldCloses();
+}
+
+QString Link::ReadReply()
+{
+    collector_.reset();
+    const double deadline = clock_.now() + kReplyTimeout;
+    while (!collector_.complete() && clock_.now() <= deadline && port_.isOpen()) {
+        if (port_.bytesWaiting() > 0) {
+            collector_.feed(port_.readByte());
+            continue;
+        }
+        const double left = deadline - clock_.now();
+        const int sliceMs = std::clamp(static_cast<int>(std::ceil(left * 1000.0)), 1, kWaitSliceMs);
+        port_.waitForBytes(sliceMs);
+        const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
+        if (nowMs - lastPumpMs_ >= kPumpIntervalMs) {
+            lastPumpMs_ = nowMs;
+            pump_.pump();
+        }
+    }
+    if (!collector_.complete() || !collector_.checkOk())
+        return {};
+    return collector_.text();
+}
+
+bool Link::isKvReplyShape() const
+{
+    return replyBytes_[0] % 16 > 12 && replyBytes_[1] == 0 && (replyBytes_[2] & 224) == 32;
+}
+
+void Link::Timer1_Timer()
+{
+    if (busy())
+        return;
+    if (port_.isOpen())
+        SendEmptyFrame();
+    else
+        timer1_.stop();
+}
+
+Link::Sequence::Sequence(Link& link) : link_(link)
+{
+    if (link_.sequenceDepth_++ == 0)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+Link::Sequence::~Sequence()
+{
+    link_.endSequence();
+}
+
+void Link::endSequence()
+{
+    if (--sequenceDepth_ > 0)
+        return;
+    QApplication::restoreOverrideCursor();
+    pump_.releaseHeldCloses();
+    emit idle();
+}
+
+} // namespace velmar

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "link/event_pump.h"
+#include "link/frame.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <initializer_list>
+
+namespace velmar {
+
+class Clock;
+class MessageBoxes;
+class MessageLog;
+class SerialPort;
+
+// The only code that writes to and reads from the serial line: one frame out, one
+// reply back, both logged; and the keep-alive that exchanges empty frames while idle.
+class Link : public QObject {
+    Q_OBJECT
+public:
+    static constexpr double kReplyTimeout = 2.0;
+    static constexpr int kKeepAliveMs = 50;
+
+    Link(SerialPort& port, Clock& clock, MessageBoxes& messages, MessageLog& log, QObject* parent = nullptr);
+
+    // Exchanges one frame carrying values[0 .. count-1]. True when a valid reply came
+    // back (it is then in replyBytes()); on false "Geen antwoord van Velmar" was shown.
+    // A frame that cannot be carried (count above 7, a value above 127) is refused
+    // before anything is written.
+    bool SendFrame(std::uint8_t count, const DataValues& values);
+    bool SendFrame(std::initializer_list<std::uint8_t> values);
+    bool SendEmptyFrame() { return SendFrame(0, DataValues{}); }
+
+    const ReplyBytes& replyBytes() const { return replyBytes_; }
+    std::uint8_t seqToggle() const { return seqToggle_; }
+
+    QTimer& Timer1() { return timer1_; }
+    void Timer1_Timer();
+
+    SerialPort& port() { return port_; }
+    Clock& clock() { return clock_; }
+    MessageBoxes& messages() { return messages_; }
+    MessageLog& log() { return log_; }
+
+    // Reads the "Stop" box for the header's stop bit.
+    void setStopBitSource(std::function<bool()> source) { stopBit_ = std::move(source); }
+    // Receives every reply to an empty frame that has the shape of a track-module answer.
+    void setKvReplyHandler(std::function<void()> handler) { kvReplyHandler_ = std::move(handler); }
+
+    // A user action that makes one or more exchanges: the wait cursor shows, the
+    // keep-alive holds off, and windows asked to close meanwhile close afterwards.
+    class [[nodiscard]] Sequence {
+    public:
+        explicit Sequence(Link& link);
+        ~Sequence();
+        Sequence(const Sequence&) = delete;
+        Sequence& operator=(const Sequence&) = delete;
+
+    private:
+        Link& link_;
+    };
+    Sequence beginSequence() { return Sequence(*this); }
+    bool busy() const { return sequenceDepth_ > 0 || exchanging_; }
+
+signals:
+    // The last running sequence has ended.
+    void idle();
+
+private:
+    QString ReadReply();
+    bool isKvReplyShape() const;
+    void endSequence();
+    void releaseClosesWhenIdle();
+
+    SerialPort& port_;
+    Clock& clock_;
+    MessageBoxes& messages_;
+    MessageLog& log_;
+    QTimer timer1_;
+    EventPump pump_;
+    std::function<bool()> stopBit_;
+    std::function<void()> kvReplyHandler_;
+    ReplyBytes replyBytes_{};
+    ReplyCollector collector_{replyBytes_};
+    std::uint8_t seqToggle_ = 0;
+    int sequenceDepth_ = 0;
+    bool exchanging_ = false;
+    qint64 lastPumpMs_ = 0;
+};
+
+} // namespace velmar

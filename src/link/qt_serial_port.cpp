@@ -1,0 +1,137 @@
+#include "link/qt_serial_port.h"
+
+#include <QFileInfo>
+
+namespace velmar {
+
+namespace {
+
+QString openFailureReason(const QString& path, QSerialPort::SerialPortError error, const QString& systemText)
+{
+    switch (error) {
+    case QSerialPort::PermissionError:
+        return QStringLiteral("No permission to use %1. On Linux, serial devices belong to the group "
+                              "'dialout': add your user to it (sudo usermod -aG dialout $USER), then log "
+                              "out and in again. (%2)")
+            .arg(path, systemText);
+    case QSerialPort::DeviceNotFoundError:
+        return QStringLiteral("%1 does not exist (is the adapter plugged in?). (%2)").arg(path, systemText);
+    case QSerialPort::OpenError:
+        return QStringLiteral("%1 is already in use by another program. (%2)").arg(path, systemText);
+    default:
+        return QStringLiteral("%1: %2").arg(path, systemText);
+    }
+}
+
+} // namespace
+
+QtSerialPort::QtSerialPort(const PortCatalog& catalog) : catalog_(catalog)
+{
+    port_.setReadBufferSize(4096);
+}
+
+bool QtSerialPort::open(int number, QString* reason)
+{
+    close();
+    const auto device = catalog_.device(number);
+    if (!device) {
+        if (reason)
+            *reason = QStringLiteral("No serial device is known as port %1.").arg(number);
+        return false;
+    }
+    port_.setPortName(device->path);
+    if (!port_.open(QIODevice::ReadWrite)) {
+        if (reason)
+            *reason = openFailureReason(device->path, port_.error(), port_.errorString());
+        port_.clearError();
+        return false;
+    }
+    const bool configured = port_.setBaudRate(QSerialPort::Baud19200) && port_.setDataBits(QSerialPort::Data8)
+                            && port_.setParity(QSerialPort::NoParity) && port_.setStopBits(QSerialPort::OneStop)
+                            && port_.setFlowControl(QSerialPort::NoFlowControl);
+    if (!configured) {
+        if (reason)
+            *reason = QStringLiteral("%1 refused the line settings 19200 baud 8N1: %2")
+                          .arg(device->path, port_.errorString());
+        port_.close();
+        port_.clearError();
+        return false;
+    }
+    // Some interface adapters draw their power from the modem control lines.
+    port_.setDataTerminalReady(true);
+    port_.setRequestToSend(true);
+    port_.clearError();
+    number_ = number;
+    return true;
+}
+
+void QtSerialPort::close()
+{
+    if (port_.isOpen())
+        port_.close();
+    port_.clearError();
+    number_ = 0;
+}
+
+bool QtSerialPort::isOpen() const
+{
+    return port_.isOpen();
+}
+
+bool QtSerialPort::lost()
+{
+    const auto error = port_.error();
+    if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError)
+        return false;
+    if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError || error == QSerialPort::WriteError) {
+        close();
+        return true;
+    }
+    port_.clearError();
+    return false;
+}
+
+int QtSerialPort::bytesWaiting()
+{
+    if (!port_.isOpen())
+        return 0;
+    if (port_.bytesAvailable() == 0) {
+        // Bytes still in the driver count as waiting too; a zero wait only looks.
+        port_.waitForReadyRead(0);
+        if (lost())
+            return 0;
+    }
+    return static_cast<int>(port_.bytesAvailable());
+}
+
+std::uint8_t QtSerialPort::readByte()
+{
+    char byte = 0;
+    port_.getChar(&byte);
+    return static_cast<std::uint8_t>(byte);
+}
+
+bool QtSerialPort::writeBytes(std::span<const std::uint8_t> bytes)
+{
+    if (!port_.isOpen())
+        return false;
+    const auto written = port_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    port_.flush();
+    if (lost())
+        return false;
+    return written == static_cast<qint64>(bytes.size());
+}
+
+bool QtSerialPort::waitForBytes(int milliseconds)
+{
+    if (!port_.isOpen())
+        return false;
+    if (port_.bytesAvailable() > 0)
+        return true;
+    const bool arrived = port_.waitForReadyRead(milliseconds);
+    if (!arrived)
+        lost();
+    return arrived;
+}
+
+} // namespace velmar

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace velmar {
+
+// Which modules the last status query found, and of which kind. Only the status
+// query writes it; every module command reads it through the selected list entry.
+struct ModuleRegistry {
+    // -1 none, 0 unrecognised type, 1 Kv-E, 2 Nebo-r, 3 KvAx. 0..15 the module at that
+    // bus address (a KvAx: its primary part), 16..31 the secondary part of the KvAx at
+    // index - 16; index 32 is never used.
+    std::array<std::int16_t, 33> kvTypeByAddr{};
+    // -1 not found, 1 present, for the accessory power modules 0..7; index 8 unused.
+    std::array<std::int16_t, 9> fzPresentByAddr{};
+};
+
+enum KvType : std::int16_t { kKvNone = -1, kKvUnknown = 0, kKvE = 1, kNeboR = 2, kKvAx = 3 };
+enum class KvListVariant { Classic, Newer };
+
+struct ListEntry {
+    QString text;
+    int code; // item code: -4..-1 a group, 0..31 one module
+};
+
+// The entries of a target list and the entry to select (-1: none).
+struct TargetList {
+    std::vector<ListEntry> entries;
+    int selectedIndex = -1;
+};
+
+// The track-module list: group entries first, then one entry per module; the first
+// single module is selected.
+TargetList BuildKvList(const ModuleRegistry& registry, KvListVariant variant);
+// The accessory power-module list: "All" and one entry per module; "All" is selected.
+TargetList BuildFzList(const ModuleRegistry& registry);
+
+} // namespace velmar

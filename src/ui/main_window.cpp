@@ -1,0 +1,229 @@
+#include "ui/main_window.h"
+
+#include "link/link.h"
+#include "link/message_boxes.h"
+#include "link/serial_port.h"
+#include "modules/interface/interface_page.h"
+#include "modules/power/power_page.h"
+#include "modules/track/track_page.h"
+#include "status/status_query.h"
+#include "ui/accessibility.h"
+#include "ui/session.h"
+#include "ui/twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace velmar {
+
+namespace {
+
+const QString kSelectPort = QStringLiteral("Selecteer communicatie poort");
+
+enum TabPage { kTrackTab = 0, kPowerTab = 1, kInterfaceTab = 2 };
+
+} // namespace
+
+MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, PortDescriber describePort,
+                       QWidget* parent)
+    : QWidget(parent), port_(port), messages_(messages), describePort_(std::move(describePort))
+{
+    setObjectName(QStringLiteral("frmVelmarConfig"));
+    setWindowTitle(QStringLiteral("VelmarConfig 1.32"));
+    setFixedSize(twips::size(7695, 8190));
+
+    log_ = new MessageLog(this);
+    link_ = std::make_unique<Link>(port_, clock, messages_, *log_);
+    dispatcher_ = std::make_unique<ModuleCommandDispatcher>(*link_);
+    session_ = std::make_unique<Session>(Session{*link_, *dispatcher_, registry_});
+
+    buildTopRow();
+    buildPages();
+
+    link_->setStopBitSource([this] { return checkStop_->isChecked(); });
+    link_->setKvReplyHandler([this] { trackPage_->ApplyKvReply(); });
+    dispatcher_->setTrackTargets([this] { return trackPage_->kvTargets(); },
+                                 [this](int index) { return static_cast<int>(registry_.kvTypeByAddr.at(index)); });
+    dispatcher_->setPowerTargets([this] { return powerPage_->fzTargets(); });
+
+    StatusHooks hooks;
+    hooks.rebuildKvList = [this](KvListVariant variant) { trackPage_->RebuildKvList(variant); };
+    hooks.rebuildFzList = [this] { powerPage_->RebuildFzList(); };
+    hooks.showWbFrames = [this](bool config, bool extended, bool newer) {
+        interfacePage_->ShowWbFrames(config, extended, newer);
+    };
+    hooks.showWbType = [this](const QString& caption) { interfacePage_->showWbType(caption); };
+    statusQuery_ = std::make_unique<StatusQuery>(*link_, registry_, std::move(hooks), this);
+
+    connect(link_.get(), &Link::idle, this, [this] {
+        if (closeWhenIdle_)
+            close();
+    });
+
+    ScanPorts();
+}
+
+MainWindow::~MainWindow()
+{
+    port_.close();
+}
+
+void MainWindow::buildTopRow()
+{
+    lblCom_ = new QLabel(QStringLiteral("CommPort"), this);
+    lblCom_->setObjectName(QStringLiteral("lblCom"));
+    twips::place(lblCom_, 240, 240, 735, 255);
+    lblCom_->setToolTip(tr("Double-click to show the message log"));
+    lblCom_->installEventFilter(this);
+
+    cboPort_ = new QComboBox(this);
+    cboPort_->setObjectName(QStringLiteral("cboPort"));
+    twips::place(cboPort_, 1080, 200, 735, 0);
+    cboPort_->setGeometry(cboPort_->x(), cboPort_->y(), twips::toPixels(735), cboPort_->sizeHint().height());
+    NameAfterLabel(lblCom_, cboPort_);
+    connect(cboPort_, &QComboBox::activated, this, &MainWindow::cboPort_Click);
+
+    cmdRefresh_ = new QPushButton(QStringLiteral("Refresh"), this);
+    cmdRefresh_->setObjectName(QStringLiteral("cmdRefresh"));
+    twips::place(cmdRefresh_, 2040, 180, 1335, 375);
+    connect(cmdRefresh_, &QPushButton::clicked, this, &MainWindow::cmdRefresh_Click);
+
+    checkStop_ = new QCheckBox(QStringLiteral("Stop"), this);
+    checkStop_->setObjectName(QStringLiteral("Check_Stop"));
+    twips::place(checkStop_, 3720, 240, 855, 255);
+    checkStop_->setChecked(true);
+
+    cmdReset_ = new QPushButton(QStringLiteral("Reset Fault"), this);
+    cmdReset_->setObjectName(QStringLiteral("cmdReset"));
+    twips::place(cmdReset_, 4800, 180, 1215, 375);
+    connect(cmdReset_, &QPushButton::clicked, this, &MainWindow::cmdReset_Click);
+
+    cmdStatus_ = new QPushButton(QStringLiteral("Status"), this);
+    cmdStatus_->setObjectName(QStringLiteral("cmdStatus"));
+    twips::place(cmdStatus_, 6120, 180, 1335, 375);
+    cmdStatus_->setToolTip(QStringLiteral("Shift+Click for Classic View"));
+    cmdStatus_->installEventFilter(this);
+}
+
+void MainWindow::buildPages()
+{
+    sstab1_ = new QTabWidget(this);
+    sstab1_->setObjectName(QStringLiteral("SSTab1"));
+    twips::place(sstab1_, 240, 720, 7245, 7260);
+    // The pages are laid out from the tab control's corner with a tab row of fixed height.
+    sstab1_->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; padding: 0px 12px; }")
+                               .arg(twips::toPixels(twips::kTabRow) - 4));
+    sstab1_->tabBar()->setExpanding(true);
+
+    trackPage_ = new TrackPage(*session_);
+    powerPage_ = new PowerPage(*session_);
+    interfacePage_ = new InterfacePage(*session_);
+    sstab1_->insertTab(kTrackTab, trackPage_, QStringLiteral("Kvxx / Nebo-r"));
+    sstab1_->insertTab(kPowerTab, powerPage_, QStringLiteral("FzAq"));
+    sstab1_->insertTab(kInterfaceTab, interfacePage_, QStringLiteral("Wb-L / Nebo"));
+    sstab1_->setCurrentIndex(kInterfaceTab);
+}
+
+void MainWindow::ScanPorts()
+{
+    cboPort_->clear();
+    QStringList unusable;
+    for (int number = 1; number <= 16; ++number) {
+        QString reason;
+        const QString device = describePort_ ? describePort_(number) : QString();
+        if (port_.open(number, &reason)) {
+            port_.close();
+            cboPort_->addItem(QStringLiteral(" %1").arg(number));
+            if (!device.isEmpty())
+                cboPort_->setItemData(cboPort_->count() - 1, device, Qt::ToolTipRole);
+        } else if (!device.isEmpty()) {
+            unusable << tr("Port %1 (%2) cannot be used: %3").arg(number).arg(device, reason);
+        }
+    }
+    port_.close();
+    cboPort_->setCurrentIndex(-1);
+
+    QString tip = cboPort_->count() > 0 ? tr("Choose the port of the interface module")
+                                        : tr("No usable serial port was found");
+    if (!unusable.isEmpty())
+        tip += QStringLiteral("\n") + unusable.join(QStringLiteral("\n"));
+    cboPort_->setToolTip(tip);
+}
+
+void MainWindow::cboPort_Click(int index)
+{
+    if (port_.isOpen()) {
+        port_.close();
+        link_->Timer1().stop();
+    }
+    const int number = cboPort_->itemText(index).trimmed().toInt();
+    if (number <= 0)
+        return;
+    QString reason;
+    if (!port_.open(number, &reason))
+        messages_.show(QStringLiteral("Fout bij openen COM poort"), MessageIcon::Exclamation, MessageButtons::Ok,
+                       reason);
+}
+
+void MainWindow::cmdRefresh_Click()
+{
+    if (port_.isOpen())
+        port_.close();
+    ScanPorts();
+}
+
+void MainWindow::cmdReset_Click()
+{
+    if (!port_.isOpen()) {
+        messages_.show(kSelectPort, MessageIcon::Exclamation);
+        return;
+    }
+    auto sequence = link_->beginSequence();
+    link_->SendFrame({1, 0});
+}
+
+void MainWindow::lblCom_DblClick()
+{
+    log_->showWindow();
+    interfacePage_->showTestPanel();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lblCom_ && event->type() == QEvent::MouseButtonDblClick) {
+        lblCom_DblClick();
+        return true;
+    }
+    if (watched == cmdStatus_ && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        // The query runs on the press itself; the button shows pressed while it runs.
+        cmdStatus_->setDown(true);
+        statusQuery_->cmdStatus_MouseDown(mouse->button(), mouse->modifiers());
+        cmdStatus_->setDown(false);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (link_->busy()) {
+        // Carried out when the running sequence ends.
+        closeWhenIdle_ = true;
+        event->ignore();
+        return;
+    }
+    statusQuery_->closeWindows();
+    log_->closeWindow();
+    link_->Timer1().stop();
+    port_.close();
+    event->accept();
+}
+
+} // namespace velmar

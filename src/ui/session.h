@@ -1,0 +1,16 @@
+#pragma once
+
+namespace velmar {
+
+class Link;
+class ModuleCommandDispatcher;
+struct ModuleRegistry;
+
+// What every page works with; the main window owns all of it.
+struct Session {
+    Link& link;
+    ModuleCommandDispatcher& dispatcher;
+    ModuleRegistry& registry;
+};
+
+} // namespace velmar

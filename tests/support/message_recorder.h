@@ -1,0 +1,32 @@
+#pragma once
+
+#include "link/message_boxes.h"
+
+#include <QList>
+#include <QString>
+
+// Answers message boxes from a script and keeps every box that was shown.
+class MessageRecorder final : public velmar::MessageBoxes {
+public:
+    struct Shown {
+        QString text;
+        velmar::MessageIcon icon;
+        velmar::MessageButtons buttons;
+        QString detail;
+    };
+
+    velmar::MessageAnswer show(const QString& text, velmar::MessageIcon icon, velmar::MessageButtons buttons,
+                               const QString& detail) override;
+
+    // Answers for the next boxes, in order; when none is scripted a box gets Ok, or
+    // No for a Yes/No box.
+    void script(std::initializer_list<velmar::MessageAnswer> answers) { answers_.append(answers); }
+
+    const QList<Shown>& shown() const { return shown_; }
+    QStringList texts() const;
+    void clear() { shown_.clear(); }
+
+private:
+    QList<velmar::MessageAnswer> answers_;
+    QList<Shown> shown_;
+};

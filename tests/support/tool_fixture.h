@@ -1,0 +1,65 @@
+#pragma once
+
+#include "fake_clock.h"
+#include "loopback_port.h"
+#include "message_recorder.h"
+
+#include "core/velmar_system.h"
+#include "ui/main_window.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+// The real main window on the in-process simulator: loopback port, fake clock and
+// message recorder, so a widget test runs without a serial device and without waiting.
+class ToolFixture {
+public:
+    // `systemFile` is relative to the source tree, for example "systems/demo.json".
+    explicit ToolFixture(const QString& systemFile = QStringLiteral("systems/demo.json"));
+    // A system described inline, for a test that needs a particular layout.
+    static std::unique_ptr<ToolFixture> fromJson(const QByteArray& json);
+    ~ToolFixture();
+
+    velmar::sim::VelmarSystem& system() { return *system_; }
+    FakeClock& clock() { return clock_; }
+    LoopbackPort& port() { return *port_; }
+    MessageRecorder& messages() { return messages_; }
+    velmar::MainWindow& window() { return *window_; }
+
+    // Chooses the entry " N" of cboPort as a user would.
+    void selectPort(int number = 1);
+    // Presses "Status" with the left mouse button (Shift held for the classic view).
+    void pressStatus(Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Clicks a button found by objectName, e.g. "cmdAD(1)".
+    void click(const QString& objectName);
+
+    template <typename T = QWidget>
+    T* find(const QString& objectName) const;
+
+    // Frames the simulator received since the last call of clearFrames(), data values only.
+    std::vector<std::vector<std::uint8_t>> frames() const;
+    // The same without the empty frames.
+    std::vector<std::vector<std::uint8_t>> commandFrames() const;
+    void clearFrames();
+
+private:
+    explicit ToolFixture(std::unique_ptr<velmar::sim::VelmarSystem> system);
+
+    std::unique_ptr<velmar::sim::VelmarSystem> system_;
+    FakeClock clock_;
+    std::unique_ptr<LoopbackPort> port_;
+    MessageRecorder messages_;
+    std::unique_ptr<velmar::MainWindow> window_;
+};
+
+template <typename T>
+T* ToolFixture::find(const QString& objectName) const
+{
+    auto* found = window_->findChild<T*>(objectName);
+    if (!found && window_->objectName() == objectName)
+        found = qobject_cast<T*>(window_.get());
+    return found;
+}
