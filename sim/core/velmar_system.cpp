@@ -87,8 +87,11 @@ void VelmarSystem::serveFrame(const LineEvent& frame, std::vector<Emission>& out
         corruptCheck(reply);
         applied << QStringLiteral("bad check");
     }
-    std::vector<Emission> emissions = shapeReply(reply, frame.bytes.size(), system_.faults, applied);
-    log(LogEntry::Kind::Out, reply, applied.isEmpty() ? QString() : QStringLiteral("(%1)").arg(applied.join(u", ")));
+    std::vector<Emission> emissions = shapeReply(std::move(reply), frame.bytes.size(), system_.faults, applied);
+    std::vector<std::uint8_t> line;
+    for (const Emission& e : emissions)
+        line.insert(line.end(), e.bytes.begin(), e.bytes.end());
+    log(LogEntry::Kind::Out, std::move(line), applied.isEmpty() ? QString() : QStringLiteral("(%1)").arg(applied.join(u", ")));
     out.insert(out.end(), std::make_move_iterator(emissions.begin()), std::make_move_iterator(emissions.end()));
 }
 
