@@ -1,0 +1,184 @@
+// The frame exchange on the real main window, against a far end that answers from a
+// script, so every reply byte and every time-out is exact and costs no real time.
+#include "fake_clock.h"
+#include "message_recorder.h"
+#include "scripted_port.h"
+
+#include "link/link.h"
+#include "ui/main_window.h"
+
+#include <QCheckBox>
+#include <QTest>
+
+using namespace velmar;
+
+using Bytes = std::vector<std::uint8_t>;
+Q_DECLARE_METATYPE(Bytes)
+
+namespace {
+
+const QString kResetSent = QStringLiteral(">> 2A 01 00 55") + QString(15, QLatin1Char(' '));
+
+struct Tool {
+    FakeClock clock;
+    ScriptedPort port{clock};
+    MessageRecorder messages;
+    MainWindow window{port, clock, messages};
+    Link& link = window.link();
+
+    Tool() { port.open(1); }
+};
+
+} // namespace
+
+class LinkExchangeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void answeredFrameIsLoggedOnOneLine()
+    {
+        Tool tool;
+        tool.port.queueReply(ReplyFrame({}));
+        QVERIFY(tool.link.SendFrame({1, 0}));
+        QCOMPARE(tool.port.written().back(), (Bytes{42, 129, 128, 213}));
+        QCOMPARE(tool.link.log().text(), kResetSent + QStringLiteral("  << 08 78\n"));
+        QVERIFY(tool.link.Timer1().isActive());
+        QCOMPARE(tool.link.seqToggle(), std::uint8_t{1});
+        QVERIFY(tool.messages.shown().isEmpty());
+    }
+
+    void silenceFailsAfterTwoSecondsAndStopsTheKeepAlive()
+    {
+        Tool tool;
+        tool.link.Timer1().start();
+        tool.port.queueSilence();
+        const double start = tool.clock.now();
+        QVERIFY(!tool.link.SendFrame({1, 0}));
+        QCOMPARE(tool.messages.texts(), QStringList{QStringLiteral("Geen antwoord van Velmar")});
+        QCOMPARE(tool.messages.shown().front().icon, MessageIcon::Exclamation);
+        QVERIFY(tool.clock.now() - start >= 2.0);
+        QVERIFY(tool.clock.now() - start < 2.03);
+        QCOMPARE(tool.link.log().text(), kResetSent + QStringLiteral("\n"));
+        QVERIFY(!tool.link.Timer1().isActive());
+        QCOMPARE(tool.link.seqToggle(), std::uint8_t{1}); // flips whatever the outcome
+    }
+
+    void waitsAreMonotonicAcrossMidnight()
+    {
+        Tool tool;
+        tool.clock.set(86399.0); // one second before midnight, in seconds since midnight
+        tool.port.queueReply(ReplyFrame({}), 1.9);
+        QVERIFY(tool.link.SendFrame({1, 0}));
+        QVERIFY(tool.messages.shown().isEmpty());
+    }
+
+    void badCheckCountsAsNoAnswerAndKeepsTheRejectedBytes()
+    {
+        Tool tool;
+        Bytes reply = ReplyFrame({1, 2, 25, 1});
+        reply.back() ^= 1;
+        tool.port.queueReply(reply);
+        QVERIFY(!tool.link.SendFrame({1, 2}));
+        QCOMPARE(tool.messages.texts(), QStringList{QStringLiteral("Geen antwoord van Velmar")});
+        QCOMPARE(tool.link.replyBytes()[3], std::uint8_t{25});
+    }
+
+    void noiseWithoutEndStillTimesOut()
+    {
+        Tool tool;
+        tool.port.queueReply(Bytes(5000, 0x81), 0.0005);
+        QVERIFY(!tool.link.SendFrame({1, 0}));
+        QCOMPARE(tool.messages.shown().size(), 1);
+    }
+
+    void staleBytesAreDrainedBeforeWriting()
+    {
+        Tool tool;
+        tool.port.inject({9, 133, 242});
+        tool.port.queueReply(ReplyFrame({}));
+        QVERIFY(tool.link.SendFrame({1, 0}));
+        QCOMPARE(tool.link.replyBytes()[0], std::uint8_t{8});
+    }
+
+    void refusesValuesThatCannotBeFramed()
+    {
+        Tool tool;
+        QVERIFY(!tool.link.SendFrame(3, DataValues{1, 200, 0}));
+        QVERIFY(tool.port.written().empty());
+        QCOMPARE(tool.link.seqToggle(), std::uint8_t{0});
+        QVERIFY(tool.messages.shown().isEmpty());
+        QVERIFY(tool.link.log().text().contains(QStringLiteral("refused")));
+    }
+
+    void emptyFrameReplies_data()
+    {
+        QTest::addColumn<Bytes>("values");
+        QTest::addColumn<bool>("logged");
+        QTest::addColumn<bool>("decoded");
+        QTest::newRow("header and check only") << Bytes{} << false << false;
+        QTest::newRow("track answer") << Bytes{0, 35, 10, 8, 5} << true << true;
+        QTest::newRow("secondary part answer") << Bytes{0, 63, 26, 8, 5} << true << true;
+        QTest::newRow("four values") << Bytes{0, 35, 10, 8} << true << false;
+        QTest::newRow("first value not 0") << Bytes{1, 35, 10, 8, 5} << true << false;
+        QTest::newRow("second value outside 32..63") << Bytes{0, 64, 10, 8, 5} << true << false;
+        QTest::newRow("one data value") << Bytes{7} << true << false;
+    }
+    void emptyFrameReplies()
+    {
+        QFETCH(Bytes, values);
+        QFETCH(bool, logged);
+        QFETCH(bool, decoded);
+        Tool tool;
+        int decodeCalls = 0;
+        tool.link.setKvReplyHandler([&] { ++decodeCalls; });
+        tool.port.queueReply(ReplyFrame(values));
+        QVERIFY(tool.link.SendEmptyFrame());
+        QCOMPARE(!tool.link.log().text().isEmpty(), logged);
+        if (logged)
+            QVERIFY(tool.link.log().text().startsWith(QStringLiteral(">> 28 58") + QString(21, QLatin1Char(' '))
+                                                          + QStringLiteral("  <<")));
+        QCOMPARE(decodeCalls, decoded ? 1 : 0);
+
+        // The same reply to a frame with data is never decoded.
+        tool.port.queueReply(ReplyFrame(values));
+        QVERIFY(tool.link.SendFrame({1, 0}));
+        QCOMPARE(decodeCalls, decoded ? 1 : 0);
+    }
+
+    void unansweredEmptyFrameLeavesAnEmptyLine()
+    {
+        Tool tool;
+        tool.port.queueSilence();
+        QVERIFY(!tool.link.SendEmptyFrame());
+        QCOMPARE(tool.link.log().text(), QStringLiteral("\n"));
+    }
+
+    void keepAlive()
+    {
+        Tool tool;
+        // Port open: one empty frame per tick; unticking "Stop" changes the very next header.
+        tool.port.queueReply(ReplyFrame({}));
+        tool.link.Timer1_Timer();
+        QCOMPARE(tool.port.written().back(), (Bytes{40, 216}));
+        tool.window.findChild<QCheckBox*>(QStringLiteral("Check_Stop"))->setChecked(false);
+        tool.port.queueReply(ReplyFrame({}));
+        tool.link.Timer1_Timer();
+        QCOMPARE(tool.port.written().back(), (Bytes{72, 184}));
+        QVERIFY(tool.link.Timer1().isActive());
+
+        // Nothing is sent while a user action runs its exchanges.
+        {
+            auto sequence = tool.link.beginSequence();
+            tool.link.Timer1_Timer();
+            QCOMPARE(tool.port.written().size(), std::size_t{2});
+        }
+
+        // Port closed: the tick stops the timer and sends nothing.
+        tool.port.close();
+        tool.link.Timer1_Timer();
+        QVERIFY(!tool.link.Timer1().isActive());
+        QCOMPARE(tool.port.written().size(), std::size_t{2});
+    }
+};
+
+QTEST_MAIN(LinkExchangeTest)
+#include "link_exchange_test.moc"
