@@ -1,17 +1,160 @@
 #include "modules/power/power_page.h"
 
+#include "link/link.h"
+#include "link/message_boxes.h"
+#include "modules/power/fz_config_report.h"
 #include "status/module_registry.h"
+#include "ui/accessibility.h"
+#include "ui/number_box.h"
 #include "ui/session.h"
 #include "ui/target_combo.h"
+#include "ui/twips.h"
+#include "ui/up_down.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextCursor>
 
 namespace velmar {
 
+namespace {
+
+namespace Command {
+constexpr std::uint8_t WriteTiming = 32;
+constexpr std::uint8_t WritePower = 40;
+constexpr std::uint8_t EraseAll = 64;
+} // namespace Command
+
+constexpr int kButtonWidth = 1455;
+constexpr int kButtonHeight = 375;
+constexpr int kMaxDevice = 63;
+constexpr int kMaxTiming = 127;
+
+QPushButton* makeButton(QWidget* page, const char* name, const QString& caption, int left, int top)
+{
+    auto* button = new QPushButton(caption, page);
+    button->setObjectName(QLatin1String(name));
+    twips::placeOnTab(button, left, top, kButtonWidth, kButtonHeight);
+    return button;
+}
+
+QLabel* makeLabel(QWidget* page, const char* name, const QString& caption, int left, int top)
+{
+    auto* label = new QLabel(caption, page);
+    label->setObjectName(QLatin1String(name));
+    twips::placeOnTab(label, left, top);
+    return label;
+}
+
+// A number box with its spinner directly to its right, named after its label.
+QLineEdit* makeNumberBox(QWidget* page, QLabel* label, const char* name, const QString& text, int left, int top)
+{
+    auto* box = new QLineEdit(text, page);
+    box->setObjectName(QLatin1String(name));
+    twips::placeOnTab(box, left, top, 495, 285);
+    NameAfterLabel(label, box);
+    return box;
+}
+
+UpDown* makeSpinner(QWidget* page, QLineEdit* buddy, const char* name, int maximum, int left, int top)
+{
+    auto* spinner = new UpDown(buddy, 0, maximum, 0, page);
+    spinner->setObjectName(QLatin1String(name));
+    spinner->setAccessibleName(buddy->accessibleName() + QStringLiteral(" spinner"));
+    twips::placeOnTab(spinner, left, top, 255, 285);
+    return spinner;
+}
+
+} // namespace
+
 PowerPage::PowerPage(Session& session, QWidget* parent) : QWidget(parent), session_(session)
 {
+    buildSelectionRow();
+    buildDeviceRows();
+    buildReport();
+}
+
+void PowerPage::buildSelectionRow()
+{
+    lblFz_ = makeLabel(this, "lblFz", QStringLiteral("Module"), 240, 600);
+
     cboFz_ = new QComboBox(this);
     cboFz_->setObjectName(QStringLiteral("cboFz"));
+    twips::placeOnTab(cboFz_, 960, 600, 1095, 0);
+    NameAfterLabel(lblFz_, cboFz_);
+    connect(cboFz_, &QComboBox::activated, this, &PowerPage::UpdateFzPanel);
+
+    chkFzperm_ = new QCheckBox(QStringLiteral("Permanent"), this);
+    chkFzperm_->setObjectName(QStringLiteral("chkFzperm"));
+    twips::placeOnTab(chkFzperm_, 2280, 600, 1215, 315);
+
+    cmdFzerase_ = makeButton(this, "cmdFzerase", QStringLiteral("Erase All"), 3960, 600);
+    connect(cmdFzerase_, &QPushButton::clicked, this, &PowerPage::cmdFzerase_Click);
+}
+
+void PowerPage::buildDeviceRows()
+{
+    QLabel* lblFzdevice = makeLabel(this, "lblFzdevice", QStringLiteral("Device"), 240, 1260);
+    txtFzdevice_ = makeNumberBox(this, lblFzdevice, "txtFzdevice", QStringLiteral("0"), 1080, 1260);
+    updownFzdevice_ = makeSpinner(this, txtFzdevice_, "updownFzdevice", kMaxDevice, 1560, 1260);
+
+    QLabel* lblFztime = makeLabel(this, "lblFztime", QStringLiteral("Time (1/60s)"), 2040, 1260);
+    txtFztime_ = makeNumberBox(this, lblFztime, "txtFztime", QStringLiteral("12"), 3120, 1260);
+    updownFztime_ = makeSpinner(this, txtFztime_, "updownFztime", kMaxTiming, 3600, 1260);
+
+    cmdDeviceTime_ = makeButton(this, "cmdDeviceTime", QStringLiteral("Set Device Time"), 3960, 1200);
+    connect(cmdDeviceTime_, &QPushButton::clicked, this, &PowerPage::cmdDeviceTime_Click);
+    cmdTIME_ = makeButton(this, "cmdTIME", QStringLiteral("Set Default Time"), 5520, 1200);
+    connect(cmdTIME_, &QPushButton::clicked, this, &PowerPage::cmdTIME_Click);
+
+    optFzpower_ = new QButtonGroup(this);
+    const QString captions[] = {QStringLiteral("Normal"), QStringLiteral("Low"), QStringLiteral("High"),
+                                QStringLiteral("Unlimited")};
+    const int lefts[] = {240, 1200, 2040, 2880};
+    for (int level = 0; level < 4; ++level) {
+        auto* option = new QRadioButton(captions[level], this);
+        option->setObjectName(QStringLiteral("optFzpower(%1)").arg(level));
+        const int right = level < 3 ? lefts[level + 1] : 3960;
+        twips::placeOnTab(option, lefts[level], 1920, right - lefts[level] - 45, 255);
+        optFzpower_->addButton(option, level);
+    }
+    optFzpower_->button(0)->setChecked(true);
+
+    cmdDevicePower_ = makeButton(this, "cmdDevicePower", QStringLiteral("Set Device Pwr"), 3960, 1800);
+    connect(cmdDevicePower_, &QPushButton::clicked, this, &PowerPage::cmdDevicePower_Click);
+}
+
+void PowerPage::buildReport()
+{
+    cmdGetFzConfig_ = makeButton(this, "cmdGetFzConfig", QStringLiteral("Get Configuration"), 360, 2400);
+    cmdGetFzConfig_->hide();
+    connect(cmdGetFzConfig_, &QPushButton::clicked, this, &PowerPage::cmdGetFzConfig_Click);
+
+    cmdHideFzConfig_ = makeButton(this, "cmdHideFzConfig", QStringLiteral("Hide Result"), 360, 3000);
+    cmdHideFzConfig_->hide();
+    connect(cmdHideFzConfig_, &QPushButton::clicked, this, &PowerPage::cmdHideFzConfig_Click);
+
+    textFzReport_ = new QPlainTextEdit(this);
+    textFzReport_->setObjectName(QStringLiteral("textFzReport"));
+    textFzReport_->setAccessibleName(QStringLiteral("Configuration report"));
+    twips::placeOnTab(textFzReport_, 2160, 2400, 4695, 4695);
+    textFzReport_->setReadOnly(true);
+    textFzReport_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    textFzReport_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The columns only line up in a fixed-pitch font.
+    QFont font(QStringLiteral("Lucida Console"));
+    font.setPointSizeF(8.25);
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    textFzReport_->setFont(font);
+    textFzReport_->hide();
 }
 
 void PowerPage::RebuildFzList()
@@ -22,11 +165,106 @@ void PowerPage::RebuildFzList()
         UpdateFzPanel();
 }
 
-void PowerPage::UpdateFzPanel() {}
+void PowerPage::UpdateFzPanel()
+{
+    const int index = cboFz_->currentIndex();
+    if (index < 0)
+        return;
+    ShowFzReportButton(ItemCode(cboFz_, index) != -1);
+}
+
+void PowerPage::ShowFzReportButton(bool show)
+{
+    cmdGetFzConfig_->setVisible(show);
+    cmdHideFzConfig_->hide();
+    textFzReport_->hide();
+}
 
 TargetSelection PowerPage::fzTargets() const
 {
     return SelectedTarget(cboFz_);
+}
+
+std::uint8_t PowerPage::permanentFlag() const
+{
+    return chkFzperm_->isChecked() ? 64 : 0;
+}
+
+std::uint8_t PowerPage::powerLevel() const
+{
+    const int level = optFzpower_->checkedId();
+    return static_cast<std::uint8_t>(level > 0 ? level : 0);
+}
+
+void PowerPage::cmdDeviceTime_Click()
+{
+    const std::uint8_t timing = ReadNumberBox(txtFztime_, 0, kMaxTiming);
+    const std::uint8_t device = ReadNumberBox(txtFzdevice_, 0, kMaxDevice);
+    session_.dispatcher.SendModuleCommand(kPowerModules, 3, Command::WriteTiming + permanentFlag(), device, timing);
+}
+
+void PowerPage::cmdDevicePower_Click()
+{
+    const std::uint8_t device = ReadNumberBox(txtFzdevice_, 0, kMaxDevice);
+    session_.dispatcher.SendModuleCommand(kPowerModules, 3, Command::WritePower + permanentFlag(), device,
+                                          powerLevel());
+}
+
+void PowerPage::cmdTIME_Click()
+{
+    const std::uint8_t timing = ReadNumberBox(txtFztime_, 0, kMaxTiming);
+    session_.dispatcher.SendModuleCommand(kPowerModules, 2, Command::WriteTiming + permanentFlag(), timing, 0);
+}
+
+void PowerPage::cmdFzerase_Click()
+{
+    MessageBoxes& messages = session_.link.messages();
+    const MessageAnswer answer =
+        messages.show(QStringLiteral("Warning! This will permanently erase all settings of all selected FzAq-units"),
+                      MessageIcon::Exclamation, MessageButtons::OkCancel);
+    if (answer != MessageAnswer::Ok) {
+        messages.show(QStringLiteral("Operation Cancelled"), MessageIcon::None, MessageButtons::Ok);
+        return;
+    }
+    // Erasing wipes both sets, so the "Permanent" box plays no part.
+    session_.dispatcher.SendModuleCommand(kPowerModules, 1, Command::EraseAll, 0, 0);
+}
+
+void PowerPage::cmdGetFzConfig_Click()
+{
+    // A status query that found no module empties the list but leaves the button up.
+    const TargetSelection target = fzTargets();
+    if (target.entryCount == 0 || target.selectedCode < 0 || target.selectedCode > 7) {
+        session_.link.messages().show(
+            QStringLiteral("There is no FzAq module to query. Request Status and choose one module in the list."),
+            MessageIcon::Exclamation);
+        return;
+    }
+
+    textFzReport_->clear();
+    textFzReport_->show();
+    cmdHideFzConfig_->show();
+    FzConfigReport report(session_.link, static_cast<std::uint8_t>(target.selectedCode), chkFzperm_->isChecked(),
+                          [this](const QString& piece) { appendToReport(piece); });
+    report.run();
+}
+
+void PowerPage::appendToReport(const QString& piece)
+{
+    // Appending at the end keeps the cost to the piece, not the whole report; the
+    // link repaints while it waits, so the user watches the rows arrive.
+    QTextCursor end(textFzReport_->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(piece);
+    textFzReport_->moveCursor(QTextCursor::End);
+    textFzReport_->ensureCursorVisible();
+}
+
+void PowerPage::cmdHideFzConfig_Click()
+{
+    textFzReport_->clear();
+    textFzReport_->hide();
+    cmdHideFzConfig_->hide();
 }
 
 } // namespace velmar

@@ -4,10 +4,19 @@
 
 #include <QWidget>
 
+#include <cstdint>
+
+class QButtonGroup;
+class QCheckBox;
 class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 
 namespace velmar {
 
+class UpDown;
 struct Session;
 
 // The tab page "FzAq": device settings of the accessory power modules and the
@@ -19,12 +28,46 @@ public:
 
     // Refills `cboFz` from the registry and, when it selected an entry, updates the panel.
     void RebuildFzList();
+    // Offers the report for a single module, not for "All".
     void UpdateFzPanel();
     TargetSelection fzTargets() const;
 
+    // Shows "Get Configuration" or not; always hides the report and "Hide Result",
+    // leaving the report's text in place.
+    void ShowFzReportButton(bool show);
+
 private:
+    void buildSelectionRow();
+    void buildDeviceRows();
+    void buildReport();
+
+    void cmdDeviceTime_Click();
+    void cmdDevicePower_Click();
+    void cmdTIME_Click();
+    void cmdFzerase_Click();
+    void cmdGetFzConfig_Click();
+    void cmdHideFzConfig_Click();
+
+    std::uint8_t permanentFlag() const;
+    std::uint8_t powerLevel() const;
+    void appendToReport(const QString& piece);
+
     Session& session_;
-    QComboBox* cboFz_;
+    QLabel* lblFz_ = nullptr;
+    QComboBox* cboFz_ = nullptr;
+    QCheckBox* chkFzperm_ = nullptr;
+    QPushButton* cmdFzerase_ = nullptr;
+    QLineEdit* txtFzdevice_ = nullptr;
+    UpDown* updownFzdevice_ = nullptr;
+    QLineEdit* txtFztime_ = nullptr;
+    UpDown* updownFztime_ = nullptr;
+    QPushButton* cmdDeviceTime_ = nullptr;
+    QPushButton* cmdTIME_ = nullptr;
+    QButtonGroup* optFzpower_ = nullptr;
+    QPushButton* cmdDevicePower_ = nullptr;
+    QPushButton* cmdGetFzConfig_ = nullptr;
+    QPushButton* cmdHideFzConfig_ = nullptr;
+    QPlainTextEdit* textFzReport_ = nullptr;
 };
 
 } // namespace velmar

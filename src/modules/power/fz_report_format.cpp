@@ -1,0 +1,35 @@
+#include "modules/power/fz_report_format.h"
+
+namespace velmar {
+
+namespace {
+
+const QString kNineSpaces(9, QLatin1Char(' '));
+
+} // namespace
+
+QString RightAlignNumber(std::uint8_t value, std::uint8_t width)
+{
+    return (kNineSpaces + QString::number(value)).right(width);
+}
+
+QString FormatFzTiming(std::uint8_t t)
+{
+    if (t == 0)
+        return QStringLiteral(" Default");
+    const int milliseconds = (t & 127) * 100 / 6;
+    return (kNineSpaces + QString::number(milliseconds) + QStringLiteral("ms")).right(8);
+}
+
+QString FormatFzPower(std::uint8_t p)
+{
+    switch (p) {
+    case 0: return QStringLiteral("Normal");
+    case 1: return QStringLiteral("Low");
+    case 2: return QStringLiteral("High");
+    case 3: return QStringLiteral("Unlimited");
+    default: return QStringLiteral("Invalid setting");
+    }
+}
+
+} // namespace velmar
