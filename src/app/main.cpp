@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QIcon>
 
 #include <cstdio>
 
@@ -37,6 +38,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("velmarconfig"));
     QApplication::setApplicationDisplayName(QStringLiteral("VelmarConfig"));
     QApplication::setApplicationVersion(QStringLiteral(VELMAR_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmarconfig.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("velmarconfig"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(

@@ -1,0 +1,196 @@
+// The top row of the main window: ports, "Refresh", "Reset Fault", the message log,
+// and closing while a sequence runs.
+#include "fake_clock.h"
+#include "message_recorder.h"
+#include "scripted_port.h"
+
+#include "link/link.h"
+#include "link/message_log.h"
+#include "ui/main_window.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace velmar;
+
+namespace {
+
+struct Tool {
+    FakeClock clock;
+    ScriptedPort port{clock};
+    MessageRecorder messages;
+    std::unique_ptr<MainWindow> window;
+
+    explicit Tool(std::set<int> openable = {1, 3})
+    {
+        port.setOpenable(std::move(openable));
+        window = std::make_unique<MainWindow>(port, clock, messages);
+    }
+    QComboBox* ports() const { return window->findChild<QComboBox*>(QStringLiteral("cboPort")); }
+    QStringList portEntries() const
+    {
+        QStringList entries;
+        for (int i = 0; i < ports()->count(); ++i)
+            entries << ports()->itemText(i);
+        return entries;
+    }
+    void choose(const QString& entry)
+    {
+        const int index = ports()->findText(entry);
+        ports()->setCurrentIndex(index);
+        emit ports()->activated(index);
+    }
+    void click(const char* name) { window->findChild<QPushButton*>(QLatin1String(name))->click(); }
+};
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startsClosedWithTheInterfacePageShown()
+    {
+        Tool tool;
+        QCOMPARE(tool.window->windowTitle(), QStringLiteral("VelmarConfig 1.32"));
+        QCOMPARE(tool.window->objectName(), QStringLiteral("frmVelmarConfig"));
+        auto* tabs = tool.window->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Kvxx / Nebo-r"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("FzAq"));
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Wb-L / Nebo"));
+        QCOMPARE(tool.portEntries(), (QStringList{QStringLiteral(" 1"), QStringLiteral(" 3")}));
+        QCOMPARE(tool.ports()->currentIndex(), -1);
+        QVERIFY(!tool.port.isOpen());
+        QVERIFY(!tool.window->link().Timer1().isActive());
+    }
+
+    void noPortsMeansAnEmptyList()
+    {
+        Tool tool({});
+        QVERIFY(tool.portEntries().isEmpty());
+        tool.click("cmdRefresh");
+        QVERIFY(tool.portEntries().isEmpty());
+        tool.click("cmdReset");
+        QCOMPARE(tool.messages.texts(), QStringList{QStringLiteral("Selecteer communicatie poort")});
+        QVERIFY(tool.port.written().empty());
+    }
+
+    void choosingAPortOpensItWithoutStartingTheKeepAlive()
+    {
+        Tool tool;
+        tool.choose(QStringLiteral(" 3"));
+        QVERIFY(tool.port.isOpen());
+        QCOMPARE(tool.port.portNumber(), 3);
+        QVERIFY(!tool.window->link().Timer1().isActive());
+        QVERIFY(tool.port.written().empty());
+        QVERIFY(tool.messages.shown().isEmpty());
+    }
+
+    void aPortThatFailsToOpenLeavesNonOpen()
+    {
+        Tool tool;
+        tool.choose(QStringLiteral(" 1"));
+        tool.port.queueReply(ReplyFrame({}));
+        tool.click("cmdReset");
+        QVERIFY(tool.window->link().Timer1().isActive());
+
+        tool.port.setOpenable({}); // the adapter was pulled since the scan
+        tool.choose(QStringLiteral(" 3"));
+        QVERIFY(!tool.port.isOpen());
+        QVERIFY(!tool.window->link().Timer1().isActive());
+        QCOMPARE(tool.messages.texts(), QStringList{QStringLiteral("Fout bij openen COM poort")});
+        QCOMPARE(tool.messages.shown().front().icon, MessageIcon::Exclamation);
+        QVERIFY(!tool.messages.shown().front().detail.isEmpty()); // the system's reason
+    }
+
+    void refreshClosesAndRescans()
+    {
+        Tool tool;
+        tool.choose(QStringLiteral(" 1"));
+        tool.port.setOpenable({1, 2});
+        tool.click("cmdRefresh");
+        QVERIFY(!tool.port.isOpen());
+        QCOMPARE(tool.portEntries(), (QStringList{QStringLiteral(" 1"), QStringLiteral(" 2")}));
+        QCOMPARE(tool.ports()->currentIndex(), -1);
+    }
+
+    void resetFaultWithoutAnswerStopsTheKeepAlive()
+    {
+        Tool tool;
+        tool.choose(QStringLiteral(" 1"));
+        tool.port.queueSilence();
+        tool.click("cmdReset");
+        QCOMPARE(tool.messages.texts(), QStringList{QStringLiteral("Geen antwoord van Velmar")});
+        QVERIFY(!tool.window->link().Timer1().isActive());
+    }
+
+    void logCollectsWhileHiddenAndShowsOnDoubleClick()
+    {
+        Tool tool;
+        tool.choose(QStringLiteral(" 1"));
+        tool.port.queueReply(ReplyFrame({}));
+        tool.click("cmdReset");
+        MessageLog& log = tool.window->messageLog();
+        QVERIFY(log.window() && !log.window()->isVisible());
+        QVERIFY(log.text().startsWith(QStringLiteral(">> 2A 01 00 55")));
+
+        auto* panel = tool.window->findChild<QGroupBox*>(QStringLiteral("Frame_Test"));
+        QVERIFY(panel && panel->isHidden());
+        tool.window->show();
+        QTest::mouseDClick(tool.window->findChild<QWidget*>(QStringLiteral("lblCom")), Qt::LeftButton);
+        QVERIFY(log.window()->isVisible());
+        QCOMPARE(log.window()->windowTitle(), QStringLiteral("Message Log"));
+        QVERIFY(!panel->isHidden());
+        auto* text = log.window()->findChild<QPlainTextEdit*>(QStringLiteral("txtMsgLog"));
+        QVERIFY(text->toPlainText().startsWith(QStringLiteral(">> 2A")));
+
+        log.window()->findChild<QPushButton*>(QStringLiteral("cmdClear"))->click();
+        QVERIFY(log.text().isEmpty());
+
+        // Closing the window with its close box discards the log; a new one starts empty.
+        tool.port.queueReply(ReplyFrame({}));
+        tool.click("cmdReset");
+        log.window()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!log.window());
+        QVERIFY(log.text().isEmpty());
+        tool.port.queueReply(ReplyFrame({}));
+        tool.click("cmdReset");
+        QVERIFY(log.window() && !log.window()->isVisible());
+        QCOMPARE(log.text().count(QLatin1Char('\n')), 1);
+    }
+
+    void closingDuringASequenceHappensAfterIt()
+    {
+        Tool tool;
+        tool.window->show();
+        bool closedInside = false;
+        {
+            auto sequence = tool.window->link().beginSequence();
+            tool.window->close();
+            closedInside = !tool.window->isVisible();
+        }
+        QVERIFY(!closedInside);
+        QVERIFY(!tool.window->isVisible());
+    }
+
+    void closingTheWindowReleasesThePortAndTheLog()
+    {
+        Tool tool;
+        tool.choose(QStringLiteral(" 1"));
+        tool.window->show();
+        tool.window->messageLog().showWindow();
+        tool.window->close();
+        QVERIFY(!tool.port.isOpen());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!tool.window->messageLog().window());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
