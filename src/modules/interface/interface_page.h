@@ -2,8 +2,16 @@
 
 #include <QWidget>
 
+#include <array>
+#include <cstdint>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+
 namespace velmar {
 
+class DecoderTestPanel;
 struct Session;
 
 // The tab page "Wb-L / Nebo": configuration and option bits of the interface module,
@@ -13,6 +21,8 @@ class InterfacePage : public QWidget {
 public:
     explicit InterfacePage(Session& session, QWidget* parent = nullptr);
 
+    // Shows the frames and boxes the interface model knows. Ticks are left alone: a
+    // hidden ticked box still counts in the next command.
     void ShowWbFrames(bool config, bool extended, bool newer);
     // Sets the caption of `lblWbtype` and shows it.
     void showWbType(const QString& caption);
@@ -20,7 +30,25 @@ public:
     void showTestPanel();
 
 private:
+    using CheckArray = std::array<QCheckBox*, 8>;
+
+    void buildConfigFrame();
+    void buildOptionFrame();
+    void build64DeviceFrame();
+    void cmdConfig_Click();
+    void cmdOptions_Click();
+
+    // Bit i set for every ticked box i of `boxes` from `first` on, `count` boxes.
+    static std::uint8_t tickedBits(const CheckArray& boxes, int first, int count);
+
     Session& session_;
+    QCheckBox* chkWbperm_ = nullptr;
+    QLabel* lblWbtype_ = nullptr;
+    QFrame* frmConfig_ = nullptr;
+    CheckArray chkWbLconfig_{};
+    QFrame* frmOPT_ = nullptr;
+    CheckArray chkWbLoptions_{};
+    DecoderTestPanel* frameTest_ = nullptr;
 };
 
 } // namespace velmar
