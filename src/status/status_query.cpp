@@ -1,5 +1,14 @@
 #include "status/status_query.h"
 
+#include "link/link.h"
+#include "link/message_boxes.h"
+#include "link/serial_port.h"
+#include "status/classic_query.h"
+#include "status/dlg_velmar_status.h"
+#include "status/dlg_velmar_status_ax.h"
+#include "status/newer_query.h"
+#include "status/opening_exchanges.h"
+
 namespace velmar {
 
 StatusQuery::StatusQuery(Link& link, ModuleRegistry& registry, StatusHooks hooks, QWidget* windowOwner)
@@ -9,8 +18,49 @@ StatusQuery::StatusQuery(Link& link, ModuleRegistry& registry, StatusHooks hooks
 
 StatusQuery::~StatusQuery() = default;
 
-void StatusQuery::cmdStatus_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers) {}
+void StatusQuery::cmdStatus_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    if (!link_.port().isOpen()) {
+        link_.messages().show(QStringLiteral("Selecteer communicatie poort"), MessageIcon::Exclamation);
+        return;
+    }
+    auto sequence = link_.beginSequence();
+    const auto answers = RunOpeningExchanges(link_);
+    if (!answers)
+        return;
+    if (ClassicViewChosen(ClassicFlag(button, modifiers), answers->protocolVersion))
+        showWindow(dlgVelmarStatus_, RunClassicQuery(link_, registry_, hooks_, *answers));
+    else
+        showWindow(dlgVelmarStatusAx_, RunNewerQuery(link_, registry_, hooks_, *answers));
+}
 
-void StatusQuery::closeWindows() {}
+template <typename Window, typename Fields>
+void StatusQuery::showWindow(QPointer<Window>& window, const Fields& fields)
+{
+    if (!window)
+        window = new Window(windowOwner_);
+    window->fill(fields);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+DlgVelmarStatus* StatusQuery::classicWindow() const
+{
+    return dlgVelmarStatus_;
+}
+
+DlgVelmarStatusAx* StatusQuery::newerWindow() const
+{
+    return dlgVelmarStatusAx_;
+}
+
+void StatusQuery::closeWindows()
+{
+    if (dlgVelmarStatusAx_)
+        dlgVelmarStatusAx_->close();
+    if (dlgVelmarStatus_)
+        dlgVelmarStatus_->close();
+}
 
 } // namespace velmar

@@ -1,26 +1,18 @@
 #pragma once
 
 #include "status/module_registry.h"
+#include "status/status_hooks.h"
 
 #include <QPointer>
 #include <Qt>
-
-#include <functional>
 
 class QWidget;
 
 namespace velmar {
 
+class DlgVelmarStatus;
+class DlgVelmarStatusAx;
 class Link;
-
-// What the status query changes outside its own windows; the main window wires these
-// to the pages.
-struct StatusHooks {
-    std::function<void(KvListVariant)> rebuildKvList;
-    std::function<void()> rebuildFzList;
-    std::function<void(bool config, bool extended, bool newer)> showWbFrames;
-    std::function<void(const QString& caption)> showWbType;
-};
 
 // "Status": reads the state of the whole system, fills the module registry and shows
 // the classic or the newer status window.
@@ -33,11 +25,21 @@ public:
     // Closes the newer, then the classic status window, as the main window does on closing.
     void closeWindows();
 
+    // The status windows while they exist (a window the user closed is gone).
+    DlgVelmarStatus* classicWindow() const;
+    DlgVelmarStatusAx* newerWindow() const;
+
 private:
+    template <typename Window, typename Fields>
+    void showWindow(QPointer<Window>& window, const Fields& fields);
+
     Link& link_;
     ModuleRegistry& registry_;
     StatusHooks hooks_;
     QWidget* windowOwner_;
+    // Each window deletes itself when the user closes it; the next query makes it afresh.
+    QPointer<DlgVelmarStatus> dlgVelmarStatus_;
+    QPointer<DlgVelmarStatusAx> dlgVelmarStatusAx_;
 };
 
 } // namespace velmar

@@ -1,0 +1,94 @@
+#include "status/dlg_velmar_status.h"
+
+#include "status/status_fields.h"
+#include "ui/twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace velmar {
+
+namespace {
+
+// Left column: labels, then boxes.
+constexpr int kLabelLeft = 120;
+constexpr int kLabelWidth = 1380;
+constexpr int kBoxLeft = 1560;
+constexpr int kBoxWidth = 1575;
+constexpr int kDipWidth = 360;
+constexpr int kDipPitch = 405;
+// Right column: row label, status, type.
+constexpr int kKvLabelLeft = 3300;
+constexpr int kKvLabelWidth = 600;
+constexpr int kKvStatusLeft = 3960;
+constexpr int kKvStatusWidth = 1080;
+constexpr int kKvTypeLeft = 5100;
+constexpr int kKvTypeWidth = 1095;
+
+// Rows of the left column.
+constexpr int kCapRow = 4;
+constexpr int kDipNumberRow = 5;
+constexpr int kDipRow = 6;
+constexpr int kFzHeaderRow = 7;
+
+} // namespace
+
+DlgVelmarStatus::DlgVelmarStatus(QWidget* owner)
+    : StatusWindow(owner, QStringLiteral("dlgVelmarStatus"), 6315, 6480)
+{
+    addSystemRows(QStringLiteral("lblStatus"), kLabelLeft, kLabelWidth, kBoxLeft, kBoxWidth, 0);
+    txtCap_ = addLabelledBox(QStringLiteral("lblCap"), QStringLiteral("Remaining Cap"), QStringLiteral("txtCap"),
+                             kLabelLeft, kLabelWidth, kBoxLeft, rowTop(kCapRow), kBoxWidth);
+
+    const QString dipCaption = QStringLiteral("DIP status  ");
+    addLabel(QStringLiteral("lblDIPstat"), dipCaption, kLabelLeft, rowTop(kDipRow), kLabelWidth);
+    for (int i = 0; i < 4; ++i) {
+        const int left = kBoxLeft + i * kDipPitch;
+        const QString number = QString::number(i + 1);
+        QLabel* label = addLabel(ArrayName(QStringLiteral("lblDIP"), i), number, left, rowTop(kDipNumberRow), kDipWidth);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        txtDIP_[i] = addBox(ArrayName(QStringLiteral("txtDIP"), i), dipCaption.trimmed() + QLatin1Char(' ') + number,
+                            left, rowTop(kDipRow), kDipWidth);
+    }
+
+    addLabel(QStringLiteral("lblFzmodule"), QStringLiteral("Module"), kLabelLeft, rowTop(kFzHeaderRow), kLabelWidth);
+    addLabel(QStringLiteral("lblFzstatus"), QStringLiteral("Status"), kBoxLeft, rowTop(kFzHeaderRow), kBoxWidth);
+    for (int j = 0; j < 8; ++j) {
+        const int top = rowTop(kFzHeaderRow + 1 + j);
+        const QString row = QStringLiteral("Fz#%1").arg(j);
+        addLabel(ArrayName(QStringLiteral("lblFz"), j), row, kLabelLeft, top, kLabelWidth);
+        txtFzstatus_[j] = addBox(ArrayName(QStringLiteral("txtFzstatus"), j), row + QStringLiteral(" Status"),
+                                 kBoxLeft, top, kBoxWidth);
+    }
+
+    addLabel(QStringLiteral("lblKvmodule"), QStringLiteral("Module"), kKvLabelLeft, rowTop(0), kKvLabelWidth);
+    addLabel(QStringLiteral("lblKvstatus"), QStringLiteral("Status"), kKvStatusLeft, rowTop(0), kKvStatusWidth);
+    addLabel(QStringLiteral("lblKvtype"), QStringLiteral("Type"), kKvTypeLeft, rowTop(0), kKvTypeWidth);
+    for (int i = 0; i < 16; ++i) {
+        const int top = rowTop(1 + i);
+        const QString row = QStringLiteral("Kv#%1").arg(i);
+        addLabel(ArrayName(QStringLiteral("lblKv"), i), row, kKvLabelLeft, top, kKvLabelWidth);
+        txtKvstatus_[i] = addBox(ArrayName(QStringLiteral("txtKvstatus"), i), row + QStringLiteral(" Status"),
+                                 kKvStatusLeft, top, kKvStatusWidth);
+        txtKvtype_[i] = addBox(ArrayName(QStringLiteral("txtKvtype"), i), row + QStringLiteral(" Type"), kKvTypeLeft,
+                               top, kKvTypeWidth);
+    }
+
+    fill(ClassicStatusFields{});
+}
+
+void DlgVelmarStatus::fill(const ClassicStatusFields& fields)
+{
+    showSystemFields(fields.system);
+    txtCap_->setText(fields.cap);
+    for (int i = 0; i < 4; ++i)
+        txtDIP_[i]->setText(fields.dip[i]);
+    for (int i = 0; i < 16; ++i) {
+        txtKvstatus_[i]->setText(fields.kvStatus[i]);
+        txtKvtype_[i]->setText(fields.kvType[i]);
+    }
+    for (int j = 0; j < 8; ++j)
+        txtFzstatus_[j]->setText(fields.fzStatus[j]);
+}
+
+} // namespace velmar

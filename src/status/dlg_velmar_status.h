@@ -1,0 +1,29 @@
+#pragma once
+
+#include "status/status_window.h"
+
+#include <array>
+
+namespace velmar {
+
+struct ClassicStatusFields;
+
+// `dlgVelmarStatus`, the classic status window: system fields, remaining capacity and
+// DIP switches, the accessory power modules on the left, the track modules on the right.
+class DlgVelmarStatus : public StatusWindow {
+    Q_OBJECT
+public:
+    explicit DlgVelmarStatus(QWidget* owner);
+
+    // Replaces every text of the window.
+    void fill(const ClassicStatusFields& fields);
+
+private:
+    QLineEdit* txtCap_ = nullptr;
+    std::array<QLineEdit*, 4> txtDIP_{};
+    std::array<QLineEdit*, 16> txtKvstatus_{};
+    std::array<QLineEdit*, 16> txtKvtype_{};
+    std::array<QLineEdit*, 8> txtFzstatus_{};
+};
+
+} // namespace velmar

@@ -1,0 +1,122 @@
+#include "status/dlg_velmar_status_ax.h"
+
+#include "status/status_fields.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace velmar {
+
+namespace {
+
+// Left column: system labels and boxes, then the accessory power-module table.
+constexpr int kLabelLeft = 120;
+constexpr int kLabelWidth = 1380;
+constexpr int kBoxLeft = 1560;
+constexpr int kBoxWidth = 1620;
+constexpr int kFzLabelWidth = 660;
+constexpr int kFzStatusLeft = 840;
+constexpr int kFzStatusWidth = 1140;
+constexpr int kFzVersionLeft = 2040;
+constexpr int kFzVersionWidth = 1140;
+constexpr int kFzHeaderRow = 5;
+
+// Middle: row label, type, primary status and version, secondary status and version.
+constexpr int kKvLabelLeft = 3360;
+constexpr int kKvLabelWidth = 600;
+constexpr int kKvTypeLeft = 3960;
+constexpr int kKvTypeWidth = 900;
+constexpr int kKvPartWidth = 2160;    // one part: status and version
+constexpr int kKvStatusWidth = 1140;
+constexpr int kKvVersionWidth = 960;
+constexpr int kKvPrimaryLeft = 4920;
+constexpr int kKvSecondaryLeft = 7140;
+
+// Right: row label, status, version.
+constexpr int kGyLabelLeft = 9420;
+constexpr int kGyLabelWidth = 600;
+constexpr int kGyStatusLeft = 10020;
+constexpr int kGyStatusWidth = 1020;
+constexpr int kGyVersionLeft = 11100;
+constexpr int kGyVersionWidth = 765;
+
+} // namespace
+
+DlgVelmarStatusAx::DlgVelmarStatusAx(QWidget* owner)
+    : StatusWindow(owner, QStringLiteral("dlgVelmarStatusAx"), 11985, 6480)
+{
+    addSystemRows(QStringLiteral("lblSystem"), kLabelLeft, kLabelWidth, kBoxLeft, kBoxWidth, 0);
+
+    const int fzHeader = rowTop(kFzHeaderRow);
+    addLabel(QStringLiteral("lblFzmodule"), QStringLiteral("Module"), kLabelLeft, fzHeader, kFzLabelWidth);
+    addLabel(QStringLiteral("lblFzstatus"), QStringLiteral("Status"), kFzStatusLeft, fzHeader, kFzStatusWidth);
+    addLabel(QStringLiteral("lblFzversion"), QStringLiteral("Version"), kFzVersionLeft, fzHeader, kFzVersionWidth);
+    for (int j = 0; j < 8; ++j) {
+        const int top = rowTop(kFzHeaderRow + 1 + j);
+        const QString row = QStringLiteral("Fz#%1").arg(j);
+        addLabel(ArrayName(QStringLiteral("lblFz"), j), row, kLabelLeft, top, kFzLabelWidth);
+        txtFzstatus_[j] = addBox(ArrayName(QStringLiteral("txtFzstatus"), j), row + QStringLiteral(" Status"),
+                                 kFzStatusLeft, top, kFzStatusWidth);
+        txtFzver_[j] = addBox(ArrayName(QStringLiteral("txtFzver"), j), row + QStringLiteral(" Version"),
+                              kFzVersionLeft, top, kFzVersionWidth);
+    }
+
+    addLabel(QStringLiteral("lblKvmodule"), QStringLiteral("Module"), kKvLabelLeft, rowTop(0), kKvLabelWidth);
+    addLabel(QStringLiteral("lblKvtype"), QStringLiteral("Type"), kKvTypeLeft, rowTop(0), kKvTypeWidth);
+    addLabel(QStringLiteral("lblKvstatus"), QStringLiteral("Status - primary - Version"), kKvPrimaryLeft, rowTop(0),
+             kKvPartWidth);
+    addLabel(QStringLiteral("lblKvstatus2"), QStringLiteral("Status - second - Version"), kKvSecondaryLeft, rowTop(0),
+             kKvPartWidth);
+    for (int i = 0; i < 16; ++i) {
+        const int top = rowTop(1 + i);
+        const QString row = QStringLiteral("Kv#%1").arg(i);
+        addLabel(ArrayName(QStringLiteral("lblKv"), i), row, kKvLabelLeft, top, kKvLabelWidth);
+        txtKvtype_[i] = addBox(ArrayName(QStringLiteral("txtKvtype"), i), row + QStringLiteral(" Type"), kKvTypeLeft,
+                               top, kKvTypeWidth);
+        // Both parts of a KvAx: the primary part at i, the secondary part at i + 16.
+        for (const int part : {0, 1}) {
+            const int index = i + 16 * part;
+            const int left = part == 0 ? kKvPrimaryLeft : kKvSecondaryLeft;
+            const QString suffix = part == 0 ? QString() : QStringLiteral(" secondary");
+            txtKvstatus_[index] = addBox(ArrayName(QStringLiteral("txtKvstatus"), index),
+                                         row + QStringLiteral(" Status") + suffix, left, top, kKvStatusWidth);
+            txtKvversion_[index] = addBox(ArrayName(QStringLiteral("txtKvversion"), index),
+                                          row + QStringLiteral(" Version") + suffix,
+                                          left + kKvPartWidth - kKvVersionWidth, top, kKvVersionWidth);
+        }
+    }
+
+    addLabel(QStringLiteral("lblGymodule"), QStringLiteral("Module"), kGyLabelLeft, rowTop(0), kGyLabelWidth);
+    addLabel(QStringLiteral("lblGystatus"), QStringLiteral("Status"), kGyStatusLeft, rowTop(0), kGyStatusWidth);
+    addLabel(QStringLiteral("lblGyversion"), QStringLiteral("Version"), kGyVersionLeft, rowTop(0), kGyVersionWidth);
+    for (int m = 0; m < 16; ++m) {
+        const int top = rowTop(1 + m);
+        const QString row = QStringLiteral("Gy#%1").arg(m);
+        addLabel(ArrayName(QStringLiteral("lblGy"), m), row, kGyLabelLeft, top, kGyLabelWidth);
+        txtGystatus_[m] = addBox(ArrayName(QStringLiteral("txtGystatus"), m), row + QStringLiteral(" Status"),
+                                 kGyStatusLeft, top, kGyStatusWidth);
+        txtGyver_[m] = addBox(ArrayName(QStringLiteral("txtGyver"), m), row + QStringLiteral(" Version"),
+                              kGyVersionLeft, top, kGyVersionWidth);
+    }
+}
+
+void DlgVelmarStatusAx::fill(const NewerStatusFields& fields)
+{
+    showSystemFields(fields.system);
+    for (int j = 0; j < 8; ++j) {
+        txtFzstatus_[j]->setText(fields.fzStatus[j]);
+        txtFzver_[j]->setText(fields.fzVer[j]);
+    }
+    for (int i = 0; i < 16; ++i)
+        txtKvtype_[i]->setText(fields.kvType[i]);
+    for (int k = 0; k < 32; ++k) {
+        txtKvstatus_[k]->setText(fields.kvStatus[k]);
+        txtKvversion_[k]->setText(fields.kvVersion[k]);
+    }
+    for (int m = 0; m < 16; ++m) {
+        txtGystatus_[m]->setText(fields.gyStatus[m]);
+        txtGyver_[m]->setText(fields.gyVer[m]);
+    }
+}
+
+} // namespace velmar

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "status/status_window.h"
+
+#include <array>
+
+namespace velmar {
+
+struct NewerStatusFields;
+
+// `dlgVelmarStatusAx`, the newer status window: system fields above the accessory
+// power modules on the left, the track modules with both parts of a KvAx in the
+// middle, the Gy modules on the right.
+class DlgVelmarStatusAx : public StatusWindow {
+    Q_OBJECT
+public:
+    explicit DlgVelmarStatusAx(QWidget* owner);
+
+    // Replaces every text of the window.
+    void fill(const NewerStatusFields& fields);
+
+private:
+    std::array<QLineEdit*, 8> txtFzstatus_{};
+    std::array<QLineEdit*, 8> txtFzver_{};
+    std::array<QLineEdit*, 16> txtKvtype_{};
+    std::array<QLineEdit*, 32> txtKvstatus_{};
+    std::array<QLineEdit*, 32> txtKvversion_{};
+    std::array<QLineEdit*, 16> txtGystatus_{};
+    std::array<QLineEdit*, 16> txtGyver_{};
+};
+
+} // namespace velmar

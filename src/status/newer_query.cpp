@@ -1,0 +1,114 @@
+#include "status/newer_query.h"
+
+#include "link/link.h"
+#include "status/display_steps.h"
+#include "status/module_registry.h"
+#include "status/module_state.h"
+#include "status/status_hooks.h"
+#include "status/status_reply.h"
+#include "status/version_rules.h"
+
+#include <optional>
+
+namespace velmar {
+
+namespace {
+
+// Selector bases of the module-state question (command 11).
+constexpr int kSecondaryBase = 0;
+constexpr int kTrackBase = 32;
+constexpr int kPowerBase = 64;
+constexpr int kGyBase = 96;
+
+const QString kNotFound = QStringLiteral("Not Found");
+
+struct ModuleAnswer {
+    std::uint8_t state;
+    int version;
+};
+
+// The answer of the module named by `selector`, when it counts: it must repeat the
+// selector, or it belongs to another module.
+std::optional<ModuleAnswer> AskModule(Link& link, int selector)
+{
+    const ReplyBytes& reply = link.replyBytes();
+    if (!link.SendFrame({1, 11, static_cast<std::uint8_t>(selector)}) || !ReplyIs(reply, 6, {1, 11, selector}))
+        return std::nullopt;
+    return ModuleAnswer{reply[4], DecodeVersion(reply[5], reply[6])};
+}
+
+// Shows the state and version of the module named by `selector`; returns its answer
+// when the module is there.
+std::optional<ModuleAnswer> ShowModule(Link& link, int selector, ModuleFamily family, QString& status,
+                                       QString& version)
+{
+    const auto answer = AskModule(link, selector);
+    if (!answer)
+        return std::nullopt;
+    if (!ModulePresent(answer->state)) {
+        status = kNotFound;
+        return std::nullopt;
+    }
+    status = ModuleStateText(family, answer->state);
+    version = ModuleVersionText(answer->version);
+    return answer;
+}
+
+void AskTrackModule(Link& link, ModuleRegistry& registry, NewerStatusFields& fields, int address)
+{
+    const auto primary =
+        ShowModule(link, kTrackBase + address, ModuleFamily::Track, fields.kvStatus[address], fields.kvVersion[address]);
+    if (!primary)
+        return;
+    const KvTypeOfState type = KvTypeFromState(primary->state);
+    fields.kvType[address] = type.text;
+    registry.kvTypeByAddr[address] = type.type;
+    if (type.type != kKvAx)
+        return;
+
+    const int secondaryIndex = address + 16;
+    const auto secondary = AskModule(link, kSecondaryBase + address);
+    if (!secondary)
+        return;
+    if (!ModulePresent(secondary->state)) {
+        fields.kvStatus[secondaryIndex] = kNotFound;
+    } else if (KvTypeFromState(secondary->state).type != kKvAx) {
+        // A secondary part must be a KvAx too; anything else is a faulty answer.
+        fields.kvStatus[secondaryIndex] = QStringLiteral("Error");
+    } else {
+        registry.kvTypeByAddr[secondaryIndex] = kKvAx;
+        fields.kvStatus[secondaryIndex] = ModuleStateText(ModuleFamily::Track, secondary->state);
+        fields.kvVersion[secondaryIndex] = ModuleVersionText(secondary->version);
+    }
+}
+
+} // namespace
+
+NewerStatusFields RunNewerQuery(Link& link, ModuleRegistry& registry, const StatusHooks& hooks,
+                                const OpeningAnswers& answers)
+{
+    NewerStatusFields fields;
+    std::fill_n(registry.fzPresentByAddr.begin(), 8, std::int16_t{-1});
+    std::fill_n(registry.kvTypeByAddr.begin(), 32, kKvNone);
+
+    ShowSystemFields(fields.system, answers, hooks);
+
+    for (int address = 0; address < 16; ++address)
+        AskTrackModule(link, registry, fields, address);
+    hooks.rebuildKvList(KvListVariant::Newer);
+
+    for (int address = 0; address < 8; ++address) {
+        if (ShowModule(link, kPowerBase + address, ModuleFamily::Power, fields.fzStatus[address], fields.fzVer[address]))
+            registry.fzPresentByAddr[address] = 1;
+    }
+    hooks.rebuildFzList();
+
+    // Gy modules are only shown; no command ever goes to them.
+    for (int address = 0; address < 16; ++address)
+        ShowModule(link, kGyBase + address, ModuleFamily::Gy, fields.gyStatus[address], fields.gyVer[address]);
+
+    link.SendEmptyFrame();
+    return fields;
+}
+
+} // namespace velmar

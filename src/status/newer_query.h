@@ -1,0 +1,19 @@
+#pragma once
+
+#include "status/status_fields.h"
+
+namespace velmar {
+
+class Link;
+struct ModuleRegistry;
+struct OpeningAnswers;
+struct StatusHooks;
+
+// Asks every module one by one: the sixteen track-module addresses (and the secondary
+// part of every KvAx), the eight accessory power modules and the sixteen Gy modules.
+// Registers the modules found and rebuilds both target lists; returns the texts of the
+// newer status window. A module whose answer does not count keeps "-".
+NewerStatusFields RunNewerQuery(Link& link, ModuleRegistry& registry, const StatusHooks& hooks,
+                                const OpeningAnswers& answers);
+
+} // namespace velmar

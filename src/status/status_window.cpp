@@ -1,0 +1,76 @@
+#include "status/status_window.h"
+
+#include "status/status_fields.h"
+#include "ui/accessibility.h"
+#include "ui/twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace velmar {
+
+QString ArrayName(const QString& name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+StatusWindow::StatusWindow(QWidget* owner, const QString& objectName, int clientWidth, int clientHeight)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                         | Qt::WindowCloseButtonHint)
+{
+    setObjectName(objectName);
+    setWindowTitle(QStringLiteral("VelmarConfig - Velmar Status"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setFixedSize(twips::size(clientWidth, clientHeight));
+}
+
+QLabel* StatusWindow::addLabel(const QString& name, const QString& caption, int left, int top, int width)
+{
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(name);
+    twips::place(label, left, top, width, kBoxHeight);
+    return label;
+}
+
+QLineEdit* StatusWindow::addBox(const QString& name, const QString& accessibleName, int left, int top, int width)
+{
+    auto* box = new QLineEdit(kUnknownText, this);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setAccessibleName(accessibleName);
+    twips::place(box, left, top, width, kBoxHeight);
+    return box;
+}
+
+QLineEdit* StatusWindow::addLabelledBox(const QString& labelName, const QString& caption, const QString& boxName,
+                                        int labelLeft, int labelWidth, int boxLeft, int top, int boxWidth)
+{
+    QLabel* label = addLabel(labelName, caption, labelLeft, top, labelWidth);
+    QLineEdit* box = addBox(boxName, {}, boxLeft, top, boxWidth);
+    NameAfterLabel(label, box);
+    return box;
+}
+
+void StatusWindow::addSystemRows(const QString& statusLabelName, int labelLeft, int labelWidth, int boxLeft,
+                                 int boxWidth, int firstRow)
+{
+    auto row = [&](const QString& labelName, const QString& caption, const QString& boxName, int index) {
+        return addLabelledBox(labelName, caption, boxName, labelLeft, labelWidth, boxLeft, rowTop(firstRow + index),
+                              boxWidth);
+    };
+    txtSystem_ = row(statusLabelName, QStringLiteral("System Status"), QStringLiteral("txtSystem"), 0);
+    txtProtVer_ = row(QStringLiteral("lblProtVer"), QStringLiteral("Protocol Version"), QStringLiteral("txtProtVer"), 1);
+    txtSysVer_ = row(QStringLiteral("lblSysVer"), QStringLiteral("System Version"), QStringLiteral("txtSysVer"), 2);
+    txtLicense_ = row(QStringLiteral("lblLicense"), QStringLiteral("License code"), QStringLiteral("txtLicense"), 3);
+}
+
+void StatusWindow::showSystemFields(const SystemFields& fields)
+{
+    txtSystem_->setText(fields.system);
+    txtSysVer_->setText(fields.sysVer);
+    txtProtVer_->setText(fields.protVer);
+    txtLicense_->setText(fields.license);
+}
+
+} // namespace velmar
