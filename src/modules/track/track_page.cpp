@@ -1,16 +1,69 @@
 #include "modules/track/track_page.h"
 
+#include "link/link.h"
+#include "link/message_boxes.h"
+#include "modules/track/kv_reply.h"
+#include "modules/track/kv_setting_frame.h"
+#include "modules/track/master_slave_check.h"
+#include "ui/accessibility.h"
 #include "ui/session.h"
 #include "ui/target_combo.h"
+#include "ui/twips.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
 
 namespace velmar {
 
+namespace {
+
+constexpr std::uint8_t kSettingsCommand = 8;
+// "Erase All" is parameter 0, always with the permanent flag.
+constexpr std::uint8_t kEraseAllParameter = 64;
+constexpr int kAllKvxx = -1;
+
+} // namespace
+
 TrackPage::TrackPage(Session& session, QWidget* parent) : QWidget(parent), session_(session)
 {
+    buildHeaderRow();
+    for (const KvSettingSpec& spec : KvSettingTable()) {
+        auto* frame = new KvSettingFrame(spec, this);
+        connect(frame, &KvSettingFrame::clicked, this, [this, frame](int index) { SettingButton_Click(frame, index); });
+        frames_.push_back(frame);
+    }
+}
+
+void TrackPage::buildHeaderRow()
+{
+    lbKv_ = new QLabel(QStringLiteral("Module"), this);
+    lbKv_->setObjectName(QStringLiteral("lbKv"));
+    twips::placeOnTab(lbKv_, 240, 600);
+
     cboKv_ = new QComboBox(this);
     cboKv_->setObjectName(QStringLiteral("cboKv"));
+    twips::placeOnTab(cboKv_, 960, 600, 1095);
+    NameAfterLabel(lbKv_, cboKv_);
+    connect(cboKv_, &QComboBox::activated, this, &TrackPage::UpdateKvPanel);
+
+    chkKvperm_ = new QCheckBox(QStringLiteral("Permanent"), this);
+    chkKvperm_->setObjectName(QStringLiteral("chkKvperm"));
+    twips::placeOnTab(chkKvperm_, 2280, 600, 1215, 315);
+
+    cmdErase_ = new QPushButton(QStringLiteral("Erase All"), this);
+    cmdErase_->setObjectName(QStringLiteral("cmdErase"));
+    twips::placeOnTab(cmdErase_, 3960, 600, 1455, 375);
+    connect(cmdErase_, &QPushButton::clicked, this, &TrackPage::cmdErase_Click);
+
+    lblKvtype_ = new QLabel(QStringLiteral("Unknown"), this);
+    lblKvtype_->setObjectName(QStringLiteral("lblKvtype"));
+    twips::placeOnTab(lblKvtype_, 5880, 600, 1095);
+    lblKvtype_->hide();
 }
 
 void TrackPage::RebuildKvList(KvListVariant variant)
@@ -21,13 +74,109 @@ void TrackPage::RebuildKvList(KvListVariant variant)
         UpdateKvPanel();
 }
 
-void TrackPage::UpdateKvPanel() {}
+void TrackPage::UpdateKvPanel()
+{
+    const int index = cboKv_->currentIndex();
+    if (index < 0)
+        return;
+    const KvPanel panel = KvPanelFor(ItemCode(cboKv_, index), session_.registry);
+    ShowKvFrames(panel.kvAx, panel.kvE, panel.neboR);
+    ShowKvGetButtons(panel.getMode);
+    if (panel.masterSlaveFrame)
+        frame(KvSetting::MasterSlave)->show();
+    lblKvtype_->setText(panel.typeCaption);
+    lblKvtype_->setVisible(panel.typeShown);
+}
 
-void TrackPage::ApplyKvReply() {}
+void TrackPage::ShowKvFrames(bool kvAx, bool kvE, bool neboR)
+{
+    const KvFrameVisibility visibility = KvFramesFor(kvAx, kvE, neboR);
+    for (KvSettingFrame* setting : frames_)
+        setting->setVisible(visibility.shows(setting->spec().group));
+    frame(KvSetting::MasterSlave)->button(0)->setVisible(visibility.kvEFrames);
+
+    KvSettingFrame* switchDelay = frame(KvSetting::SwitchDelay);
+    switchDelay->optionButton("optBank", 1)->setVisible(visibility.bank1);
+    if (visibility.selectBank0)
+        switchDelay->optionButton("optBank", 0)->setChecked(true);
+}
+
+void TrackPage::ShowKvGetButtons(KvGetMode mode)
+{
+    for (KvSettingFrame* setting : frames_) {
+        if (setting->spec().setting != KvSetting::MasterSlave)
+            setting->button(1)->setVisible(mode == KvGetMode::SingleModule);
+    }
+    QPushButton* masterSlave = frame(KvSetting::MasterSlave)->button(1);
+    if (mode == KvGetMode::AllKvxx) {
+        masterSlave->setText(QStringLiteral("Check MS mode"));
+        masterSlave->show();
+    } else {
+        masterSlave->setText(QStringLiteral("Get MS mode"));
+        masterSlave->setVisible(mode == KvGetMode::SingleModule);
+    }
+}
+
+void TrackPage::SettingButton_Click(KvSettingFrame* setting, int index)
+{
+    if (setting->spec().setting == KvSetting::MasterSlave && allKvxxSelected()) {
+        MasterSlaveCheck(session_.link, session_.registry).Run();
+        return;
+    }
+    const std::uint8_t value = setting->ReadValue();
+    const std::uint8_t parameter = ParameterByte(setting->spec(), chkKvperm_->isChecked(), variants());
+    // A Get carries the parameter alone.
+    const auto argumentCount = static_cast<std::uint8_t>(3 - index);
+    session_.dispatcher.SendModuleCommand(kTrackModules, argumentCount, kSettingsCommand, parameter, value);
+}
+
+void TrackPage::cmdErase_Click()
+{
+    MessageBoxes& messages = session_.link.messages();
+    const MessageAnswer answer =
+        messages.show(QStringLiteral("Warning! This will permanently erase all settings of all selected Kv-units"),
+                      MessageIcon::Exclamation, MessageButtons::OkCancel);
+    if (answer != MessageAnswer::Ok) {
+        messages.show(QStringLiteral("Operation Cancelled"), MessageIcon::None, MessageButtons::Ok);
+        return;
+    }
+    session_.dispatcher.SendModuleCommand(kTrackModules, 2, kSettingsCommand, kEraseAllParameter, 0);
+}
+
+void TrackPage::ApplyKvReply()
+{
+    const int index = cboKv_->currentIndex();
+    if (index < 0)
+        return;
+    const auto decoded =
+        DecodeKvReply(session_.link.replyBytes(), ItemCode(cboKv_, index), chkKvperm_->isChecked(), variants());
+    if (decoded)
+        frame(decoded->setting)->ShowReadBack(decoded->value);
+}
 
 TargetSelection TrackPage::kvTargets() const
 {
     return SelectedTarget(cboKv_);
+}
+
+bool TrackPage::allKvxxSelected() const
+{
+    const int index = cboKv_->currentIndex();
+    return index >= 0 && ItemCode(cboKv_, index) == kAllKvxx;
+}
+
+KvVariants TrackPage::variants() const
+{
+    KvVariants chosen;
+    for (const KvSettingFrame* setting : frames_)
+        setting->ReadVariants(chosen);
+    return chosen;
+}
+
+KvSettingFrame* TrackPage::frame(KvSetting setting) const
+{
+    return *std::find_if(frames_.begin(), frames_.end(),
+                         [setting](const KvSettingFrame* f) { return f->spec().setting == setting; });
 }
 
 } // namespace velmar

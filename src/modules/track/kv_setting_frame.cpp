@@ -1,0 +1,173 @@
+#include "modules/track/kv_setting_frame.h"
+
+#include "modules/track/read_back_mark.h"
+#include "ui/number_box.h"
+#include "ui/twips.h"
+#include "ui/up_down.h"
+
+#include <QButtonGroup>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace velmar {
+
+namespace {
+
+constexpr int kSetLeft = 120;
+constexpr int kSetWidth = 1815;
+constexpr int kGetLeft = 5400;
+constexpr int kButtonWidth = 1455;
+constexpr int kButtonHeight = 375;
+constexpr int kBoxLeft = 4440;
+constexpr int kBoxWidth = 495;
+constexpr int kSpinnerWidth = 255;
+constexpr int kFieldHeight = 285;
+// A text box sits a little lower than the buttons, so that their middles line up.
+constexpr int kBoxBelowButton = 45;
+
+QString indexed(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+} // namespace
+
+KvSettingFrame::KvSettingFrame(const KvSettingSpec& spec, QWidget* page) : QFrame(page), spec_(spec)
+{
+    setObjectName(QLatin1String(spec.frame));
+    setFrameShape(QFrame::NoFrame);
+    setAccessibleName(QLatin1String(spec.name));
+    twips::placeOnTab(this, 120, spec.frameTop, spec.frameWidth, spec.frameHeight);
+
+    buildButtons();
+    if (spec.number)
+        buildNumberBox(*spec.number);
+    if (spec.valueOptions)
+        values_ = buildOptions(*spec.valueOptions);
+    for (const OptionArraySpec& variant : spec.variantOptions)
+        buildOptions(variant);
+}
+
+void KvSettingFrame::buildButtons()
+{
+    for (int index = 0; index < 2; ++index) {
+        auto* button = new QPushButton(QLatin1String(index == 0 ? spec_.setCaption : spec_.getCaption), this);
+        button->setObjectName(indexed(spec_.buttons, index));
+        button->installEventFilter(this);
+        connect(button, &QPushButton::clicked, this, [this, index] { emit clicked(index); });
+        buttons_[static_cast<std::size_t>(index)] = button;
+    }
+    twips::place(button(0), kSetLeft, spec_.buttonTop, kSetWidth, kButtonHeight);
+    if (spec_.getOnPageLeft > 0) {
+        // This Get button stays on the page when the frame is hidden.
+        button(1)->setParent(parentWidget());
+        twips::placeOnTab(button(1), spec_.getOnPageLeft, spec_.getOnPageTop, kButtonWidth, kButtonHeight);
+    } else {
+        twips::place(button(1), kGetLeft, spec_.buttonTop, kButtonWidth, kButtonHeight);
+    }
+    button(1)->hide();
+}
+
+void KvSettingFrame::buildNumberBox(const NumberBoxSpec& number)
+{
+    box_ = new QLineEdit(QLatin1String(number.initialText), this);
+    box_->setObjectName(QLatin1String(number.box));
+    box_->setAccessibleName(QLatin1String(spec_.name));
+    const int top = spec_.buttonTop + kBoxBelowButton;
+    twips::place(box_, kBoxLeft, top, kBoxWidth, kFieldHeight);
+
+    spinner_ = new UpDown(box_, number.low, number.high, number.low, this);
+    spinner_->setObjectName(QLatin1String(number.spinner));
+    spinner_->setAccessibleName(QLatin1String(spec_.name) + QStringLiteral(" spinner"));
+    twips::place(spinner_, kBoxLeft + kBoxWidth, top, kSpinnerWidth, kFieldHeight);
+    connect(spinner_, &UpDown::changed, this, [this] { velmar::ClearReadBack(box_); });
+}
+
+QButtonGroup* KvSettingFrame::buildOptions(const OptionArraySpec& options)
+{
+    QWidget* container = this;
+    if (options.innerFrame) {
+        auto* inner = new QFrame(this);
+        inner->setObjectName(QLatin1String(options.innerFrame));
+        inner->setFrameShape(QFrame::NoFrame);
+        twips::place(inner, options.innerLeft, options.innerTop, options.innerWidth, options.innerHeight);
+        container = inner;
+    }
+    auto* group = new QButtonGroup(this);
+    group->setObjectName(QLatin1String(options.name));
+    for (const OptionButtonSpec& spec : options.buttons) {
+        auto* option = new QRadioButton(QLatin1String(spec.caption), container);
+        option->setObjectName(indexed(options.name, spec.index));
+        twips::place(option, spec.left, options.top, spec.width, kFieldHeight);
+        group->addButton(option, spec.index);
+    }
+    group->buttons().constFirst()->setChecked(true);
+    groups_[options.name] = group;
+    return group;
+}
+
+QButtonGroup* KvSettingFrame::group(const char* array) const
+{
+    const auto found = groups_.find(array);
+    return found == groups_.end() ? nullptr : found->second;
+}
+
+QAbstractButton* KvSettingFrame::optionButton(const char* array, int index) const
+{
+    QButtonGroup* options = group(array);
+    return options ? options->button(index) : nullptr;
+}
+
+std::uint8_t KvSettingFrame::ReadValue()
+{
+    if (box_)
+        return ReadNumberBox(box_, spec_.number->low, spec_.number->high);
+    const int selected = values_ ? values_->checkedId() : -1;
+    return static_cast<std::uint8_t>(selected >= 0 ? selected : 0);
+}
+
+void KvSettingFrame::ReadVariants(KvVariants& variants) const
+{
+    for (const OptionArraySpec& options : spec_.variantOptions) {
+        if (options.choice)
+            variants.*options.choice = group(options.name)->checkedId() == 1;
+    }
+}
+
+void KvSettingFrame::ShowReadBack(int value)
+{
+    if (box_) {
+        box_->setText(QString::number(value));
+        MarkReadBack(box_);
+        return;
+    }
+    if (QAbstractButton* option = values_ ? values_->button(value) : nullptr) {
+        option->setChecked(true);
+        MarkReadBack(option);
+    }
+}
+
+void KvSettingFrame::ClearReadBack()
+{
+    if (box_)
+        velmar::ClearReadBack(box_);
+    if (values_) {
+        for (QAbstractButton* option : values_->buttons())
+            velmar::ClearReadBack(option);
+    }
+}
+
+bool KvSettingFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && (watched == button(0) || watched == button(1))) {
+        // Another window coming to the front leaves the focus where it was in this one.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            ClearReadBack();
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+} // namespace velmar

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace velmar {
+
+// The track-module settings, in the order in which an answer's parameter byte is
+// matched against them.
+enum class KvSetting {
+    Hfi,
+    AlarmDelay,
+    SwitchDelay,
+    DcShift,
+    PwmMultiplier,
+    OcdMode,
+    MasterSlave,
+    PowerControl,
+    LoopCurrent,
+    Address,
+};
+
+// The option choices that pick which variant of a setting a command or an answer is
+// about; each is true when the named button is selected.
+struct KvVariants {
+    bool alarmOnDelay = false;  // optAL(1) "On-delay"
+    bool switchOnDelay = false; // optSW(1) "On-delay"
+    bool bank1 = false;         // optBank(1) "Bank 1"
+    bool loopB = false;         // OptLC(1) "Loop B"
+};
+
+// Geometry below is in twips, relative to the container named.
+struct OptionButtonSpec {
+    int index;
+    const char* caption;
+    int left;
+    int width;
+};
+
+// An option-button array; its first button is selected at start.
+struct OptionArraySpec {
+    const char* name;
+    std::vector<OptionButtonSpec> buttons;
+    int top;
+    // The variant that the array's button 1 picks, for an array that chooses a variant.
+    bool KvVariants::*choice = nullptr;
+    // A borderless frame of its own inside the setting's frame, or nullptr.
+    const char* innerFrame = nullptr;
+    int innerLeft = 0;
+    int innerTop = 0;
+    int innerWidth = 0;
+    int innerHeight = 0;
+};
+
+// A text box holding a decimal number, with its spinner directly to its right. The
+// spinner's range is the clamp range of the commands, and it starts at the low bound.
+struct NumberBoxSpec {
+    const char* box;
+    const char* spinner;
+    int low;
+    int high;
+    const char* initialText;
+};
+
+// Which kinds of target a setting frame is shown for.
+enum class KvFrameGroup {
+    Always,     // every target
+    KvAxOrKvE,  // KvAx and Kv-E modules
+    KvE,        // Kv-E modules
+    NeboR,      // Nebo-r modules
+};
+
+struct KvSettingSpec {
+    KvSetting setting;
+    KvFrameGroup group;
+    const char* name; // how a screen reader calls the setting; its frame has no caption
+    const char* frame;
+    int frameTop; // on the tab page
+    int frameWidth;
+    int frameHeight;
+    const char* buttons; // the Set/Get pair: index 0 Set, index 1 Get
+    const char* setCaption;
+    const char* getCaption;
+    int buttonTop; // in the frame
+    // The Get button sits on the page at this place instead of in the frame (0: in the frame).
+    int getOnPageLeft;
+    int getOnPageTop;
+    int parameterBase;
+    // What the variant choices add to the parameter number; nullptr: no variants.
+    int (*variantOffset)(const KvVariants&);
+    // The value is a number box, or the index of the selected button of an option array.
+    std::optional<NumberBoxSpec> number;
+    std::optional<OptionArraySpec> valueOptions;
+    std::vector<OptionArraySpec> variantOptions;
+};
+
+std::span<const KvSettingSpec> KvSettingTable();
+const KvSettingSpec& KvSettingRow(KvSetting setting);
+
+// The parameter number (1..15) of a setting in the variant that the choices show.
+int ParameterNumber(const KvSettingSpec& spec, const KvVariants& variants);
+// 64 × permanent + parameter number, as carried in every Set, Get and answer.
+std::uint8_t ParameterByte(const KvSettingSpec& spec, bool permanent, const KvVariants& variants);
+// Whether a module's answer value can be shown by the setting's controls: any value
+// for a number box, only the index of one of its buttons for an option array.
+bool ShowableValue(const KvSettingSpec& spec, int value);
+
+} // namespace velmar

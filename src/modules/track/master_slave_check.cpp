@@ -1,0 +1,88 @@
+#include "modules/track/master_slave_check.h"
+
+#include "link/clock.h"
+#include "link/link.h"
+#include "link/message_boxes.h"
+#include "link/serial_port.h"
+#include "modules/track/master_slave_report.h"
+#include "status/module_registry.h"
+
+namespace velmar {
+
+namespace {
+
+constexpr std::uint8_t kSettingsCommand = 8;
+
+} // namespace
+
+void MasterSlaveCheck::Run()
+{
+    MessageBoxes& messages = link_.messages();
+    if (!link_.port().isOpen()) {
+        messages.show(QStringLiteral("Selecteer communicatie poort"), MessageIcon::Exclamation);
+        return;
+    }
+    auto sequence = link_.beginSequence();
+    if (!link_.SendEmptyFrame())
+        return;
+
+    QString report;
+    int masters = 0;
+    for (const int index : MasterSlaveModules(registry_)) {
+        const Answer answer = Ask(index, kMasterSlaveQuery);
+        if (answer.linkFailed)
+            return;
+        if (!answer.value) {
+            messages.show(NoAnswerText(index), MessageIcon::None, MessageButtons::Ok);
+            return;
+        }
+        report += MasterSlaveLine(ModuleLabel(index, registry_.kvTypeByAddr[static_cast<std::size_t>(index)]),
+                                  *answer.value);
+        if (*answer.value == 1)
+            ++masters;
+    }
+    if (!link_.SendEmptyFrame())
+        return;
+
+    const MasterSlaveVerdict verdict = JudgeMasters(report, masters);
+    const MessageAnswer choice = messages.show(verdict.text, verdict.icon, verdict.buttons);
+    if (verdict.offersClockPass && choice == MessageAnswer::Yes)
+        RunClockPass();
+}
+
+void MasterSlaveCheck::RunClockPass()
+{
+    if (!link_.SendEmptyFrame())
+        return;
+    QString report;
+    for (const int index : MasterSlaveModules(registry_)) {
+        const Answer answer = Ask(index, kClockQuery);
+        if (answer.linkFailed)
+            return;
+        report += ClockLine(ModuleLabel(index, registry_.kvTypeByAddr[static_cast<std::size_t>(index)]), answer.value);
+    }
+    if (!link_.SendEmptyFrame())
+        return;
+    link_.messages().show(report, MessageIcon::None, MessageButtons::Ok);
+}
+
+MasterSlaveCheck::Answer MasterSlaveCheck::Ask(int index, std::uint8_t parameterByte)
+{
+    const auto address = static_cast<std::uint8_t>(32 + index % 16);
+    const auto command = static_cast<std::uint8_t>(16 * (index / 16) + kSettingsCommand);
+    if (!link_.SendFrame({0, address, command, parameterByte}))
+        return {true, std::nullopt};
+    // The answer rides on the reply to a later frame; the clock is monotonic, so the
+    // wait lasts its full length at any time of day.
+    const double start = link_.clock().now();
+    for (;;) {
+        if (IsModuleAnswer(link_.replyBytes(), index, parameterByte))
+            return {false, AnswerValue(link_.replyBytes())};
+        if (!link_.SendEmptyFrame())
+            return {true, std::nullopt};
+        if (link_.clock().now() > start + kAnswerWait)
+            return {false, std::nullopt};
+    }
+}
+
+} // namespace velmar

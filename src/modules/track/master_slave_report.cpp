@@ -1,0 +1,82 @@
+#include "modules/track/master_slave_report.h"
+
+namespace velmar {
+
+namespace {
+
+const QString kLineEnd = QStringLiteral("\r\n");
+constexpr std::uint8_t kSettingsCommand = 8;
+
+} // namespace
+
+std::vector<int> MasterSlaveModules(const ModuleRegistry& registry)
+{
+    std::vector<int> modules;
+    for (int index = 0; index < 32; ++index) {
+        const int type = registry.kvTypeByAddr[static_cast<std::size_t>(index)];
+        if (type == kKvE || type == kKvAx)
+            modules.push_back(index);
+    }
+    return modules;
+}
+
+QString ModuleLabel(int index, int kvType)
+{
+    if (kvType == kKvAx)
+        return QStringLiteral("KvAx  %1.%2").arg(index % 16).arg(index / 16);
+    return QStringLiteral("Kv-E %1").arg(index);
+}
+
+bool IsModuleAnswer(const ReplyBytes& reply, int index, std::uint8_t parameterByte)
+{
+    // Five data values; any command of the module's part (8..15) passes the third test.
+    return reply[0] % 16 == 13 && reply[1] == 0 && reply[2] == 32 + index % 16 &&
+           reply[3] / 8 * 8 == 16 * (index / 16) + kSettingsCommand && reply[4] == parameterByte;
+}
+
+std::uint8_t AnswerValue(const ReplyBytes& reply)
+{
+    return reply[5];
+}
+
+QString MasterSlaveLine(const QString& label, int answer)
+{
+    switch (answer) {
+    case 1: return label + QStringLiteral(" is master") + kLineEnd;
+    case 2: return label + QStringLiteral(" is slave") + kLineEnd;
+    default: return label + QStringLiteral(" returns error: ") + QString::number(answer) + kLineEnd;
+    }
+}
+
+QString ClockLine(const QString& label, std::optional<int> answer)
+{
+    if (!answer)
+        return label + QStringLiteral(" does not return Sync info") + kLineEnd;
+    switch (*answer) {
+    case 0: return label + QStringLiteral(" Clock OK") + kLineEnd;
+    case 1: return label + QStringLiteral(" No Clock") + kLineEnd;
+    case 2: return label + QStringLiteral(" Bad Clock") + kLineEnd;
+    case 4: return label + QStringLiteral(" Degraded Clock") + kLineEnd;
+    default: return label + QStringLiteral(" returns status: ") + QString::number(*answer) + kLineEnd;
+    }
+}
+
+QString NoAnswerText(int index)
+{
+    return QStringLiteral("No answer from module ") + QString::number(index);
+}
+
+MasterSlaveVerdict JudgeMasters(const QString& report, int masterCount)
+{
+    if (masterCount == 0)
+        return {report + kLineEnd + QStringLiteral("Your system has no master!"), MessageIcon::Critical,
+                MessageButtons::Ok, false};
+    if (masterCount > 1)
+        return {report + kLineEnd + QStringLiteral("Your system has multiple masters!"), MessageIcon::Critical,
+                MessageButtons::Ok, false};
+    return {report + kLineEnd + QStringLiteral("Your master/slave settings are OK") + kLineEnd + kLineEnd +
+                QStringLiteral("Do you want to verify Clock quality?"),
+            MessageIcon::None, MessageButtons::YesNo, true};
+}
+
+} // namespace velmar

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "link/frame.h"
+#include "link/message_boxes.h"
+#include "status/module_registry.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace velmar {
+
+// The two questions of the master/slave check, as Get parameter bytes (not permanent).
+constexpr std::uint8_t kMasterSlaveQuery = 11;
+constexpr std::uint8_t kClockQuery = 15;
+
+// The modules the check asks, in rising order: every Kv-E and KvAx index 0..31.
+std::vector<int> MasterSlaveModules(const ModuleRegistry& registry);
+
+// "Kv-E 5", or for a KvAx part "KvAx  3.1" (address, point, part), the numbering of cboKv.
+QString ModuleLabel(int index, int kvType);
+
+// Whether `reply` is the module's answer to the query with `parameterByte`.
+bool IsModuleAnswer(const ReplyBytes& reply, int index, std::uint8_t parameterByte);
+std::uint8_t AnswerValue(const ReplyBytes& reply);
+
+// One report line each, ending with CR LF.
+QString MasterSlaveLine(const QString& label, int answer);
+// `answer` is empty when the module gave none within the wait.
+QString ClockLine(const QString& label, std::optional<int> answer);
+QString NoAnswerText(int index);
+
+// The message box that judges the number of masters.
+struct MasterSlaveVerdict {
+    QString text;
+    MessageIcon icon;
+    MessageButtons buttons;
+    bool offersClockPass; // a Yes leads on to the clock pass
+};
+MasterSlaveVerdict JudgeMasters(const QString& report, int masterCount);
+
+} // namespace velmar
