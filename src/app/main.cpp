@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -54,6 +55,9 @@ int main(int argc, char* argv[])
                        "or a simulator's pseudo-terminal. May be given more than once."),
         QStringLiteral("N=DEVICE"));
     parser.addOption(portOption);
+    const QCommandLineOption quitWhenShown(QStringLiteral("quit-when-shown"),
+                                           QStringLiteral("Quit as soon as the window is shown (for timing start-up)."));
+    parser.addOption(quitWhenShown);
     parser.process(app);
 
     const PortCatalog catalog = buildCatalog(parser.values(portOption));
@@ -74,5 +78,7 @@ int main(int argc, char* argv[])
     });
     messages.setParent(&window);
     window.show();
+    if (parser.isSet(quitWhenShown))
+        QTimer::singleShot(0, &app, &QApplication::quit);
     return app.exec();
 }

@@ -2,13 +2,20 @@
 
 #include "ui/twips.h"
 
-#include <QDialog>
+#include <QEvent>
 #include <QFont>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextCursor>
 
 namespace velmar {
+
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+constexpr qsizetype kMaxUnshown = 1 << 20;
+
+} // namespace
 
 MessageLog::MessageLog(QWidget* owner) : QObject(owner), owner_(owner) {}
 
@@ -29,19 +36,20 @@ QDialog* MessageLog::ensureWindow()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setModal(false);
     dialog->setFixedSize(twips::size(7320, 7605));
+    dialog->installEventFilter(this);
 
-    auto* log = new QPlainTextEdit(dialog);
-    log->setObjectName(QStringLiteral("txtMsgLog"));
-    log->setAccessibleName(QStringLiteral("Message Log"));
-    twips::place(log, 120, 120, 7095, 6855);
+    auto* view = new QPlainTextEdit(dialog);
+    view->setObjectName(QStringLiteral("txtMsgLog"));
+    view->setAccessibleName(QStringLiteral("Message Log"));
+    twips::place(view, 120, 120, 7095, 6855);
     QFont font(QStringLiteral("Lucida Console"), 9);
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
-    log->setFont(font);
-    log->setLineWrapMode(QPlainTextEdit::NoWrap);
-    log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    log->setMaximumBlockCount(kMaxLines);
-    log->setUndoRedoEnabled(false); // an undo history would keep every trimmed line alive
+    view->setFont(font);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view->setMaximumBlockCount(kMaxLines);
+    view->setUndoRedoEnabled(false); // an undo history would keep every trimmed line alive
 
     auto* clear = new QPushButton(QStringLiteral("Clear Log"), dialog);
     clear->setObjectName(QStringLiteral("cmdClear"));
@@ -49,35 +57,85 @@ QDialog* MessageLog::ensureWindow()
     connect(clear, &QPushButton::clicked, this, &MessageLog::clear);
 
     window_ = dialog;
-    text_ = log;
+    view_ = view;
+    rebuildView_ = true;
     return dialog;
 }
 
 void MessageLog::append(const QString& piece)
 {
     ensureWindow();
-    QTextCursor cursor(text_->document());
-    cursor.movePosition(QTextCursor::End);
-    QString plain = piece;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    cursor.insertText(plain);
+    qsizetype start = 0;
+    while (true) {
+        const qsizetype end = piece.indexOf(kLineBreak, start);
+        if (end < 0)
+            break;
+        openLine_ += QStringView(piece).mid(start, end - start);
+        lines_.push_back(std::exchange(openLine_, QString()));
+        if (lines_.size() > kMaxLines)
+            lines_.pop_front();
+        start = end + kLineBreak.size();
+    }
+    openLine_ += QStringView(piece).mid(start);
+
+    if (rebuildView_)
+        return;
+    unshown_ += piece;
+    if (unshown_.size() > kMaxUnshown) {
+        unshown_.clear();
+        rebuildView_ = true;
+    }
+    if (window_->isVisible())
+        bringViewUpToDate();
+}
+
+void MessageLog::bringViewUpToDate()
+{
+    QScrollBar* scroll = view_->verticalScrollBar();
+    const bool atEnd = scroll->value() == scroll->maximum();
+    if (rebuildView_) {
+        view_->setPlainText(text());
+        rebuildView_ = false;
+    } else if (!unshown_.isEmpty()) {
+        QTextCursor cursor(view_->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QString(unshown_).replace(kLineBreak, QStringLiteral("\n")));
+    }
+    unshown_.clear();
+    if (atEnd)
+        scroll->setValue(scroll->maximum());
 }
 
 void MessageLog::clear()
 {
-    if (text_)
-        text_->clear();
+    lines_.clear();
+    openLine_.clear();
+    unshown_.clear();
+    rebuildView_ = false;
+    if (view_)
+        view_->clear();
 }
 
 QString MessageLog::text() const
 {
-    return text_ ? text_->toPlainText() : QString();
+    QString all;
+    qsizetype size = openLine_.size();
+    for (const QString& line : lines_)
+        size += line.size() + 1;
+    all.reserve(size);
+    for (const QString& line : lines_) {
+        all += line;
+        all += QLatin1Char('\n');
+    }
+    all += openLine_;
+    return all;
 }
 
 void MessageLog::showWindow()
 {
     QDialog* dialog = ensureWindow();
     dialog->show();
+    bringViewUpToDate();
     dialog->raise();
     dialog->activateWindow();
 }
@@ -86,6 +144,21 @@ void MessageLog::closeWindow()
 {
     if (window_)
         window_->close();
+}
+
+bool MessageLog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window_ && event->type() == QEvent::Close && event->isAccepted())
+        discard();
+    return QObject::eventFilter(watched, event);
+}
+
+void MessageLog::discard()
+{
+    lines_.clear();
+    openLine_.clear();
+    unshown_.clear();
+    rebuildView_ = false;
 }
 
 } // namespace velmar

@@ -71,7 +71,7 @@ private slots:
 
     void noPortsMeansAnEmptyList()
     {
-        Tool tool({});
+        Tool tool(std::set<int>{});
         QVERIFY(tool.portEntries().isEmpty());
         tool.click("cmdRefresh");
         QVERIFY(tool.portEntries().isEmpty());

@@ -1,0 +1,303 @@
+// Benchmarks of the tool against velmar-sim on a pseudo-terminal. Prints figures;
+// it never fails on speed.
+#include "counting_port.h"
+#include "figures.h"
+#include "process_usage.h"
+#include "reference_client.h"
+#include "sim_process.h"
+
+#include "link/clock.h"
+#include "link/frame.h"
+#include "link/link.h"
+#include "link/message_boxes.h"
+#include "link/message_log.h"
+#include "link/port_catalog.h"
+#include "link/qt_serial_port.h"
+#include "status/status_query.h"
+#include "ui/main_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <stdlib.h>
+#include <unistd.h>
+
+using namespace velmar;
+
+namespace {
+
+constexpr double kByteWireSeconds = 10.0 / 19200.0;
+
+struct Paths {
+    QString sim;
+    QString tool;
+    QString systems;
+};
+
+// The benchmark answers every box with OK and only counts them.
+class QuietMessages final : public MessageBoxes {
+public:
+    int shown = 0;
+    MessageAnswer show(const QString&, MessageIcon, MessageButtons buttons, const QString&) override
+    {
+        ++shown;
+        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    }
+};
+
+// The real main window on a real pseudo-terminal, with the bytes counted.
+struct ToolOnSim {
+    PortCatalog catalog;
+    std::unique_ptr<QtSerialPort> serial;
+    std::unique_ptr<CountingPort> port;
+    SteadyClock clock;
+    QuietMessages messages;
+    std::unique_ptr<MainWindow> window;
+
+    explicit ToolOnSim(const QString& device)
+    {
+        catalog.map(1, {device, {}});
+        serial = std::make_unique<QtSerialPort>(catalog);
+        port = std::make_unique<CountingPort>(*serial);
+        window = std::make_unique<MainWindow>(*port, clock, messages);
+        auto* ports = window->findChild<QComboBox*>(QStringLiteral("cboPort"));
+        ports->setCurrentIndex(0);
+        emit ports->activated(0);
+    }
+    Link& link() { return window->link(); }
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+template <typename Exchange>
+double medianMicroseconds(int rounds, Exchange exchange)
+{
+    std::vector<double> times;
+    for (int i = 0; i < rounds + 20; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!exchange())
+            return -1.0;
+        if (i >= 20) // the first exchanges warm caches and the simulator up
+            times.push_back(timer.nsecsElapsed() / 1000.0);
+    }
+    return median(times);
+}
+
+void exchangeCost(const Paths& paths, std::vector<Figure>& figures)
+{
+    SimProcess sim(paths.sim, {QStringLiteral("--system"), paths.systems + QStringLiteral("/demo.json")});
+    if (!sim.started()) {
+        std::fprintf(stderr, "%s\n", qPrintable(sim.error()));
+        return;
+    }
+    constexpr int kRounds = 400;
+    // A decoder function frame: four values, answered at once, nothing queued.
+    const DataValues four{40, 0, 17, 3};
+    double toolEmpty = 0, toolFour = 0;
+    {
+        ToolOnSim tool(sim.device());
+        tool.link().Timer1().stop();
+        toolEmpty = medianMicroseconds(kRounds, [&] { return tool.link().SendEmptyFrame(); });
+        toolFour = medianMicroseconds(kRounds, [&] { return tool.link().SendFrame(4, four); });
+        tool.port->close();
+    }
+    ReferenceClient reference(sim.device());
+    std::uint8_t seq = 0;
+    auto send = [&](std::uint8_t count, const DataValues& values) {
+        const auto frame = BuildFrame(count, values, true, seq);
+        seq = 1 - seq;
+        return reference.exchange(*frame);
+    };
+    const double refEmpty = medianMicroseconds(kRounds, [&] { return send(0, DataValues{}); });
+    const double refFour = medianMicroseconds(kRounds, [&] { return send(4, four); });
+
+    figures.push_back({QStringLiteral("exchange_empty_us"), toolEmpty, QStringLiteral("us"), refEmpty,
+                       QStringLiteral("median empty frame through SendFrame; reference = termios client")});
+    figures.push_back({QStringLiteral("exchange_four_us"), toolFour, QStringLiteral("us"), refFour,
+                       QStringLiteral("median four-value frame through SendFrame (logged)")});
+    figures.push_back({QStringLiteral("exchange_ratio"), (toolEmpty + toolFour) / (refEmpty + refFour),
+                       QStringLiteral("ratio"), 1.25, QStringLiteral("tool / reference, both frames; target <= 1.25")});
+}
+
+double wireRatio(ToolOnSim& tool, const std::function<void()>& run)
+{
+    tool.port->resetCounts();
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    const double elapsed = timer.nsecsElapsed() / 1e9;
+    const double wire = (tool.port->bytesSent() + tool.port->bytesReceived()) * kByteWireSeconds;
+    return elapsed / wire;
+}
+
+void onTheWire(const Paths& paths, std::vector<Figure>& figures)
+{
+    SimProcess sim(paths.sim, {QStringLiteral("--system"), paths.systems + QStringLiteral("/demo.json"),
+                               QStringLiteral("--wire-time")});
+    if (!sim.started()) {
+        std::fprintf(stderr, "%s\n", qPrintable(sim.error()));
+        return;
+    }
+    ToolOnSim tool(sim.device());
+    const double status = wireRatio(tool, [&] {
+        tool.window->statusQuery().cmdStatus_MouseDown(Qt::LeftButton, Qt::NoModifier);
+    });
+    figures.push_back({QStringLiteral("status_wire_ratio"), status, QStringLiteral("ratio"), 1.10,
+                       QStringLiteral("newer status query, elapsed / wire time of every byte; target <= 1.10")});
+
+    auto* modules = tool.window->findChild<QComboBox*>(QStringLiteral("cboFz"));
+    auto* report = tool.window->findChild<QAbstractButton*>(QStringLiteral("cmdGetFzConfig"));
+    if (!modules || modules->count() < 2 || !report) {
+        std::fprintf(stderr, "no FzAq module to report on\n");
+        return;
+    }
+    modules->setCurrentIndex(1);
+    emit modules->activated(1);
+    const double reportRatio = wireRatio(tool, [&] { report->click(); });
+    figures.push_back({QStringLiteral("report_wire_ratio"), reportRatio, QStringLiteral("ratio"), 1.10,
+                       QStringLiteral("configuration report of one FzAq module; target <= 1.10")});
+}
+
+void cpuWhileWaiting(const Paths& paths, std::vector<Figure>& figures)
+{
+    SimProcess sim(paths.sim, {QStringLiteral("--system"), paths.systems + QStringLiteral("/demo.json"),
+                               QStringLiteral("--silent"), QStringLiteral("1000000")});
+    if (!sim.started())
+        return;
+    ToolOnSim tool(sim.device());
+    const double before = ProcessCpuSeconds();
+    QElapsedTimer timer;
+    timer.start();
+    tool.link().SendEmptyFrame();
+    const double cpu = ProcessCpuSeconds() - before;
+    figures.push_back({QStringLiteral("timeout_cpu_s"), cpu, QStringLiteral("s"), 0.02,
+                       QStringLiteral("CPU during one time-out of %1 s; target <= 0.02").arg(timer.elapsed() / 1000.0)});
+}
+
+void idleCost(const Paths& paths, std::vector<Figure>& figures)
+{
+    SimProcess sim(paths.sim, {QStringLiteral("--system"), paths.systems + QStringLiteral("/demo.json")});
+    if (!sim.started())
+        return;
+    ToolOnSim tool(sim.device());
+    tool.link().SendEmptyFrame(); // a good exchange starts the keep-alive
+    tool.port->resetCounts();
+    const double before = ProcessCpuSeconds();
+    QEventLoop loop;
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double share = (ProcessCpuSeconds() - before) / 10.0;
+    figures.push_back({QStringLiteral("idle_cpu_share"), share, QStringLiteral("core"), 0.02,
+                       QStringLiteral("10 s of keep-alive (%1 frames); target < 0.02")
+                           .arg(tool.port->bytesSent() / 2)});
+}
+
+// Runs in a process of its own, so its peak memory is the log's alone.
+int logScale()
+{
+    MessageLog log(nullptr);
+    const QString sent = QStringLiteral(">> 2C 00 23 08 08 21         ");
+    const QString reply = QStringLiteral("  << 08 78\r\n");
+    constexpr int kLines = 1000000;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < kLines; ++i) {
+        log.append(sent);
+        log.append(reply);
+    }
+    const double perLine = timer.nsecsElapsed() / 1000.0 / kLines;
+    std::printf("%f %f\n", perLine, PeakResidentMegabytes());
+    return 0;
+}
+
+void logScaleInChild(std::vector<Figure>& figures)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--log-scale")});
+    child.waitForFinished(600000);
+    const QStringList numbers = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char(' '));
+    if (numbers.size() != 2) {
+        std::fprintf(stderr, "log scale run failed: %s\n", child.readAllStandardError().constData());
+        return;
+    }
+    figures.push_back({QStringLiteral("log_append_us"), numbers[0].toDouble(), QStringLiteral("us"), 0.0,
+                       QStringLiteral("per logged exchange, 1 000 000 exchanges")});
+    figures.push_back({QStringLiteral("log_peak_mb"), numbers[1].toDouble(), QStringLiteral("MB"), 200.0,
+                       QStringLiteral("peak resident memory of that run; target < 200")});
+}
+
+void startup(const Paths& paths, std::vector<Figure>& figures)
+{
+    // Sixteen pseudo-terminals that can all be opened, so the port scan opens each one.
+    std::vector<int> masters;
+    QStringList arguments;
+    for (int number = 1; number <= 16; ++number) {
+        const int master = posix_openpt(O_RDWR | O_NOCTTY);
+        grantpt(master);
+        unlockpt(master);
+        masters.push_back(master);
+        arguments << QStringLiteral("--port") << QStringLiteral("%1=%2").arg(number).arg(QString::fromLocal8Bit(ptsname(master)));
+    }
+    arguments << QStringLiteral("--quit-when-shown");
+    std::vector<double> times;
+    for (int round = 0; round < 5; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        QProcess tool;
+        tool.start(paths.tool, arguments);
+        tool.waitForFinished(20000);
+        times.push_back(timer.nsecsElapsed() / 1e9);
+    }
+    for (int master : masters)
+        ::close(master);
+    figures.push_back({QStringLiteral("startup_s"), median(times), QStringLiteral("s"), 0.5,
+                       QStringLiteral("process start to main window shown (and quit), 16 mapped ports; target < 0.5")});
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc > 1 && QByteArray(argv[1]) == "--log-scale") {
+        QApplication app(argc, argv);
+        return logScale();
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Benchmarks of VelmarConfig against velmar-sim."));
+    parser.addHelpOption();
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Also write the figures as JSON lines to FILE."),
+                                  QStringLiteral("FILE"));
+    const QCommandLineOption sim(QStringLiteral("sim"), QStringLiteral("The velmar-sim program."), QStringLiteral("PATH"));
+    const QCommandLineOption tool(QStringLiteral("tool"), QStringLiteral("The velmarconfig program."), QStringLiteral("PATH"));
+    const QCommandLineOption systems(QStringLiteral("systems"), QStringLiteral("The folder of system descriptions."),
+                                     QStringLiteral("DIR"));
+    parser.addOptions({json, sim, tool, systems});
+    parser.process(app);
+    const Paths paths{parser.value(sim), parser.value(tool), parser.value(systems)};
+
+    std::vector<Figure> figures;
+    exchangeCost(paths, figures);
+    onTheWire(paths, figures);
+    cpuWhileWaiting(paths, figures);
+    idleCost(paths, figures);
+    logScaleInChild(figures);
+    startup(paths, figures);
+    return ReportFigures(figures, parser.value(json)) ? 0 : 1;
+}
