@@ -83,9 +83,7 @@ std::optional<int> DecoderTestPanel::readFrameable(QLineEdit* box, const QString
     const double value = RoundHalfEven(LeadingNumber(box->text()));
     if (value >= 0 && value <= high)
         return static_cast<int>(value);
-    link_.messages().show(QStringLiteral("%1 \"%2\" cannot be sent: the %3 number must be 0 to %4. Nothing was sent.")
-                              .arg(what, box->text(), what.toLower())
-                              .arg(high),
+    link_.messages().show(QStringLiteral("%1 number must be 0 to %2. Nothing was sent.").arg(what).arg(high),
                           MessageIcon::Exclamation);
     return std::nullopt;
 }
