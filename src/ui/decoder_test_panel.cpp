@@ -63,7 +63,7 @@ DecoderTestPanel::DecoderTestPanel(Link& link, QWidget* parent)
         auto* box = new QCheckBox(caption, this);
         box->setObjectName(QStringLiteral("Check_Pattern(%1)").arg(k));
         const int left = k < 4 ? 5280 : 6000;
-        twips::place(box, left, 240 + 240 * (k % 4), k < 4 ? 705 : 855, 240);
+        twips::place(box, left, 240 + 240 * (k % 4), 0, 240); // as wide as the caption needs
         checkPattern_[k] = box;
     }
 }

@@ -57,7 +57,8 @@ std::array<QCheckBox*, 8> makeBoxes(QFrame* frame, const char* arrayName, const 
         box->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(arrayName)).arg(index));
         if (spec.toolTip)
             box->setToolTip(QLatin1String(spec.toolTip));
-        twips::place(box, kBoxLefts[spec.column], spec.row == 0 ? firstRowTop : secondRowTop, 1155, 255);
+        // As wide as the caption needs: a larger desktop font must not cut it off.
+        twips::place(box, kBoxLefts[spec.column], spec.row == 0 ? firstRowTop : secondRowTop, 0, 255);
         box->setVisible(spec.shownAtStart);
         boxes[index] = box;
     }
@@ -70,7 +71,7 @@ InterfacePage::InterfacePage(Session& session, QWidget* parent) : QWidget(parent
 {
     chkWbperm_ = new QCheckBox(QStringLiteral("Permanent"), this);
     chkWbperm_->setObjectName(QStringLiteral("chkWbperm"));
-    twips::placeOnTab(chkWbperm_, 2280, 600, 1215, 315);
+    twips::placeOnTab(chkWbperm_, 2280, 600, 0, 315);
 
     lblWbtype_ = new QLabel(QStringLiteral("Unknown"), this);
     lblWbtype_->setObjectName(QStringLiteral("lblWbtype"));

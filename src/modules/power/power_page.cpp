@@ -93,7 +93,8 @@ void PowerPage::buildSelectionRow()
 
     chkFzperm_ = new QCheckBox(QStringLiteral("Permanent"), this);
     chkFzperm_->setObjectName(QStringLiteral("chkFzperm"));
-    twips::placeOnTab(chkFzperm_, 2280, 600, 1215, 315);
+    // Check and option boxes are as wide as their captions need, whatever the font.
+    twips::placeOnTab(chkFzperm_, 2280, 600, 0, 315);
 
     cmdFzerase_ = makeButton(this, "cmdFzerase", QStringLiteral("Erase All"), 3960, 600);
     connect(cmdFzerase_, &QPushButton::clicked, this, &PowerPage::cmdFzerase_Click);
@@ -121,8 +122,7 @@ void PowerPage::buildDeviceRows()
     for (int level = 0; level < 4; ++level) {
         auto* option = new QRadioButton(captions[level], this);
         option->setObjectName(QStringLiteral("optFzpower(%1)").arg(level));
-        const int right = level < 3 ? lefts[level + 1] : 3960;
-        twips::placeOnTab(option, lefts[level], 1920, right - lefts[level] - 45, 255);
+        twips::placeOnTab(option, lefts[level], 1920, 0, 255);
         optFzpower_->addButton(option, level);
     }
     optFzpower_->button(0)->setChecked(true);
