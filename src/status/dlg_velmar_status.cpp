@@ -10,24 +10,26 @@ namespace velmar {
 
 namespace {
 
-// Left column: labels, then boxes.
+// Left column: labels, then boxes; the DIP row holds four numbered boxes across both.
 constexpr int kLabelLeft = 120;
-constexpr int kLabelWidth = 1380;
-constexpr int kBoxLeft = 1560;
-constexpr int kBoxWidth = 1575;
-constexpr int kDipWidth = 360;
-constexpr int kDipPitch = 405;
+constexpr int kLabelWidth = 1335;
+constexpr int kBoxLeft = 1500;
+constexpr int kBoxWidth = 1470;
+constexpr int kDipPitch = 720;
+constexpr int kDipNumberWidth = 165;
+constexpr int kDipBoxOffset = 180;
+constexpr int kDipBoxWidth = 480;
 // Right column: row label, status, type.
-constexpr int kKvLabelLeft = 3300;
+constexpr int kKvLabelLeft = 3060;
 constexpr int kKvLabelWidth = 600;
-constexpr int kKvStatusLeft = 3960;
-constexpr int kKvStatusWidth = 1080;
-constexpr int kKvTypeLeft = 5100;
-constexpr int kKvTypeWidth = 1095;
+constexpr int kKvStatusLeft = 3705;
+constexpr int kKvStatusWidth = 1245;
+constexpr int kKvTypeLeft = 4995;
+constexpr int kKvTypeWidth = 1200;
 
 // Rows of the left column.
 constexpr int kCapRow = 4;
-constexpr int kDipNumberRow = 5;
+constexpr int kDipCaptionRow = 5;
 constexpr int kDipRow = 6;
 constexpr int kFzHeaderRow = 7;
 
@@ -41,14 +43,14 @@ DlgVelmarStatus::DlgVelmarStatus(QWidget* owner)
                              kLabelLeft, kLabelWidth, kBoxLeft, rowTop(kCapRow), kBoxWidth);
 
     const QString dipCaption = QStringLiteral("DIP status  ");
-    addLabel(QStringLiteral("lblDIPstat"), dipCaption, kLabelLeft, rowTop(kDipRow), kLabelWidth);
+    addLabel(QStringLiteral("lblDIPstat"), dipCaption, kLabelLeft, rowTop(kDipCaptionRow), kLabelWidth);
     for (int i = 0; i < 4; ++i) {
-        const int left = kBoxLeft + i * kDipPitch;
+        const int left = kLabelLeft + i * kDipPitch;
         const QString number = QString::number(i + 1);
-        QLabel* label = addLabel(ArrayName(QStringLiteral("lblDIP"), i), number, left, rowTop(kDipNumberRow), kDipWidth);
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        QLabel* label = addLabel(ArrayName(QStringLiteral("lblDIP"), i), number, left, rowTop(kDipRow), kDipNumberWidth);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         txtDIP_[i] = addBox(ArrayName(QStringLiteral("txtDIP"), i), dipCaption.trimmed() + QLatin1Char(' ') + number,
-                            left, rowTop(kDipRow), kDipWidth);
+                            left + kDipBoxOffset, rowTop(kDipRow), kDipBoxWidth);
     }
 
     addLabel(QStringLiteral("lblFzmodule"), QStringLiteral("Module"), kLabelLeft, rowTop(kFzHeaderRow), kLabelWidth);

@@ -11,34 +11,34 @@ namespace {
 
 // Left column: system labels and boxes, then the accessory power-module table.
 constexpr int kLabelLeft = 120;
-constexpr int kLabelWidth = 1380;
-constexpr int kBoxLeft = 1560;
-constexpr int kBoxWidth = 1620;
+constexpr int kLabelWidth = 1335;
+constexpr int kBoxLeft = 1500;
+constexpr int kBoxWidth = 1470;
 constexpr int kFzLabelWidth = 660;
-constexpr int kFzStatusLeft = 840;
-constexpr int kFzStatusWidth = 1140;
-constexpr int kFzVersionLeft = 2040;
-constexpr int kFzVersionWidth = 1140;
+constexpr int kFzStatusLeft = 825;
+constexpr int kFzStatusWidth = 1050;
+constexpr int kFzVersionLeft = 1920;
+constexpr int kFzVersionWidth = 1050;
 constexpr int kFzHeaderRow = 5;
 
-// Middle: row label, type, primary status and version, secondary status and version.
-constexpr int kKvLabelLeft = 3360;
+// Middle: row label, type, then status and version of the primary and the secondary part.
+constexpr int kKvLabelLeft = 3060;
 constexpr int kKvLabelWidth = 600;
-constexpr int kKvTypeLeft = 3960;
-constexpr int kKvTypeWidth = 900;
-constexpr int kKvPartWidth = 2160;    // one part: status and version
-constexpr int kKvStatusWidth = 1140;
-constexpr int kKvVersionWidth = 960;
-constexpr int kKvPrimaryLeft = 4920;
-constexpr int kKvSecondaryLeft = 7140;
+constexpr int kKvTypeLeft = 3705;
+constexpr int kKvTypeWidth = 960;
+constexpr int kKvPrimaryLeft = 4710;
+constexpr int kKvSecondaryLeft = 6915;
+constexpr int kKvPartWidth = 2160;
+constexpr int kKvStatusWidth = 1080;
+constexpr int kKvVersionWidth = 1035; // what the status box and a gap leave of the part
 
 // Right: row label, status, version.
-constexpr int kGyLabelLeft = 9420;
+constexpr int kGyLabelLeft = 9165;
 constexpr int kGyLabelWidth = 600;
-constexpr int kGyStatusLeft = 10020;
-constexpr int kGyStatusWidth = 1020;
-constexpr int kGyVersionLeft = 11100;
-constexpr int kGyVersionWidth = 765;
+constexpr int kGyStatusLeft = 9810;
+constexpr int kGyStatusWidth = 1005;
+constexpr int kGyVersionLeft = 10860;
+constexpr int kGyVersionWidth = 1005;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "ui/accessibility.h"
 #include "ui/twips.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -23,6 +24,10 @@ StatusWindow::StatusWindow(QWidget* owner, const QString& objectName, int client
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setFixedSize(twips::size(clientWidth, clientHeight));
+    // The tables are drawn in twips for an 8-point face; a larger one would cut the captions.
+    QFont face = font();
+    face.setPointSize(kPointSize);
+    setFont(face);
 }
 
 QLabel* StatusWindow::addLabel(const QString& name, const QString& caption, int left, int top, int width)

@@ -25,6 +25,7 @@ protected:
     // own and goes with the main window; deleted when the user closes it.
     StatusWindow(QWidget* owner, const QString& objectName, int clientWidth, int clientHeight);
 
+    static constexpr int kPointSize = 8;
     // Twips of one row and of a box's height; rows start at kTop.
     static constexpr int kTop = 120;
     static constexpr int kRowPitch = 360;
