@@ -46,7 +46,7 @@ QPushButton* makeButton(QWidget* frame, const char* name, const QString& caption
     return button;
 }
 
-// A check-box array in two rows inside its frame; `rowTops` are relative to the frame.
+// A check-box array in two rows inside its frame (row tops relative to the frame).
 std::array<QCheckBox*, 8> makeBoxes(QFrame* frame, const char* arrayName, const std::array<BoxSpec, 8>& specs,
                                      int firstRowTop, int secondRowTop)
 {

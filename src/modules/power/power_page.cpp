@@ -63,13 +63,12 @@ QLineEdit* makeNumberBox(QWidget* page, QLabel* label, const char* name, const Q
     return box;
 }
 
-UpDown* makeSpinner(QWidget* page, QLineEdit* buddy, const char* name, int maximum, int left, int top)
+void makeSpinner(QWidget* page, QLineEdit* buddy, const char* name, int maximum, int left, int top)
 {
     auto* spinner = new UpDown(buddy, 0, maximum, 0, page);
     spinner->setObjectName(QLatin1String(name));
     spinner->setAccessibleName(buddy->accessibleName() + QStringLiteral(" spinner"));
     twips::placeOnTab(spinner, left, top, 255, 285);
-    return spinner;
 }
 
 } // namespace
@@ -83,12 +82,12 @@ PowerPage::PowerPage(Session& session, QWidget* parent) : QWidget(parent), sessi
 
 void PowerPage::buildSelectionRow()
 {
-    lblFz_ = makeLabel(this, "lblFz", QStringLiteral("Module"), 240, 600);
+    QLabel* lblFz = makeLabel(this, "lblFz", QStringLiteral("Module"), 240, 600);
 
     cboFz_ = new QComboBox(this);
     cboFz_->setObjectName(QStringLiteral("cboFz"));
     twips::placeOnTab(cboFz_, 960, 600, 1095, 0);
-    NameAfterLabel(lblFz_, cboFz_);
+    NameAfterLabel(lblFz, cboFz_);
     connect(cboFz_, &QComboBox::activated, this, &PowerPage::UpdateFzPanel);
 
     chkFzperm_ = new QCheckBox(QStringLiteral("Permanent"), this);
@@ -96,24 +95,24 @@ void PowerPage::buildSelectionRow()
     // Check and option boxes are as wide as their captions need, whatever the font.
     twips::placeOnTab(chkFzperm_, 2280, 600, 0, 315);
 
-    cmdFzerase_ = makeButton(this, "cmdFzerase", QStringLiteral("Erase All"), 3960, 600);
-    connect(cmdFzerase_, &QPushButton::clicked, this, &PowerPage::cmdFzerase_Click);
+    QPushButton* cmdFzerase = makeButton(this, "cmdFzerase", QStringLiteral("Erase All"), 3960, 600);
+    connect(cmdFzerase, &QPushButton::clicked, this, &PowerPage::cmdFzerase_Click);
 }
 
 void PowerPage::buildDeviceRows()
 {
     QLabel* lblFzdevice = makeLabel(this, "lblFzdevice", QStringLiteral("Device"), 240, 1260);
     txtFzdevice_ = makeNumberBox(this, lblFzdevice, "txtFzdevice", QStringLiteral("0"), 1080, 1260);
-    updownFzdevice_ = makeSpinner(this, txtFzdevice_, "updownFzdevice", kMaxDevice, 1560, 1260);
+    makeSpinner(this, txtFzdevice_, "updownFzdevice", kMaxDevice, 1560, 1260);
 
     QLabel* lblFztime = makeLabel(this, "lblFztime", QStringLiteral("Time (1/60s)"), 2040, 1260);
     txtFztime_ = makeNumberBox(this, lblFztime, "txtFztime", QStringLiteral("12"), 3120, 1260);
-    updownFztime_ = makeSpinner(this, txtFztime_, "updownFztime", kMaxTiming, 3600, 1260);
+    makeSpinner(this, txtFztime_, "updownFztime", kMaxTiming, 3600, 1260);
 
-    cmdDeviceTime_ = makeButton(this, "cmdDeviceTime", QStringLiteral("Set Device Time"), 3960, 1200);
-    connect(cmdDeviceTime_, &QPushButton::clicked, this, &PowerPage::cmdDeviceTime_Click);
-    cmdTIME_ = makeButton(this, "cmdTIME", QStringLiteral("Set Default Time"), 5520, 1200);
-    connect(cmdTIME_, &QPushButton::clicked, this, &PowerPage::cmdTIME_Click);
+    QPushButton* cmdDeviceTime = makeButton(this, "cmdDeviceTime", QStringLiteral("Set Device Time"), 3960, 1200);
+    connect(cmdDeviceTime, &QPushButton::clicked, this, &PowerPage::cmdDeviceTime_Click);
+    QPushButton* cmdTIME = makeButton(this, "cmdTIME", QStringLiteral("Set Default Time"), 5520, 1200);
+    connect(cmdTIME, &QPushButton::clicked, this, &PowerPage::cmdTIME_Click);
 
     optFzpower_ = new QButtonGroup(this);
     const QString captions[] = {QStringLiteral("Normal"), QStringLiteral("Low"), QStringLiteral("High"),
@@ -127,8 +126,8 @@ void PowerPage::buildDeviceRows()
     }
     optFzpower_->button(0)->setChecked(true);
 
-    cmdDevicePower_ = makeButton(this, "cmdDevicePower", QStringLiteral("Set Device Pwr"), 3960, 1800);
-    connect(cmdDevicePower_, &QPushButton::clicked, this, &PowerPage::cmdDevicePower_Click);
+    QPushButton* cmdDevicePower = makeButton(this, "cmdDevicePower", QStringLiteral("Set Device Pwr"), 3960, 1800);
+    connect(cmdDevicePower, &QPushButton::clicked, this, &PowerPage::cmdDevicePower_Click);
 }
 
 void PowerPage::buildReport()

@@ -9,14 +9,12 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace velmar {
 
-class UpDown;
 struct Session;
 
 // The tab page "FzAq": device settings of the accessory power modules and the
@@ -53,18 +51,11 @@ private:
     void appendToReport(const QString& piece);
 
     Session& session_;
-    QLabel* lblFz_ = nullptr;
     QComboBox* cboFz_ = nullptr;
     QCheckBox* chkFzperm_ = nullptr;
-    QPushButton* cmdFzerase_ = nullptr;
     QLineEdit* txtFzdevice_ = nullptr;
-    UpDown* updownFzdevice_ = nullptr;
     QLineEdit* txtFztime_ = nullptr;
-    UpDown* updownFztime_ = nullptr;
-    QPushButton* cmdDeviceTime_ = nullptr;
-    QPushButton* cmdTIME_ = nullptr;
     QButtonGroup* optFzpower_ = nullptr;
-    QPushButton* cmdDevicePower_ = nullptr;
     QPushButton* cmdGetFzConfig_ = nullptr;
     QPushButton* cmdHideFzConfig_ = nullptr;
     QPlainTextEdit* textFzReport_ = nullptr;
