@@ -30,12 +30,29 @@ QString nameList(const NameTable& names)
     return quoted.join(QStringLiteral(", "));
 }
 
+// Keys and names come from the file and may hold line breaks or other control
+// characters; written as \uXXXX they keep the message on one line.
+QString oneLine(const QString& text)
+{
+    QString line;
+    for (QChar c : text) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph)
+            line += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            line += c;
+    }
+    return line;
+}
+
 } // namespace
 
 void JsonFields::fail(const QString& path, const QString& what)
 {
     if (ok())
-        error_ = QStringLiteral("%1: %2: %3").arg(fileName_, path.isEmpty() ? QStringLiteral("(top level)") : path, what);
+        error_ = QStringLiteral("%1: %2: %3")
+                     .arg(fileName_, path.isEmpty() ? QStringLiteral("(top level)") : oneLine(path), oneLine(what));
 }
 
 QString JsonFields::child(const QString& path, const QString& key)
