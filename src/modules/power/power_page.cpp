@@ -53,7 +53,7 @@ QLabel* makeLabel(QWidget* page, const char* name, const QString& caption, int l
     return label;
 }
 
-// A number box with its spinner directly to its right, named after its label.
+// A number box, named after its label for screen readers.
 QLineEdit* makeNumberBox(QWidget* page, QLabel* label, const char* name, const QString& text, int left, int top)
 {
     auto* box = new QLineEdit(text, page);
