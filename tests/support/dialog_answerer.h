@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+// Answers real message boxes as a user would: watches for a message box on screen,
+// notes its text and presses the scripted button (OK, or No for a Yes/No box, when
+// nothing is scripted).
+class DialogAnswerer : public QObject {
+    Q_OBJECT
+public:
+    DialogAnswerer();
+    void script(std::initializer_list<QMessageBox::StandardButton> answers) { answers_.append(answers); }
+    const QStringList& texts() const { return texts_; }
+    void clear() { texts_.clear(); }
+
+private:
+    void answerOpenBox();
+
+    QTimer timer_;
+    QList<QMessageBox::StandardButton> answers_;
+    QStringList texts_;
+};
