@@ -18,7 +18,8 @@ namespace {
 constexpr int kSetLeft = 120;
 constexpr int kSetWidth = 1815;
 constexpr int kGetLeft = 5400;
-constexpr int kButtonWidth = 1455;
+// Wide enough for "Get Switch-delay"; the pair's Get button ends at the frame's edge.
+constexpr int kButtonWidth = 1575;
 constexpr int kButtonHeight = 375;
 constexpr int kBoxLeft = 4440;
 constexpr int kBoxWidth = 495;

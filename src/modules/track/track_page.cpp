@@ -43,17 +43,20 @@ void TrackPage::buildHeaderRow()
 {
     lbKv_ = new QLabel(QStringLiteral("Module"), this);
     lbKv_->setObjectName(QStringLiteral("lbKv"));
-    twips::placeOnTab(lbKv_, 240, 600);
-
     cboKv_ = new QComboBox(this);
     cboKv_->setObjectName(QStringLiteral("cboKv"));
     twips::placeOnTab(cboKv_, 960, 600, 1095);
+    // The label stands level with the list's text.
+    twips::placeOnTab(lbKv_, 240, 600);
+    lbKv_->resize(lbKv_->width(), cboKv_->height());
+    lbKv_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     NameAfterLabel(lbKv_, cboKv_);
     connect(cboKv_, &QComboBox::activated, this, &TrackPage::UpdateKvPanel);
 
     chkKvperm_ = new QCheckBox(QStringLiteral("Permanent"), this);
     chkKvperm_->setObjectName(QStringLiteral("chkKvperm"));
-    twips::placeOnTab(chkKvperm_, 2280, 600, 1215, 315);
+    // As wide as its caption needs in the font of the day; there is room up to "Erase All".
+    twips::placeOnTab(chkKvperm_, 2280, 600, 0, 315);
 
     cmdErase_ = new QPushButton(QStringLiteral("Erase All"), this);
     cmdErase_->setObjectName(QStringLiteral("cmdErase"));
@@ -63,6 +66,8 @@ void TrackPage::buildHeaderRow()
     lblKvtype_ = new QLabel(QStringLiteral("Unknown"), this);
     lblKvtype_->setObjectName(QStringLiteral("lblKvtype"));
     twips::placeOnTab(lblKvtype_, 5880, 600, 1095);
+    lblKvtype_->resize(lblKvtype_->width(), cboKv_->height());
+    lblKvtype_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblKvtype_->hide();
 }
 
