@@ -3,20 +3,28 @@
 # pseudo-terminal and opens VelmarConfig on it as port 1.
 #   ./run.sh                      the tool on systems/demo.json
 #   ./run.sh --system FILE        the tool on another system description
+#   ./run.sh --screenshots DIR    no window: drive the tool offscreen and write a PNG of every window to DIR
 source "$(dirname "$0")/scripts/common.sh"
 cd "$VELMAR_ROOT"
 
 system=systems/demo.json
+screenshots=
 while [ $# -gt 0 ]; do
     case $1 in
         --system) system=$2; shift 2 ;;
-        -h|--help) sed -n '2,5p' "$0"; exit 0 ;;
+        --screenshots) screenshots=$2; shift 2 ;;
+        -h|--help) sed -n '2,6p' "$0"; exit 0 ;;
         *) echo "run.sh: unknown option $1" >&2; exit 2 ;;
     esac
 done
 
 ensure_packages
 build build RelWithDebInfo
+
+if [ -n "$screenshots" ]; then
+    build/tools/velmar-screenshots build/sim/velmar-sim "$system" "$screenshots"
+    exit
+fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "run.sh: no display found (DISPLAY is not set); start it from a desktop session," >&2

@@ -37,6 +37,10 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
     setObjectName(QStringLiteral("frmVelmarConfig"));
     setWindowTitle(QStringLiteral("VelmarConfig 1.32"));
     setFixedSize(twips::size(7695, 8190));
+    // The layout is drawn for an 8-point dialog font; larger captions would be cut off.
+    QFont dialogFont = font();
+    dialogFont.setPointSize(8);
+    setFont(dialogFont);
 
     log_ = new MessageLog(this);
     link_ = std::make_unique<Link>(port_, clock, messages_, *log_);
@@ -78,7 +82,7 @@ void MainWindow::buildTopRow()
 {
     lblCom_ = new QLabel(QStringLiteral("CommPort"), this);
     lblCom_->setObjectName(QStringLiteral("lblCom"));
-    twips::place(lblCom_, 240, 240, 735, 255);
+    twips::place(lblCom_, 240, 240, 0, 255); // as wide as its caption needs in this font
     lblCom_->setToolTip(tr("Double-click to show the message log"));
     lblCom_->installEventFilter(this);
 
@@ -121,9 +125,9 @@ void MainWindow::buildPages()
                                .arg(twips::toPixels(twips::kTabRow) - 4));
     sstab1_->tabBar()->setExpanding(true);
 
-    trackPage_ = new TrackPage(*session_);
-    powerPage_ = new PowerPage(*session_);
-    interfacePage_ = new InterfacePage(*session_);
+    trackPage_ = new TrackPage(*session_, this);
+    powerPage_ = new PowerPage(*session_, this);
+    interfacePage_ = new InterfacePage(*session_, this);
     sstab1_->insertTab(kTrackTab, trackPage_, QStringLiteral("Kvxx / Nebo-r"));
     sstab1_->insertTab(kPowerTab, powerPage_, QStringLiteral("FzAq"));
     sstab1_->insertTab(kInterfaceTab, interfacePage_, QStringLiteral("Wb-L / Nebo"));
