@@ -148,7 +148,9 @@ void MessageLog::closeWindow()
 
 bool MessageLog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == window_ && event->type() == QEvent::Close && event->isAccepted())
+    // Type first: while the dialog is being destroyed, comparing with window_ would
+    // cast an object that is no longer a QDialog.
+    if (event->type() == QEvent::Close && event->isAccepted() && watched == window_)
         discard();
     return QObject::eventFilter(watched, event);
 }
