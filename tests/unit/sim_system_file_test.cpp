@@ -68,6 +68,14 @@ void SimSystemFileTest::errors_data()
     QTest::newRow("unknown model") << QByteArray(R"({"interface": {"model": "Wb-X"}})")
                                    << "inline.json: interface.model: unknown name \"Wb-X\" (expected \"Wb-E\", \"Wb-L\", "
                                       "\"Wb-G\", \"Nebo\", or a number 0..127)";
+    QTest::newRow("line break in a name stays on one line")
+        << QByteArray(R"({"interface": {"model": "Wb\u2028L"}})")
+        << "inline.json: interface.model: unknown name \"Wb\\u2028L\" (expected \"Wb-E\", \"Wb-L\", "
+           "\"Wb-G\", \"Nebo\", or a number 0..127)";
+    QTest::newRow("line break in a key")
+        << QByteArray(R"({"x\ny": 1})")
+        << "inline.json: x\\u000ay: unknown field (known here: interface, status, trackModules, powerModules, "
+           "gyModules, faults)";
     QTest::newRow("unknown type code") << QByteArray(R"({"trackModules": [{"address": 0, "type": 8}]})")
                                        << "inline.json: trackModules[0].type: out of range: 8 is not within 0..7";
     QTest::newRow("too many devices")
