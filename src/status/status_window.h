@@ -14,12 +14,6 @@ struct SystemFields;
 // fields, and the way their labels and read-only boxes are made.
 class StatusWindow : public QDialog {
     Q_OBJECT
-public:
-    QLineEdit* txtSystem() const { return txtSystem_; }
-    QLineEdit* txtSysVer() const { return txtSysVer_; }
-    QLineEdit* txtProtVer() const { return txtProtVer_; }
-    QLineEdit* txtLicense() const { return txtLicense_; }
-
 protected:
     // Sizes in twips. Parented to `owner` so that it has no task-bar entry of its
     // own and goes with the main window; deleted when the user closes it.
@@ -39,7 +33,7 @@ protected:
     QLineEdit* addLabelledBox(const QString& labelName, const QString& caption, const QString& boxName,
                               int labelLeft, int labelWidth, int boxLeft, int top, int boxWidth);
 
-    // The four system rows, from `top` down, one row apart; the first row's label is
+    // The four system rows, from row `firstRow` down; the first row's label is
     // called `statusLabelName`, which differs between the two windows.
     void addSystemRows(const QString& statusLabelName, int labelLeft, int labelWidth, int boxLeft, int boxWidth,
                        int firstRow);
