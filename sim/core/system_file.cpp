@@ -157,11 +157,13 @@ private:
         }
     }
 
-    void readAnswerHabits(const QJsonObject& o, const QString& path, AnswerHabits& habits)
+    // A track module's answer never rides on the reply to its own request (that is no
+    // empty frame), so its delay starts at 1; an accessory power module may answer at once.
+    void readAnswerHabits(const QJsonObject& o, const QString& path, AnswerHabits& habits, int minDelay)
     {
         f_.readBool(o, path, "silent", habits.silent);
         f_.readBool(o, path, "badCheckAnswers", habits.badCheck);
-        f_.read(o, path, "answerDelayFrames", habits.delayFrames, 0, 1000);
+        f_.read(o, path, "answerDelayFrames", habits.delayFrames, minDelay, 1000);
     }
 
     void readTrackSettings(const QJsonObject& o, const QString& path, const char* key, TrackSettings& settings)
@@ -194,7 +196,7 @@ private:
         f_.readBool(o, path, "fault", part.fault);
         f_.readVersion(o, path, "version", part.version);
         f_.read(o, path, "clock", part.clockState, 0, 127, ClockStates);
-        readAnswerHabits(o, path, part.answers);
+        readAnswerHabits(o, path, part.answers, 1);
         part.active = defaultTrackSettings(address);
         readTrackSettings(o, path, "settings", part.active);
         part.permanent = part.active;
@@ -278,7 +280,7 @@ private:
         f_.readBool(o, path, "idle", module.idle);
         f_.readBool(o, path, "hold", module.hold);
         f_.readVersion(o, path, "version", module.version);
-        readAnswerHabits(o, path, module.answers);
+        readAnswerHabits(o, path, module.answers, 0);
         readPowerSettings(o, path, "settings", module.active);
         module.permanent = module.active;
         readPowerSettings(o, path, "permanentSettings", module.permanent);

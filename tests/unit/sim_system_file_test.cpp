@@ -98,6 +98,9 @@ void SimSystemFileTest::errors_data()
                                             << "inline.json: gyModules[0].idle: wrong type: expected true or false, found 1";
     QTest::newRow("module list of the wrong type") << QByteArray(R"({"trackModules": {"address": 0}})")
                                                    << "inline.json: trackModules: wrong type: expected an array of modules";
+    QTest::newRow("track answer in its own reply")
+        << QByteArray(R"({"trackModules": [{"address": 0, "type": "Kv-E", "answerDelayFrames": 0}]})")
+        << "inline.json: trackModules[0].answerDelayFrames: out of range: 0 is not within 1..1000";
     QTest::newRow("fault count out of range") << QByteArray(R"({"faults": {"splitPieces": 1}})")
                                               << "inline.json: faults.splitPieces: out of range: 1 is not within 2..16";
 }
