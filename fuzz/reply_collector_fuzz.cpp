@@ -25,18 +25,21 @@ public:
     {
         if ((b & 0x80) == 0) {
             frame_ = {b};
+            text_ = hex(b);
             missing_ = (b & 7) + 1;
             return false;
         }
         if (missing_ == 0)
             return false;
         frame_.push_back(b);
+        text_ += hex(b);
         return --missing_ == 0;
     }
 
     void restart()
     {
         frame_.clear();
+        text_.clear();
         missing_ = 0;
     }
 
@@ -48,18 +51,16 @@ public:
         return sum % 128 == 0;
     }
 
-    QString expectedText() const
-    {
-        QString text;
-        for (std::uint8_t b : frame_)
-            text += QString::asprintf(" %02X", b & 0x7F);
-        return text;
-    }
+    // A space and two hex digits of each byte's low seven bits.
+    const QString& text() const { return text_; }
 
     const std::vector<std::uint8_t>& frame() const { return frame_; }
 
 private:
+    static QString hex(std::uint8_t b) { return QString::asprintf(" %02X", b & 0x7F); }
+
     std::vector<std::uint8_t> frame_;
+    QString text_;
     int missing_ = 0;
 };
 
@@ -79,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(replyBytes[9] == kSentinel, "the collector wrote past replyBytes[8]");
         require(complete == expected, "the collector and the plain reading disagree on where a frame ends");
         require(collector.complete() == complete, "complete() differs from what feed() returned");
-        require(collector.text() == reading.expectedText(), "text() is not three characters per collected byte");
+        require(collector.text() == reading.text(), "text() is not three characters per collected byte");
         if (!complete)
             continue;
         require(collector.checkOk() == reading.sumIsMultipleOf128(), "checkOk() misjudges the check byte");
