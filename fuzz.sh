@@ -37,7 +37,7 @@ for target in "${targets[@]}"; do
     rm -rf "${work:?}/$target"
     mkdir -p "$corpus" "$findings"
     cp fuzz/corpus/"$target"/* "$corpus"/
-    options=(-max_total_time="$seconds" -artifact_prefix="$findings/" -print_final_stats=1)
+    options=(-max_total_time="$seconds" -timeout=10 -artifact_prefix="$findings/" -print_final_stats=1)
     [ -f "fuzz/$target.dict" ] && options+=(-dict="fuzz/$target.dict")
     if ! "$build_dir/fuzz/$target" "${options[@]}" "$corpus" >"$work/$target/log" 2>&1; then
         status=1
