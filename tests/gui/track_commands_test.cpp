@@ -195,7 +195,8 @@ void TrackCommandsTest::eraseAll()
 
     QCOMPARE(tool->messages().shown().size(), 1);
     const auto& warning = tool->messages().shown().first();
-    QCOMPARE(warning.text, QStringLiteral("Warning! This will permanently erase all settings of all selected Kv-units"));
+    QCOMPARE(warning.text,
+             QStringLiteral("Warning! This will permanently erase all settings of all selected Kv-units"));
     QCOMPARE(warning.icon, MessageIcon::Exclamation);
     QCOMPARE(warning.buttons, MessageButtons::OkCancel);
     // Parameter 0 always carries the permanent flag, and no value.

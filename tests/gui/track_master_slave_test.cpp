@@ -221,8 +221,9 @@ void TrackMasterSlaveTest::silentInFirstPass()
     QCOMPARE(box.text, QStringLiteral("No answer from module 19"));
     QCOMPARE(box.icon, MessageIcon::None);
     QCOMPARE(box.buttons, MessageButtons::Ok);
-    QVERIFY2(tool->clock().now() - start >= MasterSlaveCheck::kAnswerWait, qPrintable(QString::number(tool->clock().now() - start)));
-    QVERIFY(tool->clock().now() - start < MasterSlaveCheck::kAnswerWait + 0.1);
+    const double waited = tool->clock().now() - start;
+    QVERIFY2(waited >= MasterSlaveCheck::kAnswerWait, qPrintable(QString::number(waited)));
+    QVERIFY(waited < MasterSlaveCheck::kAnswerWait + 0.1);
     // The secondary part 20 of KvAx 4 is never asked.
     QCOMPARE(tool->commandFrames(), queries({{32, 8}, {35, 8}, {36, 8}, {35, 24}}, 11));
 }

@@ -67,8 +67,8 @@ private slots:
 void TrackPanelTest::initialPage()
 {
     ToolFixture tool;
-    QCOMPARE(shownOnPage(tool), (QStringList{"frmHFI", "frmAL", "frmSW", "frmDCS", "frmPWMM", "frmOCD", "frmMS", "frmPC",
-                                             "FrmLC", "frmAD", "cmdMS(0)", "optBank(1)"}));
+    QCOMPARE(shownOnPage(tool), (QStringList{"frmHFI", "frmAL", "frmSW", "frmDCS", "frmPWMM", "frmOCD", "frmMS",
+                                             "frmPC", "FrmLC", "frmAD", "cmdMS(0)", "optBank(1)"}));
     QCOMPARE(tool.find<QPushButton>(QStringLiteral("cmdMS(1)"))->text(), QStringLiteral("Get MS-mode"));
     QCOMPARE(tool.find<QLabel>(QStringLiteral("lblKvtype"))->text(), QStringLiteral("Unknown"));
     QCOMPARE(tool.find<QLineEdit>(QStringLiteral("txtLC"))->text(), QStringLiteral("50"));

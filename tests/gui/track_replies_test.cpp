@@ -5,17 +5,15 @@
 
 #include "link/link.h"
 #include "modules/track/track_page.h"
+#include "ui/up_down.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-
-#include "ui/up_down.h"
 
 using namespace velmar;
 
@@ -202,8 +200,8 @@ void TrackRepliesTest::setThenGet()
         tool->find<QLineEdit>(box)->setText(text);
 
     tool->click(buttons + QStringLiteral("(0)"));
-    QCOMPARE(int{tool->system().state().track[static_cast<std::size_t>(target)].active[static_cast<std::size_t>(parameter)]},
-             value);
+    const auto& module = tool->system().state().track[static_cast<std::size_t>(target)];
+    QCOMPARE(int{module.active[static_cast<std::size_t>(parameter)]}, value);
 
     QWidget* get = tool->find(buttons + QStringLiteral("(1)"));
     if (!get->isVisibleTo(tool->window().trackPage()))

@@ -107,8 +107,8 @@ void TrackMasterSlaveReportTest::verdict_data()
     QTest::newRow("five masters") << 5 << report + "\r\nYour system has multiple masters!" << MessageIcon::Critical
                                   << MessageButtons::Ok << false;
     QTest::newRow("one master") << 1
-                                << report +
-                                       "\r\nYour master/slave settings are OK\r\n\r\nDo you want to verify Clock quality?"
+                                << report + "\r\nYour master/slave settings are OK\r\n\r\n"
+                                            "Do you want to verify Clock quality?"
                                 << MessageIcon::None << MessageButtons::YesNo << true;
 }
 

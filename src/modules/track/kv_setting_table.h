@@ -78,26 +78,25 @@ struct KvSettingSpec {
     const char* name; // how a screen reader calls the setting; its frame has no caption
     const char* frame;
     int frameTop; // on the tab page
-    int frameWidth;
-    int frameHeight;
+    int frameWidth = 6975;
+    int frameHeight = 615;
     const char* buttons; // the Set/Get pair: index 0 Set, index 1 Get
     const char* setCaption;
     const char* getCaption;
-    int buttonTop; // in the frame
+    int buttonTop = 120; // in the frame
     // The Get button sits on the page at this place instead of in the frame (0: in the frame).
-    int getOnPageLeft;
-    int getOnPageTop;
+    int getOnPageLeft = 0;
+    int getOnPageTop = 0;
     int parameterBase;
     // What the variant choices add to the parameter number; nullptr: no variants.
-    int (*variantOffset)(const KvVariants&);
+    int (*variantOffset)(const KvVariants&) = nullptr;
     // The value is a number box, or the index of the selected button of an option array.
-    std::optional<NumberBoxSpec> number;
-    std::optional<OptionArraySpec> valueOptions;
-    std::vector<OptionArraySpec> variantOptions;
+    std::optional<NumberBoxSpec> number = std::nullopt;
+    std::optional<OptionArraySpec> valueOptions = std::nullopt;
+    std::vector<OptionArraySpec> variantOptions = {};
 };
 
 std::span<const KvSettingSpec> KvSettingTable();
-const KvSettingSpec& KvSettingRow(KvSetting setting);
 
 // The parameter number (1..15) of a setting in the variant that the choices show.
 int ParameterNumber(const KvSettingSpec& spec, const KvVariants& variants);
