@@ -21,13 +21,13 @@ std::optional<KvReplyValue> DecodeKvReply(const ReplyBytes& reply, int itemCode,
     // a KvAx module beside the answer command.
     if (reply[kAddressValue] != 32 + itemCode % 16 || reply[kCommandValue] != 16 * (itemCode / 16) + kAnswerCommand)
         return std::nullopt;
-    for (const KvSettingSpec& spec : KvSettingTable()) {
-        if (reply[kParameterValue] != ParameterByte(spec, permanent, variants))
+    for (const KvSettingRow& row : KvSettingTable()) {
+        if (reply[kParameterValue] != ParameterByte(row, permanent, variants))
             continue;
         const int value = reply[kValue];
-        if (!ShowableValue(spec, value))
+        if (!ShowableValue(row, value))
             return std::nullopt;
-        return KvReplyValue{spec.setting, value};
+        return KvReplyValue{row.setting, value};
     }
     return std::nullopt;
 }

@@ -35,58 +35,58 @@ QString indexed(const char* name, int index)
 
 } // namespace
 
-KvSettingFrame::KvSettingFrame(const KvSettingSpec& spec, QWidget* page) : QFrame(page), spec_(spec)
+KvSettingFrame::KvSettingFrame(const KvSettingRow& row, QWidget* page) : QFrame(page), row_(row)
 {
-    setObjectName(QLatin1String(spec.frame));
+    setObjectName(QLatin1String(row.frame));
     setFrameShape(QFrame::NoFrame);
-    setAccessibleName(QLatin1String(spec.name));
-    twips::placeOnTab(this, 120, spec.frameTop, spec.frameWidth, spec.frameHeight);
+    setAccessibleName(QLatin1String(row.name));
+    twips::placeOnTab(this, 120, row.frameTop, row.frameWidth, row.frameHeight);
 
     buildButtons();
-    if (spec.number)
-        buildNumberBox(*spec.number);
-    if (spec.valueOptions)
-        values_ = buildOptions(*spec.valueOptions);
-    for (const OptionArraySpec& variant : spec.variantOptions)
+    if (row.number)
+        buildNumberBox(*row.number);
+    if (row.valueOptions)
+        values_ = buildOptions(*row.valueOptions);
+    for (const OptionArrayLayout& variant : row.variantOptions)
         buildOptions(variant);
 }
 
 void KvSettingFrame::buildButtons()
 {
     for (int index = 0; index < 2; ++index) {
-        auto* button = new QPushButton(QLatin1String(index == 0 ? spec_.setCaption : spec_.getCaption), this);
-        button->setObjectName(indexed(spec_.buttons, index));
+        auto* button = new QPushButton(QLatin1String(index == 0 ? row_.setCaption : row_.getCaption), this);
+        button->setObjectName(indexed(row_.buttons, index));
         button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, index] { emit clicked(index); });
         buttons_[static_cast<std::size_t>(index)] = button;
     }
-    twips::place(button(0), kSetLeft, spec_.buttonTop, kSetWidth, kButtonHeight);
-    if (spec_.getOnPageLeft > 0) {
+    twips::place(button(0), kSetLeft, row_.buttonTop, kSetWidth, kButtonHeight);
+    if (row_.getOnPageLeft > 0) {
         // This Get button stays on the page when the frame is hidden.
         button(1)->setParent(parentWidget());
-        twips::placeOnTab(button(1), spec_.getOnPageLeft, spec_.getOnPageTop, kButtonWidth, kButtonHeight);
+        twips::placeOnTab(button(1), row_.getOnPageLeft, row_.getOnPageTop, kButtonWidth, kButtonHeight);
     } else {
-        twips::place(button(1), kGetLeft, spec_.buttonTop, kButtonWidth, kButtonHeight);
+        twips::place(button(1), kGetLeft, row_.buttonTop, kButtonWidth, kButtonHeight);
     }
     button(1)->hide();
 }
 
-void KvSettingFrame::buildNumberBox(const NumberBoxSpec& number)
+void KvSettingFrame::buildNumberBox(const NumberBoxLayout& number)
 {
     box_ = new QLineEdit(QLatin1String(number.initialText), this);
     box_->setObjectName(QLatin1String(number.box));
-    box_->setAccessibleName(QLatin1String(spec_.name));
-    const int top = spec_.buttonTop + kBoxBelowButton;
+    box_->setAccessibleName(QLatin1String(row_.name));
+    const int top = row_.buttonTop + kBoxBelowButton;
     twips::place(box_, kBoxLeft, top, kBoxWidth, kFieldHeight);
 
     spinner_ = new UpDown(box_, number.low, number.high, number.low, this);
     spinner_->setObjectName(QLatin1String(number.spinner));
-    spinner_->setAccessibleName(QLatin1String(spec_.name) + QStringLiteral(" spinner"));
+    spinner_->setAccessibleName(QLatin1String(row_.name) + QStringLiteral(" spinner"));
     twips::place(spinner_, kBoxLeft + kBoxWidth, top, kSpinnerWidth, kFieldHeight);
     connect(spinner_, &UpDown::changed, this, [this] { velmar::ClearReadBack(box_); });
 }
 
-QButtonGroup* KvSettingFrame::buildOptions(const OptionArraySpec& options)
+QButtonGroup* KvSettingFrame::buildOptions(const OptionArrayLayout& options)
 {
     QWidget* container = this;
     if (options.innerFrame) {
@@ -98,11 +98,11 @@ QButtonGroup* KvSettingFrame::buildOptions(const OptionArraySpec& options)
     }
     auto* group = new QButtonGroup(this);
     group->setObjectName(QLatin1String(options.name));
-    for (const OptionButtonSpec& spec : options.buttons) {
-        auto* option = new QRadioButton(QLatin1String(spec.caption), container);
-        option->setObjectName(indexed(options.name, spec.index));
-        twips::place(option, spec.left, options.top, spec.width, kFieldHeight);
-        group->addButton(option, spec.index);
+    for (const OptionButtonLayout& entry : options.buttons) {
+        auto* option = new QRadioButton(QLatin1String(entry.caption), container);
+        option->setObjectName(indexed(options.name, entry.index));
+        twips::place(option, entry.left, options.top, entry.width, kFieldHeight);
+        group->addButton(option, entry.index);
     }
     group->buttons().constFirst()->setChecked(true);
     groups_[options.name] = group;
@@ -124,14 +124,14 @@ QAbstractButton* KvSettingFrame::optionButton(const char* array, int index) cons
 std::uint8_t KvSettingFrame::ReadValue()
 {
     if (box_)
-        return ReadNumberBox(box_, spec_.number->low, spec_.number->high);
+        return ReadNumberBox(box_, row_.number->low, row_.number->high);
     const int selected = values_ ? values_->checkedId() : -1;
     return static_cast<std::uint8_t>(selected >= 0 ? selected : 0);
 }
 
 void KvSettingFrame::ReadVariants(KvVariants& variants) const
 {
-    for (const OptionArraySpec& options : spec_.variantOptions) {
+    for (const OptionArrayLayout& options : row_.variantOptions) {
         if (options.choice)
             variants.*options.choice = group(options.name)->checkedId() == 1;
     }

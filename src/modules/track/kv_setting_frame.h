@@ -23,9 +23,9 @@ class UpDown;
 class KvSettingFrame : public QFrame {
     Q_OBJECT
 public:
-    KvSettingFrame(const KvSettingSpec& spec, QWidget* page);
+    KvSettingFrame(const KvSettingRow& row, QWidget* page);
 
-    const KvSettingSpec& spec() const { return spec_; }
+    const KvSettingRow& row() const { return row_; }
     // 0 Set, 1 Get.
     QPushButton* button(int index) const { return buttons_.at(static_cast<std::size_t>(index)); }
     QAbstractButton* optionButton(const char* array, int index) const;
@@ -48,11 +48,11 @@ protected:
 
 private:
     void buildButtons();
-    void buildNumberBox(const NumberBoxSpec& number);
-    QButtonGroup* buildOptions(const OptionArraySpec& options);
+    void buildNumberBox(const NumberBoxLayout& number);
+    QButtonGroup* buildOptions(const OptionArrayLayout& options);
     QButtonGroup* group(const char* array) const;
 
-    const KvSettingSpec& spec_;
+    const KvSettingRow& row_;
     std::array<QPushButton*, 2> buttons_{};
     QLineEdit* box_ = nullptr;
     UpDown* spinner_ = nullptr;

@@ -24,12 +24,12 @@ int loopOffset(const KvVariants& v)
 }
 
 // Off-delay and On-delay side by side, for the alarm and the switch delay.
-std::vector<OptionButtonSpec> delayChoice(int left)
+std::vector<OptionButtonLayout> delayChoice(int left)
 {
     return {{0, "Off-delay", left, 1140}, {1, "On-delay", left + 1140, 1140}};
 }
 
-const std::vector<KvSettingSpec> kTable{
+const std::vector<KvSettingRow> kTable{
     {.setting = KvSetting::Hfi,
      .group = KvFrameGroup::KvAxOrKvE,
      .name = "HFI level",
@@ -39,7 +39,7 @@ const std::vector<KvSettingSpec> kTable{
      .setCaption = "Set HFI-level",
      .getCaption = "Get HFI-level",
      .parameterBase = 1,
-     .number = NumberBoxSpec{"txtHFI", "updownHFI", 0, 15, "0"}},
+     .number = NumberBoxLayout{"txtHFI", "updownHFI", 0, 15, "0"}},
     {.setting = KvSetting::AlarmDelay,
      .group = KvFrameGroup::KvAxOrKvE,
      .name = "Alarm delay",
@@ -50,7 +50,7 @@ const std::vector<KvSettingSpec> kTable{
      .getCaption = "Get Alarm-delay",
      .parameterBase = 2,
      .variantOffset = alarmOffset,
-     .number = NumberBoxSpec{"txtAL", "updownAL", 0, 127, "0"},
+     .number = NumberBoxLayout{"txtAL", "updownAL", 0, 127, "0"},
      .variantOptions = {{"optAL", delayChoice(2040), kOptionTop, &KvVariants::alarmOnDelay}}},
     {.setting = KvSetting::SwitchDelay,
      .group = KvFrameGroup::Always,
@@ -64,7 +64,7 @@ const std::vector<KvSettingSpec> kTable{
      .buttonTop = 240,
      .parameterBase = 4,
      .variantOffset = switchOffset,
-     .number = NumberBoxSpec{"txtSW", "updownSW", 0, 7, "0"},
+     .number = NumberBoxLayout{"txtSW", "updownSW", 0, 7, "0"},
      .variantOptions = {{"optSW", delayChoice(0), 38, &KvVariants::switchOnDelay, "frmOnOff", 2040, 60, 2280, 360},
                         {"optBank", {{0, "Bank 0", 0, 1140}, {1, "Bank 1", 1140, 1140}}, 38, &KvVariants::bank1,
                          "frmBank", 2040, 450, 2280, 360}}},
@@ -77,7 +77,7 @@ const std::vector<KvSettingSpec> kTable{
      .setCaption = "Set DC-Shift",
      .getCaption = "Get DC-Shift",
      .parameterBase = 8,
-     .number = NumberBoxSpec{"txtDCShift", "updownDCShift", 0, 7, "0"}},
+     .number = NumberBoxLayout{"txtDCShift", "updownDCShift", 0, 7, "0"}},
     // The index of a multiplier button is the multiplier itself.
     {.setting = KvSetting::PwmMultiplier,
      .group = KvFrameGroup::KvAxOrKvE,
@@ -88,7 +88,7 @@ const std::vector<KvSettingSpec> kTable{
      .setCaption = "Set PWM-Mult.",
      .getCaption = "Get PWM-Mult.",
      .parameterBase = 9,
-     .valueOptions = OptionArraySpec{"optPWMM",
+     .valueOptions = OptionArrayLayout{"optPWMM",
                                      {{2, "2", 2040, 600},
                                       {4, "4", 2640, 600},
                                       {8, "8", 3240, 600},
@@ -104,7 +104,7 @@ const std::vector<KvSettingSpec> kTable{
      .setCaption = "Set OCD-mode",
      .getCaption = "Get OCD-mode",
      .parameterBase = 10,
-     .valueOptions = OptionArraySpec{
+     .valueOptions = OptionArrayLayout{
          "optOCD", {{0, "Fast", 2040, 960}, {1, "Moderate", 3000, 1200}, {2, "Slow", 4200, 960}}, kOptionTop}},
     {.setting = KvSetting::MasterSlave,
      .group = KvFrameGroup::KvE,
@@ -118,7 +118,7 @@ const std::vector<KvSettingSpec> kTable{
      .getOnPageLeft = 5520,
      .getOnPageTop = 4800,
      .parameterBase = 11,
-     .valueOptions = OptionArraySpec{
+     .valueOptions = OptionArrayLayout{
          "optMS", {{0, "Auto", 2040, 960}, {1, "Master", 3000, 1080}, {2, "Slave", 4080, 960}}, kOptionTop}},
     {.setting = KvSetting::PowerControl,
      .group = KvFrameGroup::KvE,
@@ -129,7 +129,7 @@ const std::vector<KvSettingSpec> kTable{
      .setCaption = "Set Power CTL",
      .getCaption = "Get Power CTL",
      .parameterBase = 12,
-     .valueOptions = OptionArraySpec{"optPC", {{0, "Single", 2040, 1200}, {1, "Double", 3240, 1200}}, kOptionTop}},
+     .valueOptions = OptionArrayLayout{"optPC", {{0, "Single", 2040, 1200}, {1, "Double", 3240, 1200}}, kOptionTop}},
     {.setting = KvSetting::LoopCurrent,
      .group = KvFrameGroup::NeboR,
      .name = "Loop current",
@@ -140,7 +140,7 @@ const std::vector<KvSettingSpec> kTable{
      .getCaption = "Get Loop Current",
      .parameterBase = 13,
      .variantOffset = loopOffset,
-     .number = NumberBoxSpec{"txtLC", "UpDownLC", 20, 70, "50"},
+     .number = NumberBoxLayout{"txtLC", "UpDownLC", 20, 70, "50"},
      .variantOptions = {{"OptLC", {{0, "Loop A", 2040, 1140}, {1, "Loop B", 3180, 1140}}, kOptionTop,
                          &KvVariants::loopB}}},
     {.setting = KvSetting::Address,
@@ -152,33 +152,33 @@ const std::vector<KvSettingSpec> kTable{
      .setCaption = "Set Address",
      .getCaption = "Get Address",
      .parameterBase = 15,
-     .number = NumberBoxSpec{"txtAD", "updownAD", 0, 15, "15"}},
+     .number = NumberBoxLayout{"txtAD", "updownAD", 0, 15, "15"}},
 };
 
 } // namespace
 
-std::span<const KvSettingSpec> KvSettingTable()
+std::span<const KvSettingRow> KvSettingTable()
 {
     return kTable;
 }
 
-int ParameterNumber(const KvSettingSpec& spec, const KvVariants& variants)
+int ParameterNumber(const KvSettingRow& row, const KvVariants& variants)
 {
-    return spec.parameterBase + (spec.variantOffset ? spec.variantOffset(variants) : 0);
+    return row.parameterBase + (row.variantOffset ? row.variantOffset(variants) : 0);
 }
 
-std::uint8_t ParameterByte(const KvSettingSpec& spec, bool permanent, const KvVariants& variants)
+std::uint8_t ParameterByte(const KvSettingRow& row, bool permanent, const KvVariants& variants)
 {
-    return static_cast<std::uint8_t>(64 * (permanent ? 1 : 0) + ParameterNumber(spec, variants));
+    return static_cast<std::uint8_t>(64 * (permanent ? 1 : 0) + ParameterNumber(row, variants));
 }
 
-bool ShowableValue(const KvSettingSpec& spec, int value)
+bool ShowableValue(const KvSettingRow& row, int value)
 {
-    if (!spec.valueOptions)
+    if (!row.valueOptions)
         return true;
-    const auto& buttons = spec.valueOptions->buttons;
+    const auto& buttons = row.valueOptions->buttons;
     return std::any_of(buttons.begin(), buttons.end(),
-                       [value](const OptionButtonSpec& button) { return button.index == value; });
+                       [value](const OptionButtonLayout& button) { return button.index == value; });
 }
 
 } // namespace velmar

@@ -32,7 +32,7 @@ struct KvVariants {
 };
 
 // Geometry below is in twips, relative to the container named.
-struct OptionButtonSpec {
+struct OptionButtonLayout {
     int index;
     const char* caption;
     int left;
@@ -40,9 +40,9 @@ struct OptionButtonSpec {
 };
 
 // An option-button array; its first button is selected at start.
-struct OptionArraySpec {
+struct OptionArrayLayout {
     const char* name;
-    std::vector<OptionButtonSpec> buttons;
+    std::vector<OptionButtonLayout> buttons;
     int top;
     // The variant that the array's button 1 picks, for an array that chooses a variant.
     bool KvVariants::*choice = nullptr;
@@ -56,7 +56,7 @@ struct OptionArraySpec {
 
 // A text box holding a decimal number, with its spinner directly to its right. The
 // spinner's range is the clamp range of the commands, and it starts at the low bound.
-struct NumberBoxSpec {
+struct NumberBoxLayout {
     const char* box;
     const char* spinner;
     int low;
@@ -72,7 +72,7 @@ enum class KvFrameGroup {
     NeboR,      // Nebo-r modules
 };
 
-struct KvSettingSpec {
+struct KvSettingRow {
     KvSetting setting;
     KvFrameGroup group;
     const char* name; // how a screen reader calls the setting; its frame has no caption
@@ -91,19 +91,19 @@ struct KvSettingSpec {
     // What the variant choices add to the parameter number; nullptr: no variants.
     int (*variantOffset)(const KvVariants&) = nullptr;
     // The value is a number box, or the index of the selected button of an option array.
-    std::optional<NumberBoxSpec> number = std::nullopt;
-    std::optional<OptionArraySpec> valueOptions = std::nullopt;
-    std::vector<OptionArraySpec> variantOptions = {};
+    std::optional<NumberBoxLayout> number = std::nullopt;
+    std::optional<OptionArrayLayout> valueOptions = std::nullopt;
+    std::vector<OptionArrayLayout> variantOptions = {};
 };
 
-std::span<const KvSettingSpec> KvSettingTable();
+std::span<const KvSettingRow> KvSettingTable();
 
 // The parameter number (1..15) of a setting in the variant that the choices show.
-int ParameterNumber(const KvSettingSpec& spec, const KvVariants& variants);
+int ParameterNumber(const KvSettingRow& row, const KvVariants& variants);
 // 64 × permanent + parameter number, as carried in every Set, Get and answer.
-std::uint8_t ParameterByte(const KvSettingSpec& spec, bool permanent, const KvVariants& variants);
+std::uint8_t ParameterByte(const KvSettingRow& row, bool permanent, const KvVariants& variants);
 // Whether a module's answer value can be shown by the setting's controls: any value
 // for a number box, only the index of one of its buttons for an option array.
-bool ShowableValue(const KvSettingSpec& spec, int value);
+bool ShowableValue(const KvSettingRow& row, int value);
 
 } // namespace velmar

@@ -32,8 +32,8 @@ constexpr int kAllKvxx = -1;
 TrackPage::TrackPage(Session& session, QWidget* parent) : QWidget(parent), session_(session)
 {
     buildHeaderRow();
-    for (const KvSettingSpec& spec : KvSettingTable()) {
-        auto* frame = new KvSettingFrame(spec, this);
+    for (const KvSettingRow& row : KvSettingTable()) {
+        auto* frame = new KvSettingFrame(row, this);
         connect(frame, &KvSettingFrame::clicked, this, [this, frame](int index) { SettingButton_Click(frame, index); });
         frames_.push_back(frame);
     }
@@ -97,7 +97,7 @@ void TrackPage::ShowKvFrames(bool kvAx, bool kvE, bool neboR)
 {
     const KvFrameVisibility visibility = KvFramesFor(kvAx, kvE, neboR);
     for (KvSettingFrame* setting : frames_)
-        setting->setVisible(visibility.shows(setting->spec().group));
+        setting->setVisible(visibility.shows(setting->row().group));
     frame(KvSetting::MasterSlave)->button(0)->setVisible(visibility.kvEFrames);
 
     KvSettingFrame* switchDelay = frame(KvSetting::SwitchDelay);
@@ -109,7 +109,7 @@ void TrackPage::ShowKvFrames(bool kvAx, bool kvE, bool neboR)
 void TrackPage::ShowKvGetButtons(KvGetMode mode)
 {
     for (KvSettingFrame* setting : frames_) {
-        if (setting->spec().setting != KvSetting::MasterSlave)
+        if (setting->row().setting != KvSetting::MasterSlave)
             setting->button(1)->setVisible(mode == KvGetMode::SingleModule);
     }
     QPushButton* masterSlave = frame(KvSetting::MasterSlave)->button(1);
@@ -124,12 +124,12 @@ void TrackPage::ShowKvGetButtons(KvGetMode mode)
 
 void TrackPage::SettingButton_Click(KvSettingFrame* setting, int index)
 {
-    if (setting->spec().setting == KvSetting::MasterSlave && allKvxxSelected()) {
+    if (setting->row().setting == KvSetting::MasterSlave && allKvxxSelected()) {
         MasterSlaveCheck(session_.link, session_.registry).Run();
         return;
     }
     const std::uint8_t value = setting->ReadValue();
-    const std::uint8_t parameter = ParameterByte(setting->spec(), chkKvperm_->isChecked(), variants());
+    const std::uint8_t parameter = ParameterByte(setting->row(), chkKvperm_->isChecked(), variants());
     // A Get carries the parameter alone.
     const auto argumentCount = static_cast<std::uint8_t>(3 - index);
     session_.dispatcher.SendModuleCommand(kTrackModules, argumentCount, kSettingsCommand, parameter, value);
@@ -181,7 +181,7 @@ KvVariants TrackPage::variants() const
 KvSettingFrame* TrackPage::frame(KvSetting setting) const
 {
     return *std::find_if(frames_.begin(), frames_.end(),
-                         [setting](const KvSettingFrame* f) { return f->spec().setting == setting; });
+                         [setting](const KvSettingFrame* f) { return f->row().setting == setting; });
 }
 
 } // namespace velmar
