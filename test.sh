@@ -4,7 +4,9 @@
 source "$(dirname "$0")/scripts/common.sh"
 cd "$VELMAR_ROOT"
 
-ensure_packages
+ensure_packages locales
+# A decimal-comma locale, so the number boxes are tested where "12,5" is a number.
+locale -a 2>/dev/null | grep -qi '^nl_NL.utf-\?8$' || as_root localedef -i nl_NL -c -f UTF-8 nl_NL.UTF-8
 
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

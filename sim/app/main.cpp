@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <sys/prctl.h>
 
 using namespace velmar::sim;
 
@@ -45,6 +46,8 @@ int main(int argc, char** argv)
         return 1;
     }
     applyExtraFaults(options, description.faults);
+    if (description.faults.wireTime)
+        prctl(PR_SET_TIMERSLACK, 1000UL); // wake within a microsecond of each paced byte
 
     FrameLog log;
     if (!options.logFile.isEmpty() && !log.open(options.logFile, error)) {

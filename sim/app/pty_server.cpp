@@ -121,12 +121,19 @@ void PtyServer::sendArrived(double now)
 int PtyServer::serve(int stopFd)
 {
     for (;;) {
-        int timeoutMs = -1;
-        if (const auto next = schedule_.nextArrival())
-            timeoutMs = static_cast<int>(std::ceil(std::max(0.0, *next - steadySeconds()) * 1000.0));
+        // Wire-time emulation paces bytes 0.52 ms apart: wait to the microsecond, not
+        // to the next whole millisecond, or every reply arrives late.
+        timespec timeout{};
+        timespec* timeoutOrNone = nullptr;
+        if (const auto next = schedule_.nextArrival()) {
+            const double wait = std::max(0.0, *next - steadySeconds());
+            timeout.tv_sec = static_cast<time_t>(wait);
+            timeout.tv_nsec = static_cast<long>((wait - static_cast<double>(timeout.tv_sec)) * 1e9);
+            timeoutOrNone = &timeout;
+        }
 
         pollfd fds[2] = {{master_, POLLIN, 0}, {stopFd, POLLIN, 0}};
-        const int ready = ::poll(fds, 2, timeoutMs);
+        const int ready = ::ppoll(fds, 2, timeoutOrNone, nullptr);
         if (ready < 0 && errno != EINTR) {
             log_.note(systemError("poll failed"));
             return 1;

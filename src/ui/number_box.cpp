@@ -3,7 +3,10 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <string>
 
 namespace velmar {
 
@@ -29,10 +32,27 @@ double LeadingNumber(const QString& text)
     }
     if (!anyDigit)
         return 0.0;
-    // Only the characters checked above reach the conversion, so it cannot fail on
-    // letters; a thousand digits overflow to infinity, which the bounds then catch.
+    // Only the characters checked above reach the conversion. std::from_chars reads
+    // them the same in every locale (the application runs in the user's locale, where
+    // the decimal point may be a comma).
     const std::string number = text.mid(start, i - start).toStdString();
-    return std::strtod(number.c_str(), nullptr);
+    const char* first = number.c_str();
+    if (*first == '+')
+        ++first; // from_chars takes a minus sign only
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(first, number.c_str() + number.size(), value);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        // A thousand digits: beyond any bound, which then catches it; a thousand
+        // zeros after the point: as good as zero.
+        const bool negative = number.front() == '-';
+        const auto integerDigits = std::min(number.find('.'), number.size());
+        const bool large = std::any_of(number.begin(), number.begin() + static_cast<std::ptrdiff_t>(integerDigits),
+                                       [](char c) { return c >= '1' && c <= '9'; });
+        value = large ? std::numeric_limits<double>::infinity() : 0.0;
+        return negative ? -value : value;
+    }
+    return value;
 }
 
 double RoundHalfEven(double value)

@@ -63,6 +63,11 @@ bool LoopbackPort::writeBytes(std::span<const std::uint8_t> bytes)
     if (!isOpen())
         return false;
     writes_.emplace_back(bytes.begin(), bytes.end());
+    // Without wire-time emulation the answer would come at the very instant of the
+    // request; the line still takes the request's wire time, so a test that polls a
+    // silent module until a deadline always reaches it.
+    if (!system_.faults().wireTime)
+        clock_.advance(static_cast<double>(bytes.size()) * 10.0 / 19200.0);
     inFlight_.add(clock_.now(), system_.receive(bytes));
     return true;
 }

@@ -5,7 +5,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <clocale>
 #include <cmath>
+#include <string>
 
 using namespace velmar;
 
@@ -39,6 +41,19 @@ private slots:
         const double huge = LeadingNumber(QString(1000, QLatin1Char('9')));
         QVERIFY(std::isinf(huge) && huge > 0);
         QVERIFY(!std::isnan(LeadingNumber(QStringLiteral("-") + QString(1000, QLatin1Char('9')))));
+        QCOMPARE(LeadingNumber(QStringLiteral("0.") + QString(1000, QLatin1Char('0')) + QStringLiteral("1")), 0.0);
+    }
+
+    void readsTheSameInEveryLocale()
+    {
+        // The application runs in the user's locale; a decimal comma must not change a value.
+        const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+        const bool haveCommaLocale = std::setlocale(LC_NUMERIC, "nl_NL.UTF-8");
+        QCOMPARE(LeadingNumber(QStringLiteral("12.5")), 12.5);
+        QCOMPARE(LeadingNumber(QStringLiteral("12,5")), 12.0);
+        std::setlocale(LC_NUMERIC, previous.c_str());
+        if (!haveCommaLocale)
+            QSKIP("no decimal-comma locale installed; checked in the C locale only");
     }
 
     void readNumberBox_data()

@@ -15,6 +15,7 @@ using Bytes = std::vector<std::uint8_t>;
 namespace {
 
 const Bytes ProtocolFrame = requestFrame({1, 2});
+const double RequestSeconds = static_cast<double>(ProtocolFrame.size()) * ByteSeconds;
 constexpr std::size_t ProtocolReplyBytes = 6;
 
 Bytes readAll(LoopbackPort& port)
@@ -32,7 +33,7 @@ class SimLoopbackTest : public QObject {
 
 private slots:
     void openOnlyAvailablePorts();
-    void replyIsThereAtOnceWithoutWireTime();
+    void replyFollowsTheRequestWithoutWireTime();
     void wireTimeDelaysEveryByte();
     void timeOutAdvancesTheClockByTheWait();
     void pausesOfASplitReply();
@@ -59,7 +60,7 @@ void SimLoopbackTest::openOnlyAvailablePorts()
     QCOMPARE(port.portNumber(), 16);
 }
 
-void SimLoopbackTest::replyIsThereAtOnceWithoutWireTime()
+void SimLoopbackTest::replyFollowsTheRequestWithoutWireTime()
 {
     VelmarSystem system{SystemDescription{}};
     FakeClock clock;
@@ -68,7 +69,8 @@ void SimLoopbackTest::replyIsThereAtOnceWithoutWireTime()
     QVERIFY(port.writeBytes(ProtocolFrame));
     QCOMPARE(port.bytesWaiting(), static_cast<int>(ProtocolReplyBytes));
     QCOMPARE(port.writes(), std::vector<Bytes>{ProtocolFrame});
-    QCOMPARE(clock.now(), 0.0);
+    // Only the request's own wire time passes, so a deadline is always reached.
+    QCOMPARE(clock.now(), RequestSeconds);
 }
 
 void SimLoopbackTest::wireTimeDelaysEveryByte()
@@ -104,7 +106,7 @@ void SimLoopbackTest::timeOutAdvancesTheClockByTheWait()
     port.open(1);
     port.writeBytes(ProtocolFrame);
     QVERIFY(!port.waitForBytes(2000));
-    QCOMPARE(clock.now(), 2.0);
+    QCOMPARE(clock.now(), RequestSeconds + 2.0);
     QCOMPARE(port.bytesWaiting(), 0);
 }
 
@@ -119,9 +121,9 @@ void SimLoopbackTest::pausesOfASplitReply()
     port.writeBytes(ProtocolFrame);
     QCOMPARE(readAll(port).size(), ProtocolReplyBytes / 2);
     QVERIFY(!port.waitForBytes(100));
-    QCOMPARE(clock.now(), 0.1);
+    QCOMPARE(clock.now(), RequestSeconds + 0.1);
     QVERIFY(port.waitForBytes(250));
-    QCOMPARE(clock.now(), 0.3);
+    QCOMPARE(clock.now(), RequestSeconds + 0.3);
     QCOMPARE(readAll(port).size(), ProtocolReplyBytes / 2);
 }
 
