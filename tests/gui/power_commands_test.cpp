@@ -15,27 +15,9 @@
 using namespace velmar;
 using Frames = std::vector<std::vector<std::uint8_t>>;
 
+// The tests run on demo.json: FzAq modules at 1 and 4.
+
 namespace {
-
-// demo.json: FzAq modules at 1 and 4.
-std::unique_ptr<ToolFixture> registeredTool()
-{
-    auto tool = std::make_unique<ToolFixture>();
-    tool->selectPort();
-    tool->pressStatus();
-    tool->clearFrames();
-    tool->messages().clear();
-    return tool;
-}
-
-void pick(ToolFixture& tool, int code)
-{
-    auto* combo = tool.find<QComboBox>(QStringLiteral("cboFz"));
-    const int index = combo->findData(code);
-    QVERIFY(index >= 0);
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
 
 QString text(ToolFixture& tool, const char* box)
 {
@@ -102,8 +84,10 @@ private slots:
         QFETCH(QString, deviceAfter);
         QFETCH(QString, timingAfter);
 
-        auto tool = registeredTool();
-        pick(*tool, target);
+        auto tool = std::make_unique<ToolFixture>();
+
+        tool->registerModules();
+        tool->pickFz(target);
         tool->find<QCheckBox>(QStringLiteral("chkFzperm"))->setChecked(permanent);
         tool->find<QLineEdit>(QStringLiteral("txtFzdevice"))->setText(device);
         tool->find<QLineEdit>(QStringLiteral("txtFztime"))->setText(timing);
@@ -120,8 +104,9 @@ private slots:
 
     void settingsReachTheModule()
     {
-        auto tool = registeredTool();
-        pick(*tool, 4);
+        auto tool = std::make_unique<ToolFixture>();
+        tool->registerModules();
+        tool->pickFz(4);
         tool->find<QLineEdit>(QStringLiteral("txtFzdevice"))->setText(QStringLiteral("9"));
         tool->find<QLineEdit>(QStringLiteral("txtFztime"))->setText(QStringLiteral("33"));
         tool->find<QRadioButton>(QStringLiteral("optFzpower(1)"))->setChecked(true);
@@ -146,8 +131,9 @@ private slots:
     {
         QFETCH(bool, permanent);
         QFETCH(MessageAnswer, answer);
-        auto tool = registeredTool();
-        pick(*tool, 1);
+        auto tool = std::make_unique<ToolFixture>();
+        tool->registerModules();
+        tool->pickFz(1);
         tool->find<QCheckBox>(QStringLiteral("chkFzperm"))->setChecked(permanent);
         tool->messages().script({answer});
         tool->click(QStringLiteral("cmdFzerase"));
@@ -173,8 +159,9 @@ private slots:
 
     void closedPortStillCorrectsTheBoxes()
     {
-        auto tool = registeredTool();
-        pick(*tool, 1);
+        auto tool = std::make_unique<ToolFixture>();
+        tool->registerModules();
+        tool->pickFz(1);
         tool->click(QStringLiteral("cmdRefresh")); // closes the port
         tool->find<QLineEdit>(QStringLiteral("txtFzdevice"))->setText(QStringLiteral("99"));
         tool->click(QStringLiteral("cmdDeviceTime"));
@@ -208,22 +195,22 @@ private slots:
         QCOMPARE(combo->count(), 3);
         QVERIFY(!shown(tool, "cmdGetFzConfig"));
 
-        pick(tool, 4);
+        tool.pickFz(4);
         QVERIFY(shown(tool, "cmdGetFzConfig"));
         tool.click(QStringLiteral("cmdGetFzConfig"));
         QVERIFY(shown(tool, "textFzReport") && shown(tool, "cmdHideFzConfig"));
         const QString report = tool.find<QPlainTextEdit>(QStringLiteral("textFzReport"))->toPlainText();
 
         // Every pick hides the report and "Hide Result" but keeps the text.
-        pick(tool, 1);
+        tool.pickFz(1);
         QVERIFY(shown(tool, "cmdGetFzConfig"));
         QVERIFY(!shown(tool, "textFzReport") && !shown(tool, "cmdHideFzConfig"));
         QCOMPARE(tool.find<QPlainTextEdit>(QStringLiteral("textFzReport"))->toPlainText(), report);
-        pick(tool, -1);
+        tool.pickFz(-1);
         QVERIFY(!shown(tool, "cmdGetFzConfig"));
 
         // A new status query selects "All" again.
-        pick(tool, 4);
+        tool.pickFz(4);
         tool.pressStatus();
         QVERIFY(!shown(tool, "cmdGetFzConfig"));
     }

@@ -59,15 +59,6 @@ std::unique_ptr<ToolFixture> toolWith(QJsonObject module, bool wireTime = false)
     return tool;
 }
 
-void pick(ToolFixture& tool, int code)
-{
-    auto* combo = tool.find<QComboBox>(QStringLiteral("cboFz"));
-    const int index = combo->findData(code);
-    QVERIFY(index >= 0);
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
 QPlainTextEdit* reportBox(ToolFixture& tool)
 {
     return tool.find<QPlainTextEdit>(QStringLiteral("textFzReport"));
@@ -85,7 +76,7 @@ QStringList reportLines(ToolFixture& tool)
 std::unique_ptr<ToolFixture> reportOn(QJsonObject module, int address, bool wireTime = false)
 {
     auto tool = toolWith(std::move(module), wireTime);
-    pick(*tool, address);
+    tool->pickFz(address);
     tool->clearFrames();
     tool->messages().clear();
     tool->click(QStringLiteral("cmdGetFzConfig"));
@@ -141,7 +132,7 @@ private slots:
         ToolFixture tool;
         tool.selectPort();
         tool.pressStatus();
-        pick(tool, 1);
+        tool.pickFz(1);
         tool.find<QCheckBox>(QStringLiteral("chkFzperm"))->setChecked(true);
         tool.clearFrames();
         tool.click(QStringLiteral("cmdGetFzConfig"));
@@ -185,7 +176,7 @@ private slots:
         QJsonObject module = exampleModule();
         module[QStringLiteral("silent")] = true;
         auto tool = toolWith(module, true);
-        pick(*tool, 3);
+        tool->pickFz(3);
         double defaultQuery = -1, firstDeviceQuery = -1, lastQuery = -1;
         tool->system().setLogSink([&](const sim::LogEntry& entry) {
             if (entry.kind != sim::LogEntry::Kind::In || entry.bytes.size() < 5)
@@ -213,7 +204,7 @@ private slots:
     void rowsAppearWhileTheReportRuns()
     {
         auto tool = toolWith(exampleModule());
-        pick(*tool, 3);
+        tool->pickFz(3);
         QList<int> linesAtQuery; // lines in the box when the timing of device 0, 16, 32, 48 is asked
         tool->system().setLogSink([&](const sim::LogEntry& entry) {
             const auto& b = entry.bytes;
@@ -229,7 +220,7 @@ private slots:
     void aFailedExchangeEndsTheReport()
     {
         auto tool = toolWith(exampleModule());
-        pick(*tool, 3);
+        tool->pickFz(3);
         tool->messages().clear();
         tool->clearFrames();
         tool->system().setLogSink([&](const sim::LogEntry& entry) {
@@ -254,7 +245,7 @@ private slots:
         ToolFixture tool;
         tool.selectPort();
         tool.pressStatus();
-        pick(tool, 1);
+        tool.pickFz(1);
         tool.find<QLineEdit>(QStringLiteral("txtFzdevice"))->setText(QStringLiteral("7"));
         tool.find<QLineEdit>(QStringLiteral("txtFztime"))->setText(QStringLiteral("99"));
         tool.click(QStringLiteral("cmdDeviceTime"));
@@ -291,7 +282,7 @@ private slots:
     void noModuleToQuery()
     {
         auto tool = toolWith(exampleModule());
-        pick(*tool, 3);
+        tool->pickFz(3);
         // The next status query finds no FzAq module: the list empties, the button stays.
         tool->system().state().power[3].present = false;
         tool->pressStatus();

@@ -11,35 +11,8 @@
 using namespace velmar;
 using Frames = std::vector<std::vector<std::uint8_t>>;
 
-namespace {
-
-// demo.json: Kv-E at 0 and 9, KvAx at 3 (both parts), Nebo-r at 5, an unknown type at 6.
-std::unique_ptr<ToolFixture> registeredTool()
-{
-    auto tool = std::make_unique<ToolFixture>();
-    tool->selectPort();
-    tool->pressStatus();
-    tool->clearFrames();
-    tool->messages().clear();
-    return tool;
-}
-
-void pick(ToolFixture& tool, int code)
-{
-    auto* combo = tool.find<QComboBox>(QStringLiteral("cboKv"));
-    const int index = combo->findData(code);
-    QVERIFY(index >= 0);
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
-void choose(ToolFixture& tool, const QStringList& options)
-{
-    for (const QString& option : options)
-        tool.find<QRadioButton>(option)->setChecked(true);
-}
-
-} // namespace
+// The tests run on demo.json: Kv-E at 0 and 9, KvAx at 3 (both parts), Nebo-r at 5, an
+// unknown type at 6.
 
 class TrackCommandsTest : public QObject {
     Q_OBJECT
@@ -115,9 +88,10 @@ void TrackCommandsTest::settingFrames()
     QFETCH(QStringList, options);
     QFETCH(QString, button);
     QFETCH(bool, permanent);
-    auto tool = registeredTool();
-    pick(*tool, target);
-    choose(*tool, options);
+    auto tool = std::make_unique<ToolFixture>();
+    tool->registerModules();
+    tool->pickKv(target);
+    tool->check(options);
     tool->find<QCheckBox>(QStringLiteral("chkKvperm"))->setChecked(permanent);
 
     tool->click(button);
@@ -173,7 +147,8 @@ void TrackCommandsTest::numberBoxes()
     QFETCH(QString, box);
     QFETCH(QString, typed);
     QFETCH(QString, button);
-    auto tool = registeredTool();
+    auto tool = std::make_unique<ToolFixture>();
+    tool->registerModules();
     // Kv-E 0 is selected; its answers to the Get rows would overwrite the corrected text.
     tool->system().state().track[0].answers.silent = true;
     tool->find<QLineEdit>(box)->setText(typed);
@@ -186,8 +161,9 @@ void TrackCommandsTest::numberBoxes()
 
 void TrackCommandsTest::eraseAll()
 {
-    auto tool = registeredTool();
-    pick(*tool, 9);
+    auto tool = std::make_unique<ToolFixture>();
+    tool->registerModules();
+    tool->pickKv(9);
     tool->system().state().track[9].active[8] = 6;
     tool->messages().script({MessageAnswer::Ok});
 
@@ -206,7 +182,8 @@ void TrackCommandsTest::eraseAll()
 
 void TrackCommandsTest::eraseAllCancelled()
 {
-    auto tool = registeredTool();
+    auto tool = std::make_unique<ToolFixture>();
+    tool->registerModules();
     tool->messages().script({MessageAnswer::Cancel});
 
     tool->click(QStringLiteral("cmdErase"));
@@ -234,8 +211,9 @@ void TrackCommandsTest::masterSlaveBeforeStatus()
 
 void TrackCommandsTest::groupCommand()
 {
-    auto tool = registeredTool();
-    pick(*tool, -2); // All_Kv-E
+    auto tool = std::make_unique<ToolFixture>();
+    tool->registerModules();
+    tool->pickKv(-2); // All_Kv-E
     tool->find<QLineEdit>(QStringLiteral("txtHFI"))->setText(QStringLiteral("11"));
 
     tool->click(QStringLiteral("cmdHFI(0)"));

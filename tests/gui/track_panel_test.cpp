@@ -35,15 +35,6 @@ QStringList shownOnPage(ToolFixture& tool)
     return shown;
 }
 
-void pick(ToolFixture& tool, int code)
-{
-    auto* combo = tool.find<QComboBox>(QStringLiteral("cboKv"));
-    const int index = combo->findData(code);
-    QVERIFY(index >= 0);
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
 bool checked(ToolFixture& tool, const char* option)
 {
     return tool.find<QRadioButton>(QLatin1String(option))->isChecked();
@@ -118,9 +109,9 @@ void TrackPanelTest::panelPerTarget()
     tool.selectPort();
     tool.pressStatus();
     // Start from a panel that differs from the one expected in every row.
-    pick(tool, target == -1 ? 5 : -1);
+    tool.pickKv(target == -1 ? 5 : -1);
 
-    pick(tool, target);
+    tool.pickKv(target);
 
     QStringList expected;
     for (const QString& name : kGoverned) {
@@ -142,14 +133,14 @@ void TrackPanelTest::bankRule()
     tool.pressStatus();
     tool.find<QRadioButton>(QStringLiteral("optBank(1)"))->setChecked(true);
 
-    pick(tool, 5); // Nebo-r and Kv-E leave the bank as it was
+    tool.pickKv(5); // Nebo-r and Kv-E leave the bank as it was
     QVERIFY(checked(tool, "optBank(1)"));
-    pick(tool, 9);
+    tool.pickKv(9);
     QVERIFY(checked(tool, "optBank(1)"));
 
-    pick(tool, 3); // a KvAx has no bank 1
+    tool.pickKv(3); // a KvAx has no bank 1
     QVERIFY(checked(tool, "optBank(0)"));
-    pick(tool, 0);
+    tool.pickKv(0);
     QVERIFY(checked(tool, "optBank(0)"));
 }
 

@@ -21,30 +21,6 @@ namespace {
 
 const QColor kGreen(0, 255, 0);
 
-std::unique_ptr<ToolFixture> registered(std::unique_ptr<ToolFixture> tool)
-{
-    tool->selectPort();
-    tool->pressStatus();
-    tool->clearFrames();
-    tool->messages().clear();
-    return tool;
-}
-
-void pick(ToolFixture& tool, int code)
-{
-    auto* combo = tool.find<QComboBox>(QStringLiteral("cboKv"));
-    const int index = combo->findData(code);
-    QVERIFY(index >= 0);
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
-void choose(ToolFixture& tool, const QStringList& options)
-{
-    for (const QString& option : options)
-        tool.find<QRadioButton>(option)->setChecked(true);
-}
-
 QColor background(ToolFixture& tool, const QString& name)
 {
     QWidget* widget = tool.find(name);
@@ -138,9 +114,10 @@ void TrackRepliesTest::getShowsValue()
     QFETCH(QString, button);
     QFETCH(QString, control);
     QFETCH(QString, text);
-    auto tool = registered(std::make_unique<ToolFixture>());
-    pick(*tool, target);
-    choose(*tool, options);
+    auto tool = std::make_unique<ToolFixture>();
+    tool->registerModules();
+    tool->pickKv(target);
+    tool->check(options);
     tool->find<QCheckBox>(QStringLiteral("chkKvperm"))->setChecked(permanent);
     QVERIFY(tool->find(button)->isVisibleTo(tool->window().trackPage()));
     const QColor normal = background(*tool, control);
@@ -193,9 +170,10 @@ void TrackRepliesTest::setThenGet()
     QFETCH(int, parameter);
     QFETCH(int, value);
     QFETCH(QString, other);
-    auto tool = registered(std::make_unique<ToolFixture>());
-    pick(*tool, target);
-    choose(*tool, options);
+    auto tool = std::make_unique<ToolFixture>();
+    tool->registerModules();
+    tool->pickKv(target);
+    tool->check(options);
     if (!box.isEmpty())
         tool->find<QLineEdit>(box)->setText(text);
 
@@ -207,7 +185,7 @@ void TrackRepliesTest::setThenGet()
     if (!get->isVisibleTo(tool->window().trackPage()))
         return;
     if (box.isEmpty())
-        choose(*tool, {other});
+        tool->check({other});
     else
         tool->find<QLineEdit>(box)->setText(QStringLiteral("0"));
     tool->click(buttons + QStringLiteral("(1)"));
@@ -253,7 +231,8 @@ void TrackRepliesTest::greenUntilFocusLeavesThePair()
     QFETCH(QString, leaving);
     QFETCH(int, reason);
     QFETCH(bool, stillGreen);
-    auto tool = registered(std::make_unique<ToolFixture>());
+    auto tool = std::make_unique<ToolFixture>();
+    tool->registerModules();
     tool->click(get);
     for (const QString& control : marked)
         QCOMPARE(background(*tool, control), kGreen);
@@ -269,7 +248,8 @@ void TrackRepliesTest::greenUntilFocusLeavesThePair()
 
 void TrackRepliesTest::spinnerRestoresColour()
 {
-    auto tool = registered(std::make_unique<ToolFixture>());
+    auto tool = std::make_unique<ToolFixture>();
+    tool->registerModules();
     tool->click(QStringLiteral("cmdDCShift(1)"));
     QCOMPARE(background(*tool, QStringLiteral("txtDCShift")), kGreen);
 
@@ -299,19 +279,20 @@ void TrackRepliesTest::answerNoLongerFitting()
     QFETCH(QString, get);
     QFETCH(QString, box);
     QFETCH(QString, change);
-    auto tool = registered(ToolFixture::fromJson(kLateSystem));
-    pick(*tool, 0);
+    auto tool = ToolFixture::fromJson(kLateSystem);
+    tool->registerModules();
+    tool->pickKv(0);
     tool->click(get);
     QCOMPARE(tool->find<QLineEdit>(box)->text(), QStringLiteral("0")); // not yet there
 
     if (change == QLatin1String("chkKvperm"))
         tool->find<QCheckBox>(change)->setChecked(true);
     else if (change == QLatin1String("module 9"))
-        pick(*tool, 9);
+        tool->pickKv(9);
     else if (change == QLatin1String("All_Kv-E"))
-        pick(*tool, -2);
+        tool->pickKv(-2);
     else if (!change.isEmpty())
-        choose(*tool, {change});
+        tool->check({change});
     drainAnswers(*tool);
 
     QTEST(tool->find<QLineEdit>(box)->text(), "shown");
@@ -321,8 +302,9 @@ void TrackRepliesTest::answerNoLongerFitting()
 
 void TrackRepliesTest::valuesBeyondTheControls()
 {
-    auto tool = registered(ToolFixture::fromJson(kLateSystem));
-    pick(*tool, 9);
+    auto tool = ToolFixture::fromJson(kLateSystem);
+    tool->registerModules();
+    tool->pickKv(9);
     const QStringList options{"optPWMM(2)", "optPWMM(4)", "optPWMM(8)", "optPWMM(16)", "optPWMM(32)",
                               "optOCD(0)",  "optOCD(1)",  "optOCD(2)",  "optMS(0)",    "optMS(1)",    "optMS(2)"};
 

@@ -57,6 +57,34 @@ void ToolFixture::selectPort(int number)
     emit combo->activated(index);
 }
 
+void ToolFixture::registerModules()
+{
+    selectPort();
+    pressStatus();
+    clearFrames();
+    messages_.clear();
+}
+
+void ToolFixture::pick(const QString& comboName, int code)
+{
+    auto* combo = find<QComboBox>(comboName);
+    const int index = combo ? combo->findData(code) : -1;
+    if (index < 0)
+        throw std::runtime_error(QStringLiteral("%1 has no entry with code %2").arg(comboName).arg(code).toStdString());
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+void ToolFixture::check(const QStringList& names)
+{
+    for (const QString& name : names) {
+        auto* button = find<QAbstractButton>(name);
+        if (!button)
+            throw std::runtime_error(("no option button or check box " + name).toStdString());
+        button->setChecked(true);
+    }
+}
+
 void ToolFixture::pressStatus(Qt::KeyboardModifiers modifiers)
 {
     QTest::mousePress(find(QStringLiteral("cmdStatus")), Qt::LeftButton, modifiers);

@@ -31,6 +31,14 @@ public:
 
     // Chooses the entry " N" of cboPort as a user would.
     void selectPort(int number = 1);
+    // Port 1 and "Status", so the module lists are filled; then forgets the frames and
+    // messages so far, so a test sees only its own.
+    void registerModules();
+    // Chooses the entry with this item code in `cboKv` / `cboFz`, as a user would.
+    void pickKv(int code) { pick(QStringLiteral("cboKv"), code); }
+    void pickFz(int code) { pick(QStringLiteral("cboFz"), code); }
+    // Selects or ticks each named option button or check box.
+    void check(const QStringList& names);
     // Presses "Status" with the left mouse button (Shift held for the classic view).
     void pressStatus(Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Clicks a button found by objectName, e.g. "cmdAD(1)".
@@ -47,6 +55,7 @@ public:
 
 private:
     explicit ToolFixture(std::unique_ptr<velmar::sim::VelmarSystem> system);
+    void pick(const QString& comboName, int code);
 
     std::unique_ptr<velmar::sim::VelmarSystem> system_;
     FakeClock clock_;
