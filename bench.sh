@@ -14,7 +14,7 @@ while [ $# -gt 0 ]; do
 done
 
 ensure_packages
-build build-release Release -DVELMAR_TESTS=OFF
+build build-release Release -DVELMAR_TESTS=OFF -- velmar_bench
 args=(--sim build-release/sim/velmar-sim --tool build-release/src/velmarconfig --systems systems)
 [ -n "$json" ] && args+=(--json "$json")
 build-release/bench/velmar_bench "${args[@]}"

@@ -19,7 +19,7 @@ while [ $# -gt 0 ]; do
 done
 
 ensure_packages
-build build RelWithDebInfo
+build build RelWithDebInfo -- velmarconfig velmar-sim velmar-screenshots
 
 if [ -n "$screenshots" ]; then
     build/tools/velmar-screenshots build/sim/velmar-sim "$system" "$screenshots"

@@ -7,5 +7,5 @@ cd "$VELMAR_ROOT"
 seconds=${1:-600}
 system=${2:-systems/demo.json}
 ensure_packages
-build build-release Release -DVELMAR_TESTS=OFF
+build build-release Release -DVELMAR_TESTS=OFF -- velmar-soak velmar-sim
 build-release/tools/velmar-soak build-release/sim/velmar-sim "$system" "$seconds"
