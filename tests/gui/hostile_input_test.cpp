@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <cstring>
+
 namespace {
 
 struct NumberBox {
