@@ -166,13 +166,20 @@ private:
         f_.read(o, path, "answerDelayFrames", habits.delayFrames, minDelay, 1000);
     }
 
-    void readTrackSettings(const QJsonObject& o, const QString& path, const char* key, TrackSettings& settings)
+    // A settings object that may be left out; nothing when it is absent or not an object
+    // (the latter is reported).
+    std::optional<QJsonObject> optionalObject(const QJsonObject& o, const char* key, const QString& path)
     {
         const QJsonValue value = o.value(QLatin1String(key));
         if (value.isUndefined())
-            return;
+            return std::nullopt;
+        return f_.object(value, path);
+    }
+
+    void readTrackSettings(const QJsonObject& o, const QString& path, const char* key, TrackSettings& settings)
+    {
         const QString p = JsonFields::child(path, QLatin1String(key));
-        const auto s = f_.object(value, p);
+        const auto s = optionalObject(o, key, p);
         if (!s)
             return;
         for (auto it = s->begin(); it != s->end() && f_.ok(); ++it) {
@@ -258,11 +265,8 @@ private:
 
     void readPowerSettings(const QJsonObject& o, const QString& path, const char* key, PowerSettings& settings)
     {
-        const QJsonValue value = o.value(QLatin1String(key));
-        if (value.isUndefined())
-            return;
         const QString p = JsonFields::child(path, QLatin1String(key));
-        const auto s = f_.object(value, p);
+        const auto s = optionalObject(o, key, p);
         if (!s)
             return;
         f_.onlyKeys(*s, p, {"defaultTiming", "timing", "power"});

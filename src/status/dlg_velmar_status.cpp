@@ -10,11 +10,8 @@ namespace velmar {
 
 namespace {
 
-// Left column: labels, then boxes; the DIP row holds four numbered boxes across both.
-constexpr int kLabelLeft = 120;
-constexpr int kLabelWidth = 1335;
-constexpr int kBoxLeft = 1500;
-constexpr int kBoxWidth = 1470;
+// Left column below the system rows: the DIP row holds four numbered boxes across
+// the label and box columns.
 constexpr int kDipPitch = 720;
 constexpr int kDipNumberWidth = 165;
 constexpr int kDipBoxOffset = 180;
@@ -38,7 +35,7 @@ constexpr int kFzHeaderRow = 7;
 DlgVelmarStatus::DlgVelmarStatus(QWidget* owner)
     : StatusWindow(owner, QStringLiteral("dlgVelmarStatus"), 6315, 6480)
 {
-    addSystemRows(QStringLiteral("lblStatus"), kLabelLeft, kLabelWidth, kBoxLeft, kBoxWidth, 0);
+    addSystemRows(QStringLiteral("lblStatus"));
     txtCap_ = addLabelledBox(QStringLiteral("lblCap"), QStringLiteral("Remaining Cap"), QStringLiteral("txtCap"),
                              kLabelLeft, kLabelWidth, kBoxLeft, rowTop(kCapRow), kBoxWidth);
 

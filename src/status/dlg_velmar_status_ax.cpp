@@ -9,11 +9,7 @@ namespace velmar {
 
 namespace {
 
-// Left column: system labels and boxes, then the accessory power-module table.
-constexpr int kLabelLeft = 120;
-constexpr int kLabelWidth = 1335;
-constexpr int kBoxLeft = 1500;
-constexpr int kBoxWidth = 1470;
+// Left column below the system rows: the accessory power-module table.
 constexpr int kFzLabelWidth = 660;
 constexpr int kFzStatusLeft = 825;
 constexpr int kFzStatusWidth = 1050;
@@ -45,7 +41,7 @@ constexpr int kGyVersionWidth = 1005;
 DlgVelmarStatusAx::DlgVelmarStatusAx(QWidget* owner)
     : StatusWindow(owner, QStringLiteral("dlgVelmarStatusAx"), 11985, 6480)
 {
-    addSystemRows(QStringLiteral("lblSystem"), kLabelLeft, kLabelWidth, kBoxLeft, kBoxWidth, 0);
+    addSystemRows(QStringLiteral("lblSystem"));
 
     const int fzHeader = rowTop(kFzHeaderRow);
     addLabel(QStringLiteral("lblFzmodule"), QStringLiteral("Module"), kLabelLeft, fzHeader, kFzLabelWidth);

@@ -57,12 +57,10 @@ QLineEdit* StatusWindow::addLabelledBox(const QString& labelName, const QString&
     return box;
 }
 
-void StatusWindow::addSystemRows(const QString& statusLabelName, int labelLeft, int labelWidth, int boxLeft,
-                                 int boxWidth, int firstRow)
+void StatusWindow::addSystemRows(const QString& statusLabelName)
 {
     auto row = [&](const QString& labelName, const QString& caption, const QString& boxName, int index) {
-        return addLabelledBox(labelName, caption, boxName, labelLeft, labelWidth, boxLeft, rowTop(firstRow + index),
-                              boxWidth);
+        return addLabelledBox(labelName, caption, boxName, kLabelLeft, kLabelWidth, kBoxLeft, rowTop(index), kBoxWidth);
     };
     txtSystem_ = row(statusLabelName, QStringLiteral("System Status"), QStringLiteral("txtSystem"), 0);
     txtProtVer_ = row(QStringLiteral("lblProtVer"), QStringLiteral("Protocol Version"), QStringLiteral("txtProtVer"), 1);

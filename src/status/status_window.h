@@ -25,6 +25,11 @@ protected:
     static constexpr int kRowPitch = 360;
     static constexpr int kBoxHeight = 300;
     static constexpr int rowTop(int row) { return kTop + row * kRowPitch; }
+    // The left column that both windows open with: labels, then their boxes.
+    static constexpr int kLabelLeft = 120;
+    static constexpr int kLabelWidth = 1335;
+    static constexpr int kBoxLeft = 1500;
+    static constexpr int kBoxWidth = 1470;
 
     QLabel* addLabel(const QString& name, const QString& caption, int left, int top, int width);
     // A read-only box; `accessibleName` is what a screen reader announces for it.
@@ -33,10 +38,9 @@ protected:
     QLineEdit* addLabelledBox(const QString& labelName, const QString& caption, const QString& boxName,
                               int labelLeft, int labelWidth, int boxLeft, int top, int boxWidth);
 
-    // The four system rows, from row `firstRow` down; the first row's label is
+    // The four system rows at the top of the left column; the first row's label is
     // called `statusLabelName`, which differs between the two windows.
-    void addSystemRows(const QString& statusLabelName, int labelLeft, int labelWidth, int boxLeft, int boxWidth,
-                       int firstRow);
+    void addSystemRows(const QString& statusLabelName);
     void showSystemFields(const SystemFields& fields);
 
 private:
