@@ -16,8 +16,6 @@ public:
     UpDown(QLineEdit* buddy, int minimum, int maximum, int value, QWidget* parent);
 
     int value() const { return value_; }
-    int minimum() const { return minimum_; }
-    int maximum() const { return maximum_; }
     QLineEdit* buddy() const { return buddy_; }
     void stepUp() { setValue(value_ + 1); }
     void stepDown() { setValue(value_ - 1); }

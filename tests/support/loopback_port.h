@@ -21,7 +21,6 @@ public:
     void setAvailablePorts(std::set<int> numbers);
     // Every writeBytes call, for byte-exact tests.
     std::vector<std::vector<std::uint8_t>> writes() const { return writes_; }
-    void clearWrites() { writes_.clear(); }
 
     bool open(int number, QString* reason = nullptr) override;
     void close() override;

@@ -23,7 +23,6 @@ public:
     void inject(std::vector<std::uint8_t> bytes);
     void setOpenable(std::set<int> numbers) { openable_ = std::move(numbers); }
     const std::vector<std::vector<std::uint8_t>>& written() const { return written_; }
-    void clearWritten() { written_.clear(); }
 
     bool open(int number, QString* reason = nullptr) override;
     void close() override { number_ = 0; }
