@@ -6,46 +6,22 @@
 
 namespace velmar {
 
-namespace {
-
-bool isUserInput(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::Wheel:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::ContextMenu:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 void EventPump::pump()
 {
     if (pumping_)
         return;
     pumping_ = true;
+    // The filter only holds close requests: user input never reaches it, because
+    // ExcludeUserInputEvents keeps it queued in the window system until the next
+    // unrestricted pass of the event loop.
     QCoreApplication::instance()->installEventFilter(this);
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QCoreApplication::instance()->removeEventFilter(this);
     pumping_ = false;
 }
 
 bool EventPump::eventFilter(QObject* watched, QEvent* event)
 {
-    if (isUserInput(event->type()))
-        return true;
     if (event->type() == QEvent::Close && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         if (widget->isWindow()) {

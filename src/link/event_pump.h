@@ -10,8 +10,9 @@ namespace velmar {
 
 // While an exchange waits for its reply the windows must still repaint, yet nothing
 // the user does may start another exchange or close a window. The pump processes
-// pending events with user input swallowed and close requests held back; the held
-// close requests are carried out once the tool is idle again.
+// pending events with user input left in the queue: keystrokes and clicks that arrive
+// meanwhile are handled in order once the tool is back in its event loop, so nothing
+// typed is lost. Close requests are held back and carried out once the tool is idle.
 class EventPump : public QObject {
     Q_OBJECT
 public:

@@ -7,10 +7,10 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QDateTime>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace velmar {
 
@@ -19,7 +19,7 @@ namespace {
 // Longest single sleep inside a wait: the windows repaint at least this often.
 constexpr int kWaitSliceMs = 25;
 // Repainting more often than a screen refresh only costs time on a fast reply.
-constexpr qint64 kPumpIntervalMs = 16;
+constexpr double kPumpInterval = 0.016;
 
 const QString kNoAnswer = QStringLiteral("Geen antwoord van Velmar");
 const QString kLineBreak = QStringLiteral("\r\n");
@@ -49,6 +49,13 @@ bool Link::SendFrame(std::uint8_t count, const DataValues& values)
     if (!frame) {
         log_.append(QStringLiteral("!! frame refused, it cannot be carried: count %1, values up to 127 only")
                         .arg(count) + kLineBreak);
+        return false;
+    }
+
+    if (exchanging_) {
+        // Something the wait's event pass ran (a timer, never user input) asked for a
+        // frame in the middle of another exchange; the line carries one at a time.
+        log_.append(QStringLiteral("!! frame refused, another exchange is waiting for its reply") + kLineBreak);
         return false;
     }
 
@@ -101,9 +108,9 @@ QString Link::ReadReply()
         const double left = deadline - clock_.now();
         const int sliceMs = std::clamp(static_cast<int>(std::ceil(left * 1000.0)), 1, kWaitSliceMs);
         port_.waitForBytes(sliceMs);
-        const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
-        if (nowMs - lastPumpMs_ >= kPumpIntervalMs) {
-            lastPumpMs_ = nowMs;
+        const double now = clock_.now();
+        if (now - lastPump_ >= kPumpInterval) {
+            lastPump_ = now;
             pump_.pump();
         }
     }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <limits>
 
 namespace velmar {
 
@@ -88,7 +89,7 @@ private:
     std::uint8_t seqToggle_ = 0;
     int sequenceDepth_ = 0;
     bool exchanging_ = false;
-    qint64 lastPumpMs_ = 0;
+    double lastPump_ = std::numeric_limits<double>::lowest();
 };
 
 } // namespace velmar

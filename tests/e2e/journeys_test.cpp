@@ -1,6 +1,7 @@
 // User journeys on the real serial code path: QSerialPort on the pseudo-terminal of a
 // velmar-sim process, real time, real message boxes answered as a user would.
 #include "dialog_answerer.h"
+#include "queued_input.h"
 #include "sim_process.h"
 
 #include "link/link.h"
@@ -13,6 +14,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <thread>
 
 using namespace velmar;
 
@@ -106,6 +110,34 @@ private slots:
         QTest::qWait(500);
         const auto frames = j.received();
         QVERIFY(std::count(frames.begin(), frames.end(), Frame{}) >= 4);
+        QVERIFY(j.dialogs.texts().isEmpty());
+    }
+
+    void typingWhileTheKeepAliveRunsLosesNothing()
+    {
+        Journey j(QStringLiteral("demo.json"), {QStringLiteral("--wire-time")});
+        j.choose(QStringLiteral("cboPort"), QStringLiteral(" 1"));
+        j.click(QStringLiteral("cmdReset"));
+        QVERIFY(j.window().link().Timer1().isActive());
+        j.find(QStringLiteral("Frame_Test"))->show();
+        auto* box = j.find<QLineEdit>(QStringLiteral("Text_Decoder"));
+        box->clear();
+        box->setFocus();
+
+        // A brisk typist: keystrokes reach the window system from outside the tool's
+        // thread, at any moment of the keep-alive's exchanges, as a display's do.
+        const QString typed = QStringLiteral("1234567890").repeated(6);
+        std::atomic<bool> typing = true;
+        std::thread typist([&] {
+            for (const QChar digit : typed) {
+                queued_input::typeText(&j.window(), QString(digit));
+                std::this_thread::sleep_for(std::chrono::milliseconds(4));
+            }
+            typing = false;
+        });
+        QTRY_VERIFY(!typing); // the tool runs its event loop, and so its keep-alive, meanwhile
+        typist.join();
+        QTRY_COMPARE(box->text(), typed);
         QVERIFY(j.dialogs.texts().isEmpty());
     }
 

@@ -2,13 +2,17 @@
 // script, so every reply byte and every time-out is exact and costs no real time.
 #include "fake_clock.h"
 #include "message_recorder.h"
+#include "queued_input.h"
 #include "scripted_port.h"
 
 #include "link/link.h"
 #include "ui/main_window.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace velmar;
 
@@ -27,6 +31,22 @@ struct Tool {
     Link& link = window.link();
 
     Tool() { port.open(1); }
+
+    template <typename T>
+    T* find(const QString& name) const { return window.findChild<T*>(name); }
+    // Shown and active, with the decoder panel's two boxes empty and the first of them focused.
+    QLineEdit* showWithEmptyBoxes()
+    {
+        find<QWidget>(QStringLiteral("Frame_Test"))->show();
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window))
+            return nullptr;
+        for (const char* name : {"Text_Block", "Text_Decoder"})
+            find<QLineEdit>(QLatin1String(name))->clear();
+        auto* first = find<QLineEdit>(QStringLiteral("Text_Block"));
+        first->setFocus();
+        return first;
+    }
 };
 
 } // namespace
@@ -150,6 +170,57 @@ private slots:
         tool.port.queueSilence();
         QVERIFY(!tool.link.SendEmptyFrame());
         QCOMPARE(tool.link.log().text(), QStringLiteral("\n"));
+    }
+
+    void inputDuringAnExchangeIsHandledAfterwardsInOrder()
+    {
+        Tool tool;
+        QLineEdit* block = tool.showWithEmptyBoxes();
+        QVERIFY(block);
+        auto* decoder = tool.find<QLineEdit>(QStringLiteral("Text_Decoder"));
+        // A slow answer: the wait repaints the windows many times before it comes.
+        tool.port.queueReply(ReplyFrame({}), 0.5);
+        queued_input::typeText(&tool.window, QStringLiteral("12"));
+        queued_input::click(decoder);
+        queued_input::typeText(&tool.window, QStringLiteral("7"));
+        QVERIFY(tool.link.SendFrame({1, 0}));
+        QCOMPARE(block->text(), QString()); // nothing is handled inside the exchange
+
+        QTRY_COMPARE(decoder->text(), QStringLiteral("7"));
+        QCOMPARE(block->text(), QStringLiteral("12"));
+        QCOMPARE(QApplication::focusWidget(), decoder);
+    }
+
+    void aClickDuringAnExchangeStartsItsOwnExchangeAfterIt()
+    {
+        Tool tool;
+        QVERIFY(tool.showWithEmptyBoxes());
+        tool.find<QLineEdit>(QStringLiteral("Text_Block"))->setText(QStringLiteral("0"));
+        tool.find<QLineEdit>(QStringLiteral("Text_Decoder"))->setText(QStringLiteral("1"));
+        tool.port.queueReply(ReplyFrame({}), 0.5);
+        tool.port.queueReply(ReplyFrame({}));
+        queued_input::click(tool.find<QPushButton>(QStringLiteral("Command1(0)")));
+
+        QVERIFY(tool.link.SendFrame({1, 0}));
+        QCOMPARE(tool.port.written().size(), std::size_t{1});
+        tool.link.Timer1().stop(); // so that the only frame to follow is the click's
+        QTRY_COMPARE(tool.port.written().size(), std::size_t{2});
+        // Functions F1..F4 of decoder 1 in block 0: the frame of the clicked button.
+        const Bytes second = tool.port.written().back();
+        QCOMPARE(Bytes(second.begin() + 1, second.end() - 1), (Bytes{40 | 128, 128, 128, 1 | 128}));
+        QVERIFY(tool.messages.shown().isEmpty());
+    }
+
+    void aTimerDuringAnExchangeCannotNestAFrame()
+    {
+        Tool tool;
+        tool.port.queueReply(ReplyFrame({}), 0.5);
+        bool nested = true;
+        QTimer::singleShot(0, &tool.window, [&] { nested = tool.link.SendFrame({1, 2}); });
+        QVERIFY(tool.link.SendFrame({1, 0}));
+        QVERIFY(!nested);
+        QCOMPARE(tool.port.written().size(), std::size_t{1});
+        QVERIFY(tool.messages.shown().isEmpty());
     }
 
     void keepAlive()
