@@ -9,12 +9,12 @@
 #include "link/clock.h"
 #include "link/frame.h"
 #include "link/link.h"
-#include "link/message_boxes.h"
+#include "widgets/message_boxes.h"
 #include "link/message_log.h"
 #include "link/port_catalog.h"
 #include "link/qt_serial_port.h"
 #include "status/status_query.h"
-#include "ui/main_window.h"
+#include "app/main_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>

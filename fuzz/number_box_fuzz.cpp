@@ -4,7 +4,7 @@
 
 #include "fuzz_check.h"
 
-#include "ui/number_box.h"
+#include "widgets/number_box.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "ui/desktop_tool.h"
+#include "app/desktop_tool.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,7 +1,7 @@
 #include "link/link.h"
 
 #include "link/clock.h"
-#include "link/message_boxes.h"
+#include "widgets/message_boxes.h"
 #include "link/message_log.h"
 #include "link/serial_port.h"
 

@@ -1,6 +1,6 @@
 #include "link/message_log.h"
 
-#include "ui/twips.h"
+#include "widgets/twips.h"
 
 #include <QEvent>
 #include <QFont>

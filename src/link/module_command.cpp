@@ -1,7 +1,7 @@
 #include "link/module_command.h"
 
 #include "link/link.h"
-#include "link/message_boxes.h"
+#include "widgets/message_boxes.h"
 #include "link/serial_port.h"
 
 #include <vector>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/target_list.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -11,12 +13,6 @@ enum ModuleFamily : std::uint8_t {
     kTrackModules = 32,
     kPowerModules = 64,
     kInterfaceModule = 128,
-};
-
-// What a module list of the main window says about the target of a command.
-struct TargetSelection {
-    int entryCount = 0;
-    int selectedCode = -1; // item code of the selected entry (-4..-1 groups, 0..31 one module)
 };
 
 // Turns one module command into frames and sends it to the interface module, to the

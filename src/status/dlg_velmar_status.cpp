@@ -1,7 +1,7 @@
 #include "status/dlg_velmar_status.h"
 
 #include "status/status_fields.h"
-#include "ui/twips.h"
+#include "widgets/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QString>
+#include "widgets/target_list.h"
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 namespace velmar {
 
@@ -21,17 +20,6 @@ struct ModuleRegistry {
 
 enum KvType : std::int16_t { kKvNone = -1, kKvUnknown = 0, kKvE = 1, kNeboR = 2, kKvAx = 3 };
 enum class KvListVariant { Classic, Newer };
-
-struct ListEntry {
-    QString text;
-    int code; // item code: -4..-1 a group, 0..31 one module
-};
-
-// The entries of a target list and the entry to select (-1: none).
-struct TargetList {
-    std::vector<ListEntry> entries;
-    int selectedIndex = -1;
-};
 
 // The track-module list: group entries first, then one entry per module; the first
 // single module is selected.

@@ -1,7 +1,7 @@
 #include "status/status_query.h"
 
 #include "link/link.h"
-#include "link/message_boxes.h"
+#include "widgets/message_boxes.h"
 #include "link/serial_port.h"
 #include "status/classic_query.h"
 #include "status/dlg_velmar_status.h"

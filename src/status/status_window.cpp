@@ -1,8 +1,8 @@
 #include "status/status_window.h"
 
 #include "status/status_fields.h"
-#include "ui/accessibility.h"
-#include "ui/twips.h"
+#include "widgets/accessibility.h"
+#include "widgets/twips.h"
 
 #include <QFont>
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "sim_process.h"
 
 #include "link/link.h"
-#include "ui/desktop_tool.h"
+#include "app/desktop_tool.h"
 
 #include <QCheckBox>
 #include <QComboBox>

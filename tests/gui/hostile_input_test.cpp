@@ -3,7 +3,7 @@
 // panel) refuses with a message; never a crash, never a value the box does not show.
 #include "tool_fixture.h"
 
-#include "ui/number_box.h"
+#include "widgets/number_box.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -6,7 +6,7 @@
 #include "scripted_port.h"
 
 #include "link/link.h"
-#include "ui/main_window.h"
+#include "app/main_window.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

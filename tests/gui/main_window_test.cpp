@@ -6,7 +6,7 @@
 
 #include "link/link.h"
 #include "link/message_log.h"
-#include "ui/main_window.h"
+#include "app/main_window.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -2,7 +2,7 @@
 // or overlapping, read-only boxes that a screen reader can name.
 #include "status/dlg_velmar_status.h"
 #include "status/dlg_velmar_status_ax.h"
-#include "ui/twips.h"
+#include "widgets/twips.h"
 
 #include <QAccessible>
 #include <QLabel>

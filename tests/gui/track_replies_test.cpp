@@ -5,7 +5,7 @@
 
 #include "link/link.h"
 #include "modules/track/track_page.h"
-#include "ui/up_down.h"
+#include "widgets/up_down.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "message_recorder.h"
 
 #include "core/velmar_system.h"
-#include "ui/main_window.h"
+#include "app/main_window.h"
 
 #include <QString>
 #include <QWidget>

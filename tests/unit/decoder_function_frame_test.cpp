@@ -1,5 +1,5 @@
 // The frames of the decoder function test panel, one per function group.
-#include "ui/decoder_function_frame.h"
+#include "modules/interface/decoder_function_frame.h"
 
 #include <QTest>
 

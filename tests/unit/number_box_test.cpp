@@ -1,5 +1,5 @@
-#include "ui/number_box.h"
-#include "ui/up_down.h"
+#include "widgets/number_box.h"
+#include "widgets/up_down.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 // picture of every window for the README.
 #include "sim_process.h"
 
-#include "ui/desktop_tool.h"
+#include "app/desktop_tool.h"
 
 #include <QAbstractButton>
 #include <QApplication>

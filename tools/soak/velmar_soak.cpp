@@ -5,7 +5,7 @@
 
 #include "link/link.h"
 #include "status/status_query.h"
-#include "ui/desktop_tool.h"
+#include "app/desktop_tool.h"
 
 #include <QAbstractButton>
 #include <QApplication>

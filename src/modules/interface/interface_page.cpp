@@ -1,9 +1,9 @@
 #include "modules/interface/interface_page.h"
 
 #include "link/module_command.h"
-#include "ui/decoder_test_panel.h"
-#include "ui/session.h"
-#include "ui/twips.h"
+#include "modules/interface/decoder_test_panel.h"
+#include "status/session.h"
+#include "widgets/twips.h"
 
 #include <QCheckBox>
 #include <QFrame>

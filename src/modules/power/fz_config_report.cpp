@@ -2,7 +2,7 @@
 
 #include "link/clock.h"
 #include "link/link.h"
-#include "link/message_boxes.h"
+#include "widgets/message_boxes.h"
 #include "link/serial_port.h"
 #include "modules/power/fz_report_format.h"
 

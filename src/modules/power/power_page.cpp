@@ -1,15 +1,15 @@
 #include "modules/power/power_page.h"
 
 #include "link/link.h"
-#include "link/message_boxes.h"
+#include "widgets/message_boxes.h"
 #include "modules/power/fz_config_report.h"
 #include "status/module_registry.h"
-#include "ui/accessibility.h"
-#include "ui/number_box.h"
-#include "ui/session.h"
-#include "ui/target_combo.h"
-#include "ui/twips.h"
-#include "ui/up_down.h"
+#include "widgets/accessibility.h"
+#include "widgets/number_box.h"
+#include "status/session.h"
+#include "widgets/target_combo.h"
+#include "widgets/twips.h"
+#include "widgets/up_down.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "modules/track/kv_setting_frame.h"
 
 #include "modules/track/read_back_mark.h"
-#include "ui/number_box.h"
-#include "ui/twips.h"
-#include "ui/up_down.h"
+#include "widgets/number_box.h"
+#include "widgets/twips.h"
+#include "widgets/up_down.h"
 
 #include <QButtonGroup>
 #include <QFocusEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "link/frame.h"
-#include "link/message_boxes.h"
+#include "widgets/message_boxes.h"
 #include "status/module_registry.h"
 
 #include <QString>

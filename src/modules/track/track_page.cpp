@@ -1,14 +1,14 @@
 #include "modules/track/track_page.h"
 
 #include "link/link.h"
-#include "link/message_boxes.h"
+#include "widgets/message_boxes.h"
 #include "modules/track/kv_reply.h"
 #include "modules/track/kv_setting_frame.h"
 #include "modules/track/master_slave_check.h"
-#include "ui/accessibility.h"
-#include "ui/session.h"
-#include "ui/target_combo.h"
-#include "ui/twips.h"
+#include "widgets/accessibility.h"
+#include "status/session.h"
+#include "widgets/target_combo.h"
+#include "widgets/twips.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,12 +1,12 @@
-#include "ui/decoder_test_panel.h"
+#include "modules/interface/decoder_test_panel.h"
 
 #include "link/link.h"
-#include "link/message_boxes.h"
+#include "widgets/message_boxes.h"
 #include "link/serial_port.h"
-#include "ui/accessibility.h"
-#include "ui/decoder_function_frame.h"
-#include "ui/number_box.h"
-#include "ui/twips.h"
+#include "widgets/accessibility.h"
+#include "modules/interface/decoder_function_frame.h"
+#include "widgets/number_box.h"
+#include "widgets/twips.h"
 
 #include <QCheckBox>
 #include <QLabel>

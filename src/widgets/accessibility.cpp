@@ -1,4 +1,4 @@
-#include "ui/accessibility.h"
+#include "widgets/accessibility.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/up_down.h"
+#include "widgets/up_down.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

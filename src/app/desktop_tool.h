@@ -3,8 +3,8 @@
 #include "link/clock.h"
 #include "link/port_catalog.h"
 #include "link/qt_serial_port.h"
-#include "ui/main_window.h"
-#include "ui/qt_message_boxes.h"
+#include "app/main_window.h"
+#include "widgets/qt_message_boxes.h"
 
 #include <QStringList>
 

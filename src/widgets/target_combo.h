@@ -1,7 +1,6 @@
 #pragma once
 
-#include "link/module_command.h"
-#include "status/module_registry.h"
+#include "widgets/target_list.h"
 
 class QComboBox;
 

@@ -1,15 +1,15 @@
-#include "ui/main_window.h"
+#include "app/main_window.h"
 
 #include "link/link.h"
-#include "link/message_boxes.h"
+#include "widgets/message_boxes.h"
 #include "link/serial_port.h"
 #include "modules/interface/interface_page.h"
 #include "modules/power/power_page.h"
 #include "modules/track/track_page.h"
 #include "status/status_query.h"
-#include "ui/accessibility.h"
-#include "ui/session.h"
-#include "ui/twips.h"
+#include "widgets/accessibility.h"
+#include "status/session.h"
+#include "widgets/twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/message_boxes.h"
+#include "widgets/message_boxes.h"
 
 class QWidget;
 

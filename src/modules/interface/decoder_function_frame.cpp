@@ -1,4 +1,4 @@
-#include "ui/decoder_function_frame.h"
+#include "modules/interface/decoder_function_frame.h"
 
 namespace velmar {
 

@@ -1,4 +1,4 @@
-#include "ui/qt_message_boxes.h"
+#include "widgets/qt_message_boxes.h"
 
 #include <QApplication>
 #include <QMessageBox>

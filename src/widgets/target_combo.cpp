@@ -1,4 +1,4 @@
-#include "ui/target_combo.h"
+#include "widgets/target_combo.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

@@ -1,4 +1,4 @@
-#include "ui/number_box.h"
+#include "widgets/number_box.h"
 
 #include <QLineEdit>
 
