@@ -6,15 +6,15 @@
 #include "reference_client.h"
 #include "sim_process.h"
 
+#include "app/main_window.h"
 #include "link/clock.h"
 #include "link/frame.h"
 #include "link/link.h"
-#include "widgets/message_boxes.h"
 #include "link/message_log.h"
 #include "link/port_catalog.h"
 #include "link/qt_serial_port.h"
 #include "status/status_query.h"
-#include "app/main_window.h"
+#include "widgets/message_boxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/main_window.h"
 #include "link/clock.h"
 #include "link/port_catalog.h"
 #include "link/qt_serial_port.h"
-#include "app/main_window.h"
 #include "widgets/qt_message_boxes.h"
 
 #include <QStringList>

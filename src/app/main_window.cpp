@@ -1,14 +1,15 @@
 #include "app/main_window.h"
 
 #include "link/link.h"
-#include "widgets/message_boxes.h"
+#include "link/protocol.h"
 #include "link/serial_port.h"
 #include "modules/interface/interface_page.h"
 #include "modules/power/power_page.h"
 #include "modules/track/track_page.h"
+#include "status/session.h"
 #include "status/status_query.h"
 #include "widgets/accessibility.h"
-#include "status/session.h"
+#include "widgets/message_boxes.h"
 #include "widgets/twips.h"
 
 #include <QCheckBox>
@@ -189,7 +190,7 @@ void MainWindow::cmdReset_Click()
         return;
     }
     auto sequence = link_->beginSequence();
-    link_->SendFrame({1, 0});
+    link_->SendFrame({kToInterface, kResetFault});
 }
 
 void MainWindow::lblCom_DblClick()

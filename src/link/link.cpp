@@ -1,9 +1,10 @@
 #include "link/link.h"
 
 #include "link/clock.h"
-#include "widgets/message_boxes.h"
 #include "link/message_log.h"
+#include "link/protocol.h"
 #include "link/serial_port.h"
+#include "widgets/message_boxes.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -121,7 +122,7 @@ QString Link::ReadReply()
 
 bool Link::isKvReplyShape() const
 {
-    return replyBytes_[0] % 16 > 12 && replyBytes_[1] == 0 && (replyBytes_[2] & 224) == 32;
+    return ModuleAnswerView(replyBytes_).hasTrackAnswerShape();
 }
 
 void Link::Timer1_Timer()

@@ -1,8 +1,8 @@
 #include "link/module_command.h"
 
 #include "link/link.h"
-#include "widgets/message_boxes.h"
 #include "link/serial_port.h"
+#include "widgets/message_boxes.h"
 
 #include <vector>
 
@@ -23,12 +23,12 @@ std::vector<int> trackTargetIndices(int code, const ModuleCommandDispatcher::KvT
         }
     };
     switch (code) {
-    case -4: collect(31, [](int type) { return type == 3; }); break;
-    case -3: collect(15, [](int type) { return type == 2; }); break;
-    case -2: collect(15, [](int type) { return type == 1; }); break;
-    case -1: collect(31, [](int type) { return type == 3 || type == 1; }); break;
+    case kAllKvAx: collect(kTrackIndices - 1, [](int type) { return type == kKvAx; }); break;
+    case kAllNebo: collect(kTrackAddresses - 1, [](int type) { return type == kNeboR; }); break;
+    case kAllKvE: collect(kTrackAddresses - 1, [](int type) { return type == kKvE; }); break;
+    case kAllKvxx: collect(kTrackIndices - 1, [](int type) { return type == kKvAx || type == kKvE; }); break;
     default:
-        if (code >= 0 && code <= 31)
+        if (code >= 0 && code < kTrackIndices)
             targets.push_back(code);
         break;
     }
@@ -69,7 +69,7 @@ void ModuleCommandDispatcher::SendModuleCommand(std::uint8_t family, std::uint8_
         sent = sendToPowerModules(argumentCount, command, firstArgument, secondArgument);
         break;
     case kInterfaceModule:
-        sent = link_.SendFrame(argumentCount, DataValues{1, command, firstArgument, secondArgument});
+        sent = link_.SendFrame(argumentCount, DataValues{kToInterface, command, firstArgument, secondArgument});
         break;
     default:
         break;
@@ -91,8 +91,8 @@ bool ModuleCommandDispatcher::sendToTrackModules(std::uint8_t argumentCount, std
     if (selection.entryCount == 0)
         return reportUnregistered();
     for (int index : trackTargetIndices(selection.selectedCode, kvTypeByAddr_)) {
-        const DataValues values{0, static_cast<std::uint8_t>(32 + index % 16),
-                                static_cast<std::uint8_t>(16 * (index / 16) + command), first, second};
+        const DataValues values{kToModule, TrackAddressValue(index), TrackCommandValue(index, command), first,
+                                second};
         if (!link_.SendFrame(static_cast<std::uint8_t>(argumentCount + 2), values))
             return false;
     }
@@ -106,12 +106,12 @@ bool ModuleCommandDispatcher::sendToPowerModules(std::uint8_t argumentCount, std
     if (selection.entryCount == 0)
         return reportUnregistered();
     const int code = selection.selectedCode;
-    if (code < -1 || code > 7)
+    if (code < kAllFz || code >= kPowerAddresses)
         return true;
-    const int firstAddress = code == -1 ? 0 : code;
-    const int lastAddress = code == -1 ? 7 : code;
+    const int firstAddress = code == kAllFz ? 0 : code;
+    const int lastAddress = code == kAllFz ? kPowerAddresses - 1 : code;
     for (int address = firstAddress; address <= lastAddress; ++address) {
-        const DataValues values{0, static_cast<std::uint8_t>(64 + address), command, first, second};
+        const DataValues values{kToModule, PowerAddressValue(address), command, first, second};
         if (!link_.SendFrame(static_cast<std::uint8_t>(argumentCount + 2), values))
             return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/protocol.h"
 #include "widgets/target_list.h"
 
 #include <cstdint>
@@ -8,12 +9,6 @@
 namespace velmar {
 
 class Link;
-
-enum ModuleFamily : std::uint8_t {
-    kTrackModules = 32,
-    kPowerModules = 64,
-    kInterfaceModule = 128,
-};
 
 // Turns one module command into frames and sends it to the interface module, to the
 // selected module, or to every registered module of the selected group; the only

@@ -1,30 +1,16 @@
 #include "status/classic_query.h"
 
 #include "link/link.h"
+#include "link/protocol.h"
 #include "status/display_steps.h"
 #include "status/module_registry.h"
 #include "status/status_hooks.h"
-#include "status/status_reply.h"
 
 #include <initializer_list>
 
 namespace velmar {
 
 namespace {
-
-// Sub-codes of the classic question (command 3); the answer repeats the sub-code in
-// the high four bits of its first value.
-enum SubCode : std::uint8_t {
-    kDip = 0,
-    kCapacity = 1,
-    kTrackPresence = 2,
-    kTrackState = 3,
-    kTrackType = 4,
-    kPowerPresence = 6,
-    kProbe = 127,
-};
-// The capacity answer carries 16 where the question had 1.
-constexpr int kCapacityAnswer = 16;
 
 const QString kActive = QStringLiteral("Active");
 const QString kNotFound = QStringLiteral("Not found");
@@ -34,18 +20,18 @@ public:
     explicit ClassicQuestions(Link& link) : link_(link), reply_(link.replyBytes()) {}
 
     // Asks sub-code `sub`; true when the answer has `length` values and repeats the question.
-    bool askBits(SubCode sub, int length)
+    bool askBits(ClassicSubCode sub, int length)
     {
-        return link_.SendFrame({1, 3, sub}) && ReplyIs(reply_, length, {1, 3}) && reply_[3] / 16 == sub;
+        return send(sub) && ReplyIs(reply_, length, {kToInterface, kAskClassicStatus}) &&
+               ClassicAnswerSubCode(reply_) == sub;
     }
-    bool ask(SubCode sub, int length, std::initializer_list<int> leading)
+    bool ask(ClassicSubCode sub, int length, std::initializer_list<int> leading)
     {
-        return link_.SendFrame({1, 3, sub}) && ReplyIs(reply_, length, leading);
+        return send(sub) && ReplyIs(reply_, length, leading);
     }
-    // The bit of module `index` in a one-bit-per-module answer: four modules per value
-    // from value 3 on, in the low four bits.
-    bool moduleBit(int index) const { return (reply_[3 + index / 4] >> (index % 4)) & 1; }
-    int value(int k) const { return reply_[k]; }
+    bool send(ClassicSubCode sub) { return link_.SendFrame({kToInterface, kAskClassicStatus, sub}); }
+    bool moduleBit(int index) const { return ClassicModuleBit(reply_, index); }
+    const ReplyBytes& reply() const { return reply_; }
 
 private:
     Link& link_;
@@ -58,31 +44,31 @@ ClassicStatusFields RunClassicQuery(Link& link, ModuleRegistry& registry, const 
                                     const OpeningAnswers& answers)
 {
     ClassicStatusFields fields;
-    std::fill_n(registry.kvTypeByAddr.begin(), 16, kKvNone);
-    std::fill_n(registry.fzPresentByAddr.begin(), 8, std::int16_t{-1});
+    std::fill_n(registry.kvTypeByAddr.begin(), kTrackAddresses, kKvNone);
+    std::fill_n(registry.fzPresentByAddr.begin(), kPowerAddresses, std::int16_t{-1});
 
     ShowSystemFields(fields.system, answers, hooks);
 
     ClassicQuestions questions(link);
-    if (questions.ask(kCapacity, 4, {1, 3, kCapacityAnswer}))
-        fields.cap = QString::number(questions.value(4));
+    if (questions.ask(kAskCapacity, 4, {kToInterface, kAskClassicStatus, kCapacityAnswer}))
+        fields.cap = QString::number(ClassicNumberOf(questions.reply()));
 
-    // Asked for the interface module's sake; its answer tells the tool nothing.
-    link.SendFrame({1, 3, kProbe});
+    questions.send(kProbe);
 
-    if (questions.ask(kDip, 3, {1, 3}) && questions.value(3) < 16) {
-        // A set bit is a switch that is off.
-        for (int i = 0; i < 4; ++i)
-            fields.dip[i] = (questions.value(3) >> i) & 1 ? QStringLiteral("Off") : QStringLiteral("On");
+    if (questions.ask(kAskDipSwitches, 3, {kToInterface, kAskClassicStatus}) &&
+        DipSwitchAnswered(DipSwitchBitsOf(questions.reply()))) {
+        const int bits = DipSwitchBitsOf(questions.reply());
+        for (int i = 0; i < kDipSwitches; ++i)
+            fields.dip[i] = DipSwitchOff(bits, i) ? QStringLiteral("Off") : QStringLiteral("On");
     }
 
-    if (questions.askBits(kTrackPresence, 6)) {
-        for (int i = 0; i < 16; ++i)
+    if (questions.askBits(kAskTrackPresence, 6)) {
+        for (int i = 0; i < kTrackAddresses; ++i)
             fields.kvStatus[i] = questions.moduleBit(i) ? kActive : kNotFound;
     }
 
-    if (questions.askBits(kTrackType, 6)) {
-        for (int i = 0; i < 16; ++i) {
+    if (questions.askBits(kAskTrackType, 6)) {
+        for (int i = 0; i < kTrackAddresses; ++i) {
             if (fields.kvStatus[i] != kActive) {
                 fields.kvType[i] = QStringLiteral("N.A.");
                 registry.kvTypeByAddr[i] = kKvNone;
@@ -96,8 +82,8 @@ ClassicStatusFields RunClassicQuery(Link& link, ModuleRegistry& registry, const 
         }
     }
 
-    if (questions.askBits(kTrackState, 6)) {
-        for (int i = 0; i < 16; ++i) {
+    if (questions.askBits(kAskTrackState, 6)) {
+        for (int i = 0; i < kTrackAddresses; ++i) {
             if (fields.kvStatus[i] == kActive)
                 fields.kvStatus[i] = questions.moduleBit(i) ? QStringLiteral("Fault") : QStringLiteral("OK");
         }
@@ -105,8 +91,8 @@ ClassicStatusFields RunClassicQuery(Link& link, ModuleRegistry& registry, const 
 
     hooks.rebuildKvList(KvListVariant::Classic);
 
-    if (questions.askBits(kPowerPresence, 4)) {
-        for (int j = 0; j < 8; ++j) {
+    if (questions.askBits(kAskPowerPresence, 4)) {
+        for (int j = 0; j < kPowerAddresses; ++j) {
             if (questions.moduleBit(j)) {
                 fields.fzStatus[j] = QStringLiteral("OK");
                 registry.fzPresentByAddr[j] = 1;

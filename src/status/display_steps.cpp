@@ -14,7 +14,7 @@ QString SystemStatusText(int systemStatus)
 {
     static const std::array<QString, 4> texts{QStringLiteral("OK"), QStringLiteral("Hold"), QStringLiteral("Fault"),
                                               QStringLiteral("Fault+Hold")};
-    return texts.at(static_cast<std::size_t>(systemStatus & 3));
+    return texts.at(static_cast<std::size_t>(systemStatus) % texts.size());
 }
 
 void ShowSystemFields(SystemFields& fields, const OpeningAnswers& answers, const StatusHooks& hooks)

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "link/protocol.h"
+
 #include <QString>
 
 #include <optional>
 
 namespace velmar {
-
-// Interface type codes as the interface module reports them.
-enum InterfaceTypeCode : int { kWbE = 1, kWbL = 2, kWbG = 3, kNebo = 10 };
 
 // Which panels of the interface page fit a model: the configuration frame, the
 // extended bits (38k4, Fz64, DCC FA, Ret.Report, Debug.M) and the newer option bits.

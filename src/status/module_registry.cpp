@@ -16,7 +16,7 @@ QString addressText(int address)
 TargetList BuildKvList(const ModuleRegistry& registry, KvListVariant variant)
 {
     const auto& types = registry.kvTypeByAddr;
-    auto anyOf = [&](auto matches) { return std::any_of(types.begin(), types.begin() + 16, matches); };
+    auto anyOf = [&](auto matches) { return std::any_of(types.begin(), types.begin() + kTrackAddresses, matches); };
     const bool anyKvE = anyOf([](std::int16_t t) { return t == kKvE; });
     const bool anyNebo = anyOf([](std::int16_t t) { return t == kNeboR; });
     const bool anyKvAx = anyOf([](std::int16_t t) { return t == kKvAx; });
@@ -25,22 +25,22 @@ TargetList BuildKvList(const ModuleRegistry& registry, KvListVariant variant)
     auto add = [&](const QString& text, int code) { list.entries.push_back({text, code}); };
     if (variant == KvListVariant::Newer) {
         if (anyKvE || anyKvAx)
-            add(QStringLiteral("All_Kvxx"), -1);
+            add(QStringLiteral("All_Kvxx"), kAllKvxx);
         if (anyKvAx)
-            add(QStringLiteral("All_KvAx"), -4);
+            add(QStringLiteral("All_KvAx"), kAllKvAx);
     }
     if (anyKvE)
-        add(QStringLiteral("All_Kv-E"), -2);
+        add(QStringLiteral("All_Kv-E"), kAllKvE);
     if (anyNebo)
-        add(QStringLiteral("All_Nebo"), -3);
+        add(QStringLiteral("All_Nebo"), kAllNebo);
     const int groups = static_cast<int>(list.entries.size());
 
-    for (int address = 0; address < 16; ++address) {
+    for (int address = 0; address < kTrackAddresses; ++address) {
         const int type = types[address];
         if (variant == KvListVariant::Newer && type == kKvAx) {
             add(addressText(address) + QStringLiteral(".0"), address);
-            if (types[address + 16] == kKvAx)
-                add(addressText(address) + QStringLiteral(".1"), address + 16);
+            if (types[address + kTrackAddresses] == kKvAx)
+                add(addressText(address) + QStringLiteral(".1"), address + kTrackAddresses);
         } else if (type >= 0) {
             add(addressText(address), address);
         }
@@ -55,9 +55,9 @@ TargetList BuildFzList(const ModuleRegistry& registry)
 {
     TargetList list;
     const auto& present = registry.fzPresentByAddr;
-    if (std::any_of(present.begin(), present.begin() + 8, [](std::int16_t p) { return p == 1; }))
-        list.entries.push_back({QStringLiteral("All"), -1});
-    for (int address = 0; address < 8; ++address) {
+    if (std::any_of(present.begin(), present.begin() + kPowerAddresses, [](std::int16_t p) { return p == 1; }))
+        list.entries.push_back({QStringLiteral("All"), kAllFz});
+    for (int address = 0; address < kPowerAddresses; ++address) {
         if (present[address] == 1)
             list.entries.push_back({addressText(address), address});
     }

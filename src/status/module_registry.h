@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/protocol.h"
 #include "widgets/target_list.h"
 
 #include <array>
@@ -18,7 +19,6 @@ struct ModuleRegistry {
     std::array<std::int16_t, 9> fzPresentByAddr{};
 };
 
-enum KvType : std::int16_t { kKvNone = -1, kKvUnknown = 0, kKvE = 1, kNeboR = 2, kKvAx = 3 };
 enum class KvListVariant { Classic, Newer };
 
 // The track-module list: group entries first, then one entry per module; the first

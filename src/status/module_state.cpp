@@ -4,19 +4,14 @@
 
 namespace velmar {
 
-bool ModulePresent(std::uint8_t state)
-{
-    return state & 8;
-}
-
 QString ModuleStateText(ModuleFamily family, std::uint8_t state)
 {
-    if (state & 16)
+    if (ModuleIdle(state))
         return QStringLiteral("Idle");
-    if (state & 32) {
-        if (family == ModuleFamily::Track)
+    if (ModuleFaultOrHold(state)) {
+        if (family == kTrackModules)
             return QStringLiteral("Fault");
-        if (family == ModuleFamily::Power)
+        if (family == kPowerModules)
             return QStringLiteral("Hold");
     }
     return QStringLiteral("Active");
@@ -24,12 +19,12 @@ QString ModuleStateText(ModuleFamily family, std::uint8_t state)
 
 KvTypeOfState KvTypeFromState(std::uint8_t state)
 {
-    switch (state % 8) {
-    case 0:
+    switch (TrackModelOf(state)) {
+    case kModelKvE:
         return {QStringLiteral("Kv-E"), kKvE};
-    case 1:
+    case kModelKvAx:
         return {QStringLiteral("KvAx"), kKvAx};
-    case 2:
+    case kModelNeboR:
         return {QStringLiteral("Nebo-r"), kNeboR};
     default:
         return {QStringLiteral("Unknown"), kKvUnknown};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/protocol.h"
 #include "status/module_registry.h"
 
 #include <QString>
@@ -8,18 +9,12 @@
 
 namespace velmar {
 
-// The three module families of the newer status question; the selector of each
-// module is its family base plus its address.
-enum class ModuleFamily { Track, Power, Gy };
-
-// The state byte of a module's answer. Bit 3 says the module is there at all.
-bool ModulePresent(std::uint8_t state);
-
-// "Idle" (bit 4, tested first), else "Fault" for a track module or "Hold" for an
-// accessory power module when bit 5 is set (a Gy module has no such bit), else "Active".
+// "Idle" (tested first), else "Fault" for a track module or "Hold" for an accessory
+// power module when the state has its fault-or-hold bit (a Gy module has no such
+// bit), else "Active". `family` is kTrackModules, kPowerModules or kGyModules.
 QString ModuleStateText(ModuleFamily family, std::uint8_t state);
 
-// The type a track module reports in the low three bits of its state byte.
+// The type a track module reports in its state byte.
 struct KvTypeOfState {
     QString text;
     KvType type;

@@ -1,11 +1,11 @@
 #include "status/newer_query.h"
 
 #include "link/link.h"
+#include "link/protocol.h"
 #include "status/display_steps.h"
 #include "status/module_registry.h"
 #include "status/module_state.h"
 #include "status/status_hooks.h"
-#include "status/status_reply.h"
 #include "status/version_rules.h"
 
 #include <optional>
@@ -13,12 +13,6 @@
 namespace velmar {
 
 namespace {
-
-// Selector bases of the module-state question (command 11).
-constexpr int kSecondaryBase = 0;
-constexpr int kTrackBase = 32;
-constexpr int kPowerBase = 64;
-constexpr int kGyBase = 96;
 
 const QString kNotFound = QStringLiteral("Not Found");
 
@@ -32,9 +26,11 @@ struct ModuleAnswer {
 std::optional<ModuleAnswer> AskModule(Link& link, int selector)
 {
     const ReplyBytes& reply = link.replyBytes();
-    if (!link.SendFrame({1, 11, static_cast<std::uint8_t>(selector)}) || !ReplyIs(reply, 6, {1, 11, selector}))
+    if (!link.SendFrame({kToInterface, kAskModuleState, static_cast<std::uint8_t>(selector)}) ||
+        !ReplyIs(reply, 6, {kToInterface, kAskModuleState, selector}))
         return std::nullopt;
-    return ModuleAnswer{reply[4], DecodeVersion(reply[5], reply[6])};
+    const ModuleStateValues answer = ModuleStateOf(reply);
+    return ModuleAnswer{answer.state, DecodeVersion(answer.version.a, answer.version.b)};
 }
 
 // Shows the state and version of the module named by `selector`; returns its answer
@@ -57,7 +53,7 @@ std::optional<ModuleAnswer> ShowModule(Link& link, int selector, ModuleFamily fa
 void AskTrackModule(Link& link, ModuleRegistry& registry, NewerStatusFields& fields, int address)
 {
     const auto primary =
-        ShowModule(link, kTrackBase + address, ModuleFamily::Track, fields.kvStatus[address], fields.kvVersion[address]);
+        ShowModule(link, kTrackModules + address, kTrackModules, fields.kvStatus[address], fields.kvVersion[address]);
     if (!primary)
         return;
     const KvTypeOfState type = KvTypeFromState(primary->state);
@@ -66,8 +62,8 @@ void AskTrackModule(Link& link, ModuleRegistry& registry, NewerStatusFields& fie
     if (type.type != kKvAx)
         return;
 
-    const int secondaryIndex = address + 16;
-    const auto secondary = AskModule(link, kSecondaryBase + address);
+    const int secondaryIndex = address + kTrackAddresses;
+    const auto secondary = AskModule(link, kSecondaryParts + address);
     if (!secondary)
         return;
     if (!ModulePresent(secondary->state)) {
@@ -77,7 +73,7 @@ void AskTrackModule(Link& link, ModuleRegistry& registry, NewerStatusFields& fie
         fields.kvStatus[secondaryIndex] = QStringLiteral("Error");
     } else {
         registry.kvTypeByAddr[secondaryIndex] = kKvAx;
-        fields.kvStatus[secondaryIndex] = ModuleStateText(ModuleFamily::Track, secondary->state);
+        fields.kvStatus[secondaryIndex] = ModuleStateText(kTrackModules, secondary->state);
         fields.kvVersion[secondaryIndex] = ModuleVersionText(secondary->version);
     }
 }
@@ -88,24 +84,24 @@ NewerStatusFields RunNewerQuery(Link& link, ModuleRegistry& registry, const Stat
                                 const OpeningAnswers& answers)
 {
     NewerStatusFields fields;
-    std::fill_n(registry.fzPresentByAddr.begin(), 8, std::int16_t{-1});
-    std::fill_n(registry.kvTypeByAddr.begin(), 32, kKvNone);
+    std::fill_n(registry.fzPresentByAddr.begin(), kPowerAddresses, std::int16_t{-1});
+    std::fill_n(registry.kvTypeByAddr.begin(), kTrackIndices, kKvNone);
 
     ShowSystemFields(fields.system, answers, hooks);
 
-    for (int address = 0; address < 16; ++address)
+    for (int address = 0; address < kTrackAddresses; ++address)
         AskTrackModule(link, registry, fields, address);
     hooks.rebuildKvList(KvListVariant::Newer);
 
-    for (int address = 0; address < 8; ++address) {
-        if (ShowModule(link, kPowerBase + address, ModuleFamily::Power, fields.fzStatus[address], fields.fzVer[address]))
+    for (int address = 0; address < kPowerAddresses; ++address) {
+        if (ShowModule(link, kPowerModules + address, kPowerModules, fields.fzStatus[address], fields.fzVer[address]))
             registry.fzPresentByAddr[address] = 1;
     }
     hooks.rebuildFzList();
 
     // Gy modules are only shown; no command ever goes to them.
-    for (int address = 0; address < 16; ++address)
-        ShowModule(link, kGyBase + address, ModuleFamily::Gy, fields.gyStatus[address], fields.gyVer[address]);
+    for (int address = 0; address < kGyAddresses; ++address)
+        ShowModule(link, kGyModules + address, kGyModules, fields.gyStatus[address], fields.gyVer[address]);
 
     link.SendEmptyFrame();
     return fields;

@@ -1,7 +1,7 @@
 #include "status/opening_exchanges.h"
 
 #include "link/link.h"
-#include "status/status_reply.h"
+#include "link/protocol.h"
 #include "status/version_rules.h"
 
 namespace velmar {
@@ -11,9 +11,15 @@ namespace {
 constexpr int kResyncFrames = 40;
 constexpr int kLastClassicProtocol = 3100;
 
+int DecodeProtocolVersion(const ReplyBytes& reply)
+{
+    const VersionValues version = ProtocolVersionOf(reply);
+    return DecodeVersion(version.a, version.b);
+}
+
 bool IsProtocolReply(const ReplyBytes& reply)
 {
-    return ReplyIs(reply, 4, {1, 2});
+    return ReplyIs(reply, 4, {kToInterface, kAskProtocolVersion});
 }
 
 } // namespace
@@ -23,12 +29,12 @@ std::optional<OpeningAnswers> RunOpeningExchanges(Link& link)
     OpeningAnswers answers;
     const ReplyBytes& reply = link.replyBytes();
 
-    if (!link.SendFrame({1, 2}))
+    if (!link.SendFrame({kToInterface, kAskProtocolVersion}))
         return std::nullopt;
     // The status bits of this reply count even when the reply answers something else.
-    answers.systemStatus = (reply[0] / 16) % 4;
+    answers.systemStatus = SystemStatusOf(reply);
     if (IsProtocolReply(reply)) {
-        answers.protocolVersion = DecodeVersion(reply[3], reply[4]);
+        answers.protocolVersion = DecodeProtocolVersion(reply);
     } else {
         // The interface module may still be answering an earlier frame: let it catch
         // up with empty frames until the protocol version comes by. Whatever each reply
@@ -36,19 +42,21 @@ std::optional<OpeningAnswers> RunOpeningExchanges(Link& link)
         for (int attempt = 0; attempt < kResyncFrames; ++attempt) {
             link.SendEmptyFrame();
             if (IsProtocolReply(reply)) {
-                answers.protocolVersion = DecodeVersion(reply[3], reply[4]);
+                answers.protocolVersion = DecodeProtocolVersion(reply);
                 break;
             }
         }
     }
 
-    if (link.SendFrame({1, 10}) && ReplyIs(reply, 5, {1, 10})) {
-        answers.interfaceType = reply[3];
-        answers.systemVersion = DecodeVersion(reply[4], reply[5]);
+    if (link.SendFrame({kToInterface, kAskSystemVersion}) && ReplyIs(reply, 5, {kToInterface, kAskSystemVersion})) {
+        answers.interfaceType = InterfaceTypeOf(reply);
+        const VersionValues version = SystemVersionOf(reply);
+        answers.systemVersion = DecodeVersion(version.a, version.b);
     }
 
-    if (link.SendFrame({1, 3, 31}) && ReplyIs(reply, 4, {1, 3, 31}))
-        answers.licence = reply[4];
+    if (link.SendFrame({kToInterface, kAskClassicStatus, kAskLicence}) &&
+        ReplyIs(reply, 4, {kToInterface, kAskClassicStatus, kAskLicence}))
+        answers.licence = ClassicNumberOf(reply);
 
     return answers;
 }

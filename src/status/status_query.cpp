@@ -1,13 +1,13 @@
 #include "status/status_query.h"
 
 #include "link/link.h"
-#include "widgets/message_boxes.h"
 #include "link/serial_port.h"
 #include "status/classic_query.h"
 #include "status/dlg_velmar_status.h"
 #include "status/dlg_velmar_status_ax.h"
 #include "status/newer_query.h"
 #include "status/opening_exchanges.h"
+#include "widgets/message_boxes.h"
 
 namespace velmar {
 

@@ -4,8 +4,8 @@
 #include "queued_input.h"
 #include "sim_process.h"
 
-#include "link/link.h"
 #include "app/desktop_tool.h"
+#include "link/link.h"
 
 #include <QCheckBox>
 #include <QComboBox>

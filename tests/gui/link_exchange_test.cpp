@@ -5,8 +5,8 @@
 #include "queued_input.h"
 #include "scripted_port.h"
 
-#include "link/link.h"
 #include "app/main_window.h"
+#include "link/link.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

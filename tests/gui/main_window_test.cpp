@@ -4,9 +4,9 @@
 #include "message_recorder.h"
 #include "scripted_port.h"
 
+#include "app/main_window.h"
 #include "link/link.h"
 #include "link/message_log.h"
-#include "app/main_window.h"
 
 #include <QComboBox>
 #include <QDialog>

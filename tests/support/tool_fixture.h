@@ -4,8 +4,8 @@
 #include "loopback_port.h"
 #include "message_recorder.h"
 
-#include "core/velmar_system.h"
 #include "app/main_window.h"
+#include "core/velmar_system.h"
 
 #include <QString>
 #include <QWidget>

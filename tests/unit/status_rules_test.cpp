@@ -149,9 +149,9 @@ private slots:
         QTest::addColumn<bool>("present");
         QTest::addColumn<QString>("text");
 
-        const auto track = ModuleFamily::Track;
-        const auto power = ModuleFamily::Power;
-        const auto gy = ModuleFamily::Gy;
+        const auto track = kTrackModules;
+        const auto power = kPowerModules;
+        const auto gy = kGyModules;
         QTest::newRow("track 0: not there") << track << 0 << false << QString();
         QTest::newRow("track 7: type bits without bit 3") << track << 7 << false << QString();
         QTest::newRow("track 48: idle and fault without bit 3") << track << 48 << false << QString();

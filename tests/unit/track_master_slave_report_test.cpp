@@ -168,7 +168,7 @@ void TrackMasterSlaveReportTest::answerTest()
     reply[4] = static_cast<std::uint8_t>(parameter);
     reply[5] = 2;
     // The question is always 11 for the primary-part rows and 15 for the secondary ones.
-    const auto asked = static_cast<std::uint8_t>(index == 19 ? kClockQuery : kMasterSlaveQuery);
+    const auto asked = static_cast<std::uint8_t>(index == 19 ? 15 : 11);
     QTEST(IsModuleAnswer(reply, index, asked), "accepted");
     QCOMPARE(AnswerValue(reply), std::uint8_t{2});
 }

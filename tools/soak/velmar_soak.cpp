@@ -3,9 +3,9 @@
 // a tool left running on a layout for days must not grow.
 #include "sim_process.h"
 
+#include "app/desktop_tool.h"
 #include "link/link.h"
 #include "status/status_query.h"
-#include "app/desktop_tool.h"
 
 #include <QAbstractButton>
 #include <QApplication>

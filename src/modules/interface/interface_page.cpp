@@ -14,11 +14,6 @@ namespace velmar {
 
 namespace {
 
-namespace Command {
-constexpr std::uint8_t WriteOptions = 5;
-constexpr std::uint8_t WriteConfiguration = 6; // + 1 for the permanent settings
-} // namespace Command
-
 constexpr int kBoxLefts[] = {2040, 3240, 4440, 5640};
 
 struct BoxSpec {
@@ -160,14 +155,14 @@ void InterfacePage::cmdConfig_Click()
 {
     const std::uint8_t low = tickedBits(chkWbLconfig_, 0, 4);
     const std::uint8_t high = tickedBits(chkWbLconfig_, 4, 4);
-    const std::uint8_t command = Command::WriteConfiguration + (chkWbperm_->isChecked() ? 1 : 0);
+    const std::uint8_t command = kWriteConfiguration + (chkWbperm_->isChecked() ? 1 : 0);
     session_.dispatcher.SendModuleCommand(kInterfaceModule, 4, command, low, high);
 }
 
 void InterfacePage::cmdOptions_Click()
 {
     // Options have a single set; "Permanent" only concerns the configuration.
-    session_.dispatcher.SendModuleCommand(kInterfaceModule, 3, Command::WriteOptions, tickedBits(chkWbLoptions_, 0, 8),
+    session_.dispatcher.SendModuleCommand(kInterfaceModule, 3, kWriteOptions, tickedBits(chkWbLoptions_, 0, 8),
                                           0);
 }
 

@@ -2,9 +2,10 @@
 
 #include "link/clock.h"
 #include "link/link.h"
-#include "widgets/message_boxes.h"
+#include "link/protocol.h"
 #include "link/serial_port.h"
 #include "modules/power/fz_report_format.h"
+#include "widgets/message_boxes.h"
 
 namespace velmar {
 
@@ -12,42 +13,27 @@ namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
 
-namespace Query {
-constexpr std::uint8_t Timing = 48;
-constexpr std::uint8_t Power = 56;
-} // namespace Query
-
-namespace Answer {
-constexpr std::uint8_t DefaultTiming = 49;
-constexpr std::uint8_t DeviceTiming = 50;
-constexpr std::uint8_t DevicePower = 58;
-} // namespace Answer
-
-// Reply headers carry the number of data values in their low four bits.
-constexpr int kFourValues = 12;
-constexpr int kFiveValues = 13;
-
-constexpr std::uint8_t kLastDevice = FzConfigReport::kDevices - 1;
+constexpr std::uint8_t kLastDevice = kPowerDevices - 1;
 
 } // namespace
 
 FzAnswer ClassifyFzReply(const ReplyBytes& reply, std::uint8_t address, std::uint8_t permanentFlag)
 {
-    if (reply[1] != 0 || reply[2] != 64 + address)
+    const ModuleAnswerView answer(reply);
+    if (!answer.fromPowerModule(address))
         return FzAnswer::None;
-    const int length = reply[0] % 16;
-    const int code = reply[3] - permanentFlag;
-    if (length == kFourValues && code == Answer::DefaultTiming)
+    const int code = answer.command() - permanentFlag;
+    if (answer.hasValues(4) && code == kDefaultTimingAnswer)
         return FzAnswer::DefaultTiming;
-    if (length == kFiveValues && code == Answer::DeviceTiming)
+    if (answer.hasValues(5) && code == kDeviceTimingAnswer)
         return FzAnswer::DeviceTiming;
-    if (length == kFiveValues && code == Answer::DevicePower)
+    if (answer.hasValues(5) && code == kDevicePowerAnswer)
         return FzAnswer::DevicePower;
     return FzAnswer::None;
 }
 
 FzConfigReport::FzConfigReport(Link& link, std::uint8_t address, bool permanent, Sink append)
-    : link_(link), address_(address), flag_(permanent ? 64 : 0), append_(std::move(append))
+    : link_(link), address_(address), flag_(PermanentFlag(permanent)), append_(std::move(append))
 {
 }
 
@@ -68,8 +54,8 @@ void FzConfigReport::run()
 
     append_(QStringLiteral("Device  Timing  Power") + kLineEnd);
     lastDeviceSeen_ = 0;
-    for (std::uint8_t device = 0; device < kDevices; ++device) {
-        if (!query(Query::Timing, device) || !query(Query::Power, device))
+    for (std::uint8_t device = 0; device < kPowerDevices; ++device) {
+        if (!query(kAskTiming, device) || !query(kAskPower, device))
             return;
     }
 
@@ -84,7 +70,7 @@ void FzConfigReport::run()
 bool FzConfigReport::readDefaultTiming()
 {
     const double start = link_.clock().now();
-    if (!link_.SendFrame({0, moduleValue(), static_cast<std::uint8_t>(Query::Timing + flag_)}))
+    if (!link_.SendFrame({kToModule, PowerAddressValue(address_), static_cast<std::uint8_t>(kAskTiming + flag_)}))
         return false;
     // Every reply is looked at, the one of the query itself and the one of the last
     // empty frame included; a module that stays silent costs the line, not the report.
@@ -94,13 +80,14 @@ bool FzConfigReport::readDefaultTiming()
         if (!link_.SendEmptyFrame())
             return false;
     }
-    append_(QStringLiteral("Default Timing =") + FormatFzTiming(link_.replyBytes()[4]) + kLineEnd);
+    append_(QStringLiteral("Default Timing =") + FormatFzTiming(ModuleAnswerView(link_.replyBytes()).firstArgument())
+            + kLineEnd);
     return true;
 }
 
 bool FzConfigReport::query(std::uint8_t code, std::uint8_t device)
 {
-    if (!link_.SendFrame({0, moduleValue(), static_cast<std::uint8_t>(code + flag_), device}))
+    if (!link_.SendFrame({kToModule, PowerAddressValue(address_), static_cast<std::uint8_t>(code + flag_), device}))
         return false;
     examineReply();
     return true;
@@ -119,13 +106,14 @@ void FzConfigReport::examineReply()
     // A row is opened by a timing answer and closed by a power answer, in the order
     // the answers arrive.
     const ReplyBytes& reply = link_.replyBytes();
+    const ModuleAnswerView answer(reply);
     switch (ClassifyFzReply(reply, address_, flag_)) {
     case FzAnswer::DeviceTiming:
-        append_(RightAlignNumber(reply[4], 6) + FormatFzTiming(reply[5]));
+        append_(RightAlignNumber(answer.firstArgument(), 6) + FormatFzTiming(answer.secondArgument()));
         break;
     case FzAnswer::DevicePower:
-        append_(QStringLiteral("  ") + FormatFzPower(reply[5]) + kLineEnd);
-        lastDeviceSeen_ = reply[4];
+        append_(QStringLiteral("  ") + FormatFzPower(answer.secondArgument()) + kLineEnd);
+        lastDeviceSeen_ = answer.firstArgument();
         break;
     case FzAnswer::DefaultTiming:
     case FzAnswer::None:

@@ -15,7 +15,7 @@ class Link;
 // queries, or nothing of interest (another module, another code, another length).
 enum class FzAnswer { None, DefaultTiming, DeviceTiming, DevicePower };
 
-// `permanentFlag` is 64 for the permanent settings, 0 for the active ones.
+// `permanentFlag` is PermanentFlag() of the settings the report is about.
 FzAnswer ClassifyFzReply(const ReplyBytes& reply, std::uint8_t address, std::uint8_t permanentFlag);
 
 // Reads the default timing and the timing and power level of every device of one
@@ -26,7 +26,6 @@ class FzConfigReport {
 public:
     static constexpr double kDefaultTimingWait = 2.0;
     static constexpr double kFinalWait = 10.0;
-    static constexpr int kDevices = 64;
 
     using Sink = std::function<void(const QString& piece)>;
 
@@ -42,7 +41,6 @@ private:
     bool exchangeEmptyFrame();
     void examineReply();
     bool within(double start, double span) const;
-    std::uint8_t moduleValue() const { return static_cast<std::uint8_t>(64 + address_); }
 
     Link& link_;
     std::uint8_t address_;

@@ -1,12 +1,13 @@
 #include "modules/power/power_page.h"
 
 #include "link/link.h"
-#include "widgets/message_boxes.h"
+#include "link/protocol.h"
 #include "modules/power/fz_config_report.h"
 #include "status/module_registry.h"
-#include "widgets/accessibility.h"
-#include "widgets/number_box.h"
 #include "status/session.h"
+#include "widgets/accessibility.h"
+#include "widgets/message_boxes.h"
+#include "widgets/number_box.h"
 #include "widgets/target_combo.h"
 #include "widgets/twips.h"
 #include "widgets/up_down.h"
@@ -26,15 +27,9 @@ namespace velmar {
 
 namespace {
 
-namespace Command {
-constexpr std::uint8_t WriteTiming = 32;
-constexpr std::uint8_t WritePower = 40;
-constexpr std::uint8_t EraseAll = 64;
-} // namespace Command
-
 constexpr int kButtonWidth = 1455;
 constexpr int kButtonHeight = 375;
-constexpr int kMaxDevice = 63;
+constexpr int kMaxDevice = kPowerDevices - 1;
 constexpr int kMaxTiming = 127;
 
 QPushButton* makeButton(QWidget* page, const char* name, const QString& caption, int left, int top)
@@ -169,7 +164,7 @@ void PowerPage::UpdateFzPanel()
     const int index = cboFz_->currentIndex();
     if (index < 0)
         return;
-    ShowFzReportButton(ItemCode(cboFz_, index) != -1);
+    ShowFzReportButton(ItemCode(cboFz_, index) != kAllFz);
 }
 
 void PowerPage::ShowFzReportButton(bool show)
@@ -186,7 +181,7 @@ TargetSelection PowerPage::fzTargets() const
 
 std::uint8_t PowerPage::permanentFlag() const
 {
-    return chkFzperm_->isChecked() ? 64 : 0;
+    return PermanentFlag(chkFzperm_->isChecked());
 }
 
 std::uint8_t PowerPage::powerLevel() const
@@ -199,20 +194,20 @@ void PowerPage::cmdDeviceTime_Click()
 {
     const std::uint8_t timing = ReadNumberBox(txtFztime_, 0, kMaxTiming);
     const std::uint8_t device = ReadNumberBox(txtFzdevice_, 0, kMaxDevice);
-    session_.dispatcher.SendModuleCommand(kPowerModules, 3, Command::WriteTiming + permanentFlag(), device, timing);
+    session_.dispatcher.SendModuleCommand(kPowerModules, 3, kWriteTiming + permanentFlag(), device, timing);
 }
 
 void PowerPage::cmdDevicePower_Click()
 {
     const std::uint8_t device = ReadNumberBox(txtFzdevice_, 0, kMaxDevice);
-    session_.dispatcher.SendModuleCommand(kPowerModules, 3, Command::WritePower + permanentFlag(), device,
+    session_.dispatcher.SendModuleCommand(kPowerModules, 3, kWritePower + permanentFlag(), device,
                                           powerLevel());
 }
 
 void PowerPage::cmdTIME_Click()
 {
     const std::uint8_t timing = ReadNumberBox(txtFztime_, 0, kMaxTiming);
-    session_.dispatcher.SendModuleCommand(kPowerModules, 2, Command::WriteTiming + permanentFlag(), timing, 0);
+    session_.dispatcher.SendModuleCommand(kPowerModules, 2, kWriteTiming + permanentFlag(), timing, 0);
 }
 
 void PowerPage::cmdFzerase_Click()
@@ -226,14 +221,14 @@ void PowerPage::cmdFzerase_Click()
         return;
     }
     // Erasing wipes both sets, so the "Permanent" box plays no part.
-    session_.dispatcher.SendModuleCommand(kPowerModules, 1, Command::EraseAll, 0, 0);
+    session_.dispatcher.SendModuleCommand(kPowerModules, 1, kEraseAll, 0, 0);
 }
 
 void PowerPage::cmdGetFzConfig_Click()
 {
     // A status query that found no module empties the list but leaves the button up.
     const TargetSelection target = fzTargets();
-    if (target.entryCount == 0 || target.selectedCode < 0 || target.selectedCode > 7) {
+    if (target.entryCount == 0 || target.selectedCode < 0 || target.selectedCode >= kPowerAddresses) {
         session_.link.messages().show(
             QStringLiteral("There is no FzAq module to query. Request Status and choose one module in the list."),
             MessageIcon::Exclamation);

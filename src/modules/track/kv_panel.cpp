@@ -14,10 +14,10 @@ KvPanel panel(const char* caption, bool kvAx, bool kvE, bool neboR, KvGetMode mo
 KvPanel KvPanelFor(int itemCode, const ModuleRegistry& registry)
 {
     switch (itemCode) {
-    case -4: return panel("KvAx", true, false, false);
-    case -3: return panel("Nebo-r", false, false, true);
-    case -2: return panel("Kv-E", false, true, false);
-    case -1: return panel("Kvxx", true, false, false, KvGetMode::AllKvxx);
+    case kAllKvAx: return panel("KvAx", true, false, false);
+    case kAllNebo: return panel("Nebo-r", false, false, true);
+    case kAllKvE: return panel("Kv-E", false, true, false);
+    case kAllKvxx: return panel("Kvxx", true, false, false, KvGetMode::AllKvxx);
     default: break;
     }
     const bool inTable = itemCode >= 0 && itemCode < static_cast<int>(registry.kvTypeByAddr.size());

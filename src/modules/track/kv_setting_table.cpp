@@ -1,5 +1,7 @@
 #include "modules/track/kv_setting_table.h"
 
+#include "link/protocol.h"
+
 #include <algorithm>
 
 namespace velmar {
@@ -169,7 +171,7 @@ int ParameterNumber(const KvSettingRow& row, const KvVariants& variants)
 
 std::uint8_t ParameterByte(const KvSettingRow& row, bool permanent, const KvVariants& variants)
 {
-    return static_cast<std::uint8_t>(64 * (permanent ? 1 : 0) + ParameterNumber(row, variants));
+    return static_cast<std::uint8_t>(PermanentFlag(permanent) + ParameterNumber(row, variants));
 }
 
 bool ShowableValue(const KvSettingRow& row, int value)

@@ -2,18 +2,13 @@
 
 #include "link/clock.h"
 #include "link/link.h"
-#include "widgets/message_boxes.h"
+#include "link/protocol.h"
 #include "link/serial_port.h"
 #include "modules/track/master_slave_report.h"
 #include "status/module_registry.h"
+#include "widgets/message_boxes.h"
 
 namespace velmar {
-
-namespace {
-
-constexpr std::uint8_t kSettingsCommand = 8;
-
-} // namespace
 
 void MasterSlaveCheck::Run()
 {
@@ -29,7 +24,7 @@ void MasterSlaveCheck::Run()
     QString report;
     int masters = 0;
     for (const int index : MasterSlaveModules(registry_)) {
-        const Answer answer = Ask(index, kMasterSlaveQuery);
+        const Answer answer = Ask(index, kMasterSlaveParameter);
         if (answer.linkFailed)
             return;
         if (!answer.value) {
@@ -56,7 +51,7 @@ void MasterSlaveCheck::RunClockPass()
         return;
     QString report;
     for (const int index : MasterSlaveModules(registry_)) {
-        const Answer answer = Ask(index, kClockQuery);
+        const Answer answer = Ask(index, kClockQualityParameter);
         if (answer.linkFailed)
             return;
         report += ClockLine(ModuleLabel(index, registry_.kvTypeByAddr[static_cast<std::size_t>(index)]), answer.value);
@@ -68,9 +63,7 @@ void MasterSlaveCheck::RunClockPass()
 
 MasterSlaveCheck::Answer MasterSlaveCheck::Ask(int index, std::uint8_t parameterByte)
 {
-    const auto address = static_cast<std::uint8_t>(32 + index % 16);
-    const auto command = static_cast<std::uint8_t>(16 * (index / 16) + kSettingsCommand);
-    if (!link_.SendFrame({0, address, command, parameterByte}))
+    if (!link_.SendFrame({kToModule, TrackAddressValue(index), TrackCommandValue(index, kTrackSetting), parameterByte}))
         return {true, std::nullopt};
     // The answer rides on the reply to a later frame; the clock is monotonic, so the
     // wait lasts its full length at any time of day.

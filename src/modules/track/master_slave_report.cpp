@@ -5,14 +5,13 @@ namespace velmar {
 namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
-constexpr std::uint8_t kSettingsCommand = 8;
 
 } // namespace
 
 std::vector<int> MasterSlaveModules(const ModuleRegistry& registry)
 {
     std::vector<int> modules;
-    for (int index = 0; index < 32; ++index) {
+    for (int index = 0; index < kTrackIndices; ++index) {
         const int type = registry.kvTypeByAddr[static_cast<std::size_t>(index)];
         if (type == kKvE || type == kKvAx)
             modules.push_back(index);
@@ -23,20 +22,21 @@ std::vector<int> MasterSlaveModules(const ModuleRegistry& registry)
 QString ModuleLabel(int index, int kvType)
 {
     if (kvType == kKvAx)
-        return QStringLiteral("KvAx  %1.%2").arg(index % 16).arg(index / 16);
+        return QStringLiteral("KvAx  %1.%2").arg(index % kTrackAddresses).arg(index / kTrackAddresses);
     return QStringLiteral("Kv-E %1").arg(index);
 }
 
 bool IsModuleAnswer(const ReplyBytes& reply, int index, std::uint8_t parameterByte)
 {
-    // Five data values; any command of the module's part (8..15) passes the third test.
-    return reply[0] % 16 == 13 && reply[1] == 0 && reply[2] == 32 + index % 16 &&
-           reply[3] / 8 * 8 == 16 * (index / 16) + kSettingsCommand && reply[4] == parameterByte;
+    // Five data values; any command of the module's part (8..15) passes.
+    const ModuleAnswerView answer(reply);
+    return answer.hasValues(5) && answer.fromModule() && answer.fromTrackModule(index) &&
+           answer.trackCommandWithin(index, kTrackSetting) && answer.firstArgument() == parameterByte;
 }
 
 std::uint8_t AnswerValue(const ReplyBytes& reply)
 {
-    return reply[5];
+    return ModuleAnswerView(reply).secondArgument();
 }
 
 QString MasterSlaveLine(const QString& label, int answer)

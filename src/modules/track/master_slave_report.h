@@ -1,8 +1,9 @@
 #pragma once
 
 #include "link/frame.h"
-#include "widgets/message_boxes.h"
+#include "link/protocol.h"
 #include "status/module_registry.h"
+#include "widgets/message_boxes.h"
 
 #include <QString>
 
@@ -11,10 +12,6 @@
 #include <vector>
 
 namespace velmar {
-
-// The two questions of the master/slave check, as Get parameter bytes (not permanent).
-constexpr std::uint8_t kMasterSlaveQuery = 11;
-constexpr std::uint8_t kClockQuery = 15;
 
 // The modules the check asks, in rising order: every Kv-E and KvAx index 0..31.
 std::vector<int> MasterSlaveModules(const ModuleRegistry& registry);

@@ -1,12 +1,12 @@
 #include "modules/track/track_page.h"
 
 #include "link/link.h"
-#include "widgets/message_boxes.h"
 #include "modules/track/kv_reply.h"
 #include "modules/track/kv_setting_frame.h"
 #include "modules/track/master_slave_check.h"
-#include "widgets/accessibility.h"
 #include "status/session.h"
+#include "widgets/accessibility.h"
+#include "widgets/message_boxes.h"
 #include "widgets/target_combo.h"
 #include "widgets/twips.h"
 
@@ -19,15 +19,6 @@
 #include <algorithm>
 
 namespace velmar {
-
-namespace {
-
-constexpr std::uint8_t kSettingsCommand = 8;
-// "Erase All" is parameter 0, always with the permanent flag.
-constexpr std::uint8_t kEraseAllParameter = 64;
-constexpr int kAllKvxx = -1;
-
-} // namespace
 
 TrackPage::TrackPage(Session& session, QWidget* parent) : QWidget(parent), session_(session)
 {
@@ -132,7 +123,7 @@ void TrackPage::SettingButton_Click(KvSettingFrame* setting, int index)
     const std::uint8_t parameter = ParameterByte(setting->row(), chkKvperm_->isChecked(), variants());
     // A Get carries the parameter alone.
     const auto argumentCount = static_cast<std::uint8_t>(3 - index);
-    session_.dispatcher.SendModuleCommand(kTrackModules, argumentCount, kSettingsCommand, parameter, value);
+    session_.dispatcher.SendModuleCommand(kTrackModules, argumentCount, kTrackSetting, parameter, value);
 }
 
 void TrackPage::cmdErase_Click()
@@ -145,7 +136,7 @@ void TrackPage::cmdErase_Click()
         messages.show(QStringLiteral("Operation Cancelled"), MessageIcon::None, MessageButtons::Ok);
         return;
     }
-    session_.dispatcher.SendModuleCommand(kTrackModules, 2, kSettingsCommand, kEraseAllParameter, 0);
+    session_.dispatcher.SendModuleCommand(kTrackModules, 2, kTrackSetting, kPermanentFlag + kEraseAllParameter, 0);
 }
 
 void TrackPage::ApplyKvReply()

@@ -1,4 +1,4 @@
-#include "status/status_reply.h"
+#include "link/protocol.h"
 
 namespace velmar {
 
