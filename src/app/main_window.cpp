@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "link/link.h"
+#include "link/open_port_check.h"
 #include "link/protocol.h"
 #include "link/serial_port.h"
 #include "modules/interface/interface_page.h"
@@ -24,8 +25,6 @@
 namespace velmar {
 
 namespace {
-
-const QString kSelectPort = QStringLiteral("Selecteer communicatie poort");
 
 enum TabPage { kTrackTab = 0, kPowerTab = 1, kInterfaceTab = 2 };
 
@@ -185,10 +184,8 @@ void MainWindow::cmdRefresh_Click()
 
 void MainWindow::cmdReset_Click()
 {
-    if (!port_.isOpen()) {
-        messages_.show(kSelectPort, MessageIcon::Exclamation);
+    if (!RequireOpenPort(*link_))
         return;
-    }
     auto sequence = link_->beginSequence();
     link_->SendFrame({kToInterface, kResetFault});
 }

@@ -1,7 +1,7 @@
 #include "link/module_command.h"
 
 #include "link/link.h"
-#include "link/serial_port.h"
+#include "link/open_port_check.h"
 #include "widgets/message_boxes.h"
 
 #include <vector>
@@ -10,7 +10,6 @@ namespace velmar {
 
 namespace {
 
-const QString kSelectPort = QStringLiteral("Selecteer communicatie poort");
 const QString kRequestStatus = QStringLiteral("Please request Status first to register modules");
 
 std::vector<int> trackTargetIndices(int code, const ModuleCommandDispatcher::KvTypeSource& kvType)
@@ -35,6 +34,20 @@ std::vector<int> trackTargetIndices(int code, const ModuleCommandDispatcher::KvT
     return targets;
 }
 
+// Every address for "All", whether or not a module was found there; nothing for a
+// code that names no address.
+std::vector<int> powerTargetAddresses(int code)
+{
+    std::vector<int> targets;
+    if (code == kAllFz) {
+        for (int address = 0; address < kPowerAddresses; ++address)
+            targets.push_back(address);
+    } else if (code >= 0 && code < kPowerAddresses) {
+        targets.push_back(code);
+    }
+    return targets;
+}
+
 } // namespace
 
 void ModuleCommandDispatcher::setTrackTargets(TargetSource targets, KvTypeSource kvTypeByAddr)
@@ -52,10 +65,8 @@ void ModuleCommandDispatcher::SendModuleCommand(std::uint8_t family, std::uint8_
                                                 std::uint8_t command, std::uint8_t firstArgument,
                                                 std::uint8_t secondArgument)
 {
-    if (!link_.port().isOpen()) {
-        link_.messages().show(kSelectPort, MessageIcon::Exclamation);
+    if (!RequireOpenPort(link_))
         return;
-    }
     auto sequence = link_.beginSequence();
     if (!link_.SendEmptyFrame())
         return;
@@ -63,10 +74,20 @@ void ModuleCommandDispatcher::SendModuleCommand(std::uint8_t family, std::uint8_
     bool sent = true;
     switch (family) {
     case kTrackModules:
-        sent = sendToTrackModules(argumentCount, command, firstArgument, secondArgument);
+        sent = sendToEach(trackTargets_, [this](int code) { return trackTargetIndices(code, kvTypeByAddr_); },
+                          [&](int index) {
+                              return DataValues{kToModule, TrackAddressValue(index), TrackCommandValue(index, command),
+                                                firstArgument, secondArgument};
+                          },
+                          argumentCount);
         break;
     case kPowerModules:
-        sent = sendToPowerModules(argumentCount, command, firstArgument, secondArgument);
+        sent = sendToEach(powerTargets_, powerTargetAddresses,
+                          [&](int address) {
+                              return DataValues{kToModule, PowerAddressValue(address), command, firstArgument,
+                                                secondArgument};
+                          },
+                          argumentCount);
         break;
     case kInterfaceModule:
         sent = link_.SendFrame(argumentCount, DataValues{kToInterface, command, firstArgument, secondArgument});
@@ -78,41 +99,20 @@ void ModuleCommandDispatcher::SendModuleCommand(std::uint8_t family, std::uint8_
         link_.SendEmptyFrame();
 }
 
-bool ModuleCommandDispatcher::reportUnregistered()
+bool ModuleCommandDispatcher::sendToEach(const TargetSource& source,
+                                         const std::function<std::vector<int>(int code)>& targetsOf,
+                                         const std::function<DataValues(int target)>& frameFor,
+                                         std::uint8_t argumentCount)
 {
-    link_.messages().show(kRequestStatus, MessageIcon::Exclamation);
-    return true;
-}
-
-bool ModuleCommandDispatcher::sendToTrackModules(std::uint8_t argumentCount, std::uint8_t command,
-                                                 std::uint8_t first, std::uint8_t second)
-{
-    const TargetSelection selection = trackTargets_ ? trackTargets_() : TargetSelection{};
-    if (selection.entryCount == 0)
-        return reportUnregistered();
-    for (int index : trackTargetIndices(selection.selectedCode, kvTypeByAddr_)) {
-        const DataValues values{kToModule, TrackAddressValue(index), TrackCommandValue(index, command), first,
-                                second};
-        if (!link_.SendFrame(static_cast<std::uint8_t>(argumentCount + 2), values))
-            return false;
-    }
-    return true;
-}
-
-bool ModuleCommandDispatcher::sendToPowerModules(std::uint8_t argumentCount, std::uint8_t command,
-                                                 std::uint8_t first, std::uint8_t second)
-{
-    const TargetSelection selection = powerTargets_ ? powerTargets_() : TargetSelection{};
-    if (selection.entryCount == 0)
-        return reportUnregistered();
-    const int code = selection.selectedCode;
-    if (code < kAllFz || code >= kPowerAddresses)
+    const TargetSelection selection = source ? source() : TargetSelection{};
+    if (selection.entryCount == 0) {
+        link_.messages().show(kRequestStatus, MessageIcon::Exclamation);
         return true;
-    const int firstAddress = code == kAllFz ? 0 : code;
-    const int lastAddress = code == kAllFz ? kPowerAddresses - 1 : code;
-    for (int address = firstAddress; address <= lastAddress; ++address) {
-        const DataValues values{kToModule, PowerAddressValue(address), command, first, second};
-        if (!link_.SendFrame(static_cast<std::uint8_t>(argumentCount + 2), values))
+    }
+    // A module frame carries the routing value and the module's address before the command.
+    const auto count = static_cast<std::uint8_t>(argumentCount + 2);
+    for (const int target : targetsOf(selection.selectedCode)) {
+        if (!link_.SendFrame(count, frameFor(target)))
             return false;
     }
     return true;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "link/frame.h"
 #include "link/protocol.h"
 #include "widgets/target_list.h"
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace velmar {
 
@@ -28,11 +30,10 @@ public:
                            std::uint8_t firstArgument, std::uint8_t secondArgument);
 
 private:
-    bool sendToTrackModules(std::uint8_t argumentCount, std::uint8_t command, std::uint8_t first,
-                            std::uint8_t second);
-    bool sendToPowerModules(std::uint8_t argumentCount, std::uint8_t command, std::uint8_t first,
-                            std::uint8_t second);
-    bool reportUnregistered();
+    // Sends one frame to each target of the selected list entry, in ascending order; false
+    // at the first failed exchange. An empty list (no status query yet) is reported.
+    bool sendToEach(const TargetSource& source, const std::function<std::vector<int>(int code)>& targetsOf,
+                    const std::function<DataValues(int target)>& frameFor, std::uint8_t argumentCount);
 
     Link& link_;
     TargetSource trackTargets_;

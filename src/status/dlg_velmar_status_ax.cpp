@@ -1,21 +1,16 @@
 #include "status/dlg_velmar_status_ax.h"
 
+#include "link/protocol.h"
 #include "status/status_fields.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
+#include <span>
+
 namespace velmar {
 
 namespace {
-
-// Left column below the system rows: the accessory power-module table.
-constexpr int kFzLabelWidth = 660;
-constexpr int kFzStatusLeft = 825;
-constexpr int kFzStatusWidth = 1050;
-constexpr int kFzVersionLeft = 1920;
-constexpr int kFzVersionWidth = 1050;
-constexpr int kFzHeaderRow = 5;
 
 // Middle: row label, type, then status and version of the primary and the secondary part.
 constexpr int kKvLabelLeft = 3060;
@@ -28,34 +23,34 @@ constexpr int kKvPartWidth = 2160;
 constexpr int kKvStatusWidth = 1080;
 constexpr int kKvVersionWidth = 1035; // what the status box and a gap leave of the part
 
-// Right: row label, status, version.
-constexpr int kGyLabelLeft = 9165;
-constexpr int kGyLabelWidth = 600;
-constexpr int kGyStatusLeft = 9810;
-constexpr int kGyStatusWidth = 1005;
-constexpr int kGyVersionLeft = 10860;
-constexpr int kGyVersionWidth = 1005;
+void fillBoxes(std::span<QLineEdit* const> boxes, std::span<const QString> texts)
+{
+    for (std::size_t k = 0; k < boxes.size(); ++k)
+        boxes[k]->setText(texts[k]);
+}
 
 } // namespace
+
+// A table of one module family: a header row, then per module a row label, its status
+// and its version. Geometry in twips.
+struct DlgVelmarStatusAx::ModuleTable {
+    const char* family; // "Fz", "Gy": the names are lbl<family>module, txt<family>status(i) and so on
+    int headerRow;
+    int labelLeft;
+    int labelWidth;
+    int statusLeft;
+    int statusWidth;
+    int versionLeft;
+    int versionWidth;
+};
 
 DlgVelmarStatusAx::DlgVelmarStatusAx(QWidget* owner)
     : StatusWindow(owner, QStringLiteral("dlgVelmarStatusAx"), 11985, 6480)
 {
     addSystemRows(QStringLiteral("lblSystem"));
 
-    const int fzHeader = rowTop(kFzHeaderRow);
-    addLabel(QStringLiteral("lblFzmodule"), QStringLiteral("Module"), kLabelLeft, fzHeader, kFzLabelWidth);
-    addLabel(QStringLiteral("lblFzstatus"), QStringLiteral("Status"), kFzStatusLeft, fzHeader, kFzStatusWidth);
-    addLabel(QStringLiteral("lblFzversion"), QStringLiteral("Version"), kFzVersionLeft, fzHeader, kFzVersionWidth);
-    for (int j = 0; j < 8; ++j) {
-        const int top = rowTop(kFzHeaderRow + 1 + j);
-        const QString row = QStringLiteral("Fz#%1").arg(j);
-        addLabel(ArrayName(QStringLiteral("lblFz"), j), row, kLabelLeft, top, kFzLabelWidth);
-        txtFzstatus_[j] = addBox(ArrayName(QStringLiteral("txtFzstatus"), j), row + QStringLiteral(" Status"),
-                                 kFzStatusLeft, top, kFzStatusWidth);
-        txtFzver_[j] = addBox(ArrayName(QStringLiteral("txtFzver"), j), row + QStringLiteral(" Version"),
-                              kFzVersionLeft, top, kFzVersionWidth);
-    }
+    // Left column below the system rows: the accessory power modules.
+    addModuleTable({"Fz", 5, kLabelLeft, 660, 825, 1050, 1920, 1050}, txtFzstatus_, txtFzver_);
 
     addLabel(QStringLiteral("lblKvmodule"), QStringLiteral("Module"), kKvLabelLeft, rowTop(0), kKvLabelWidth);
     addLabel(QStringLiteral("lblKvtype"), QStringLiteral("Type"), kKvTypeLeft, rowTop(0), kKvTypeWidth);
@@ -71,7 +66,7 @@ DlgVelmarStatusAx::DlgVelmarStatusAx(QWidget* owner)
                                top, kKvTypeWidth);
         // Both parts of a KvAx: the primary part at i, the secondary part at i + 16.
         for (const int part : {0, 1}) {
-            const int index = i + 16 * part;
+            const int index = i + kTrackAddresses * part;
             const int left = part == 0 ? kKvPrimaryLeft : kKvSecondaryLeft;
             const QString suffix = part == 0 ? QString() : QStringLiteral(" secondary");
             txtKvstatus_[index] = addBox(ArrayName(QStringLiteral("txtKvstatus"), index),
@@ -82,37 +77,44 @@ DlgVelmarStatusAx::DlgVelmarStatusAx(QWidget* owner)
         }
     }
 
-    addLabel(QStringLiteral("lblGymodule"), QStringLiteral("Module"), kGyLabelLeft, rowTop(0), kGyLabelWidth);
-    addLabel(QStringLiteral("lblGystatus"), QStringLiteral("Status"), kGyStatusLeft, rowTop(0), kGyStatusWidth);
-    addLabel(QStringLiteral("lblGyversion"), QStringLiteral("Version"), kGyVersionLeft, rowTop(0), kGyVersionWidth);
-    for (int m = 0; m < 16; ++m) {
-        const int top = rowTop(1 + m);
-        const QString row = QStringLiteral("Gy#%1").arg(m);
-        addLabel(ArrayName(QStringLiteral("lblGy"), m), row, kGyLabelLeft, top, kGyLabelWidth);
-        txtGystatus_[m] = addBox(ArrayName(QStringLiteral("txtGystatus"), m), row + QStringLiteral(" Status"),
-                                 kGyStatusLeft, top, kGyStatusWidth);
-        txtGyver_[m] = addBox(ArrayName(QStringLiteral("txtGyver"), m), row + QStringLiteral(" Version"),
-                              kGyVersionLeft, top, kGyVersionWidth);
+    // Right: the Gy modules.
+    addModuleTable({"Gy", 0, 9165, 600, 9810, 1005, 10860, 1005}, txtGystatus_, txtGyver_);
+}
+
+void DlgVelmarStatusAx::addModuleTable(const ModuleTable& table, std::span<QLineEdit*> status,
+                                       std::span<QLineEdit*> version)
+{
+    const QString family = QLatin1String(table.family);
+    auto name = [&](const char* kind) { return QStringLiteral("%1%2").arg(QLatin1String(kind), family); };
+    const int header = rowTop(table.headerRow);
+    addLabel(name("lbl") + QStringLiteral("module"), QStringLiteral("Module"), table.labelLeft, header,
+             table.labelWidth);
+    addLabel(name("lbl") + QStringLiteral("status"), QStringLiteral("Status"), table.statusLeft, header,
+             table.statusWidth);
+    addLabel(name("lbl") + QStringLiteral("version"), QStringLiteral("Version"), table.versionLeft, header,
+             table.versionWidth);
+    for (std::size_t k = 0; k < status.size(); ++k) {
+        const int index = static_cast<int>(k);
+        const int top = rowTop(table.headerRow + 1 + index);
+        const QString row = QStringLiteral("%1#%2").arg(family).arg(index);
+        addLabel(ArrayName(name("lbl"), index), row, table.labelLeft, top, table.labelWidth);
+        status[k] = addBox(ArrayName(name("txt") + QStringLiteral("status"), index), row + QStringLiteral(" Status"),
+                           table.statusLeft, top, table.statusWidth);
+        version[k] = addBox(ArrayName(name("txt") + QStringLiteral("ver"), index), row + QStringLiteral(" Version"),
+                            table.versionLeft, top, table.versionWidth);
     }
 }
 
 void DlgVelmarStatusAx::fill(const NewerStatusFields& fields)
 {
     showSystemFields(fields.system);
-    for (int j = 0; j < 8; ++j) {
-        txtFzstatus_[j]->setText(fields.fzStatus[j]);
-        txtFzver_[j]->setText(fields.fzVer[j]);
-    }
-    for (int i = 0; i < 16; ++i)
-        txtKvtype_[i]->setText(fields.kvType[i]);
-    for (int k = 0; k < 32; ++k) {
-        txtKvstatus_[k]->setText(fields.kvStatus[k]);
-        txtKvversion_[k]->setText(fields.kvVersion[k]);
-    }
-    for (int m = 0; m < 16; ++m) {
-        txtGystatus_[m]->setText(fields.gyStatus[m]);
-        txtGyver_[m]->setText(fields.gyVer[m]);
-    }
+    fillBoxes(txtFzstatus_, fields.fzStatus);
+    fillBoxes(txtFzver_, fields.fzVer);
+    fillBoxes(txtKvtype_, fields.kvType);
+    fillBoxes(txtKvstatus_, fields.kvStatus);
+    fillBoxes(txtKvversion_, fields.kvVersion);
+    fillBoxes(txtGystatus_, fields.gyStatus);
+    fillBoxes(txtGyver_, fields.gyVer);
 }
 
 } // namespace velmar

@@ -3,6 +3,7 @@
 #include "status/status_window.h"
 
 #include <array>
+#include <span>
 
 namespace velmar {
 
@@ -20,6 +21,9 @@ public:
     void fill(const NewerStatusFields& fields);
 
 private:
+    struct ModuleTable;
+    void addModuleTable(const ModuleTable& table, std::span<QLineEdit*> status, std::span<QLineEdit*> version);
+
     std::array<QLineEdit*, 8> txtFzstatus_{};
     std::array<QLineEdit*, 8> txtFzver_{};
     std::array<QLineEdit*, 16> txtKvtype_{};

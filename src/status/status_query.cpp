@@ -1,13 +1,12 @@
 #include "status/status_query.h"
 
 #include "link/link.h"
-#include "link/serial_port.h"
+#include "link/open_port_check.h"
 #include "status/classic_query.h"
 #include "status/dlg_velmar_status.h"
 #include "status/dlg_velmar_status_ax.h"
 #include "status/newer_query.h"
 #include "status/opening_exchanges.h"
-#include "widgets/message_boxes.h"
 
 namespace velmar {
 
@@ -20,10 +19,8 @@ StatusQuery::~StatusQuery() = default;
 
 void StatusQuery::cmdStatus_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    if (!link_.port().isOpen()) {
-        link_.messages().show(QStringLiteral("Selecteer communicatie poort"), MessageIcon::Exclamation);
+    if (!RequireOpenPort(link_))
         return;
-    }
     auto sequence = link_.beginSequence();
     const auto answers = RunOpeningExchanges(link_);
     if (!answers)

@@ -2,10 +2,9 @@
 
 #include "link/clock.h"
 #include "link/link.h"
+#include "link/open_port_check.h"
 #include "link/protocol.h"
-#include "link/serial_port.h"
 #include "modules/power/fz_report_format.h"
-#include "widgets/message_boxes.h"
 
 namespace velmar {
 
@@ -39,10 +38,8 @@ FzConfigReport::FzConfigReport(Link& link, std::uint8_t address, bool permanent,
 
 void FzConfigReport::run()
 {
-    if (!link_.port().isOpen()) {
-        link_.messages().show(QStringLiteral("Selecteer communicatie poort"), MessageIcon::Exclamation);
+    if (!RequireOpenPort(link_))
         return;
-    }
     auto sequence = link_.beginSequence();
     if (!link_.SendEmptyFrame())
         return;

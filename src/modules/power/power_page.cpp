@@ -6,6 +6,7 @@
 #include "status/module_registry.h"
 #include "status/session.h"
 #include "widgets/accessibility.h"
+#include "widgets/erase_confirmation.h"
 #include "widgets/message_boxes.h"
 #include "widgets/number_box.h"
 #include "widgets/target_combo.h"
@@ -212,14 +213,8 @@ void PowerPage::cmdTIME_Click()
 
 void PowerPage::cmdFzerase_Click()
 {
-    MessageBoxes& messages = session_.link.messages();
-    const MessageAnswer answer =
-        messages.show(QStringLiteral("Warning! This will permanently erase all settings of all selected FzAq-units"),
-                      MessageIcon::Exclamation, MessageButtons::OkCancel);
-    if (answer != MessageAnswer::Ok) {
-        messages.show(QStringLiteral("Operation Cancelled"), MessageIcon::None, MessageButtons::Ok);
+    if (!ConfirmEraseAll(session_.link.messages(), QStringLiteral("FzAq-units")))
         return;
-    }
     // Erasing wipes both sets, so the "Permanent" box plays no part.
     session_.dispatcher.SendModuleCommand(kPowerModules, 1, kEraseAll, 0, 0);
 }

@@ -2,8 +2,8 @@
 
 #include "link/clock.h"
 #include "link/link.h"
+#include "link/open_port_check.h"
 #include "link/protocol.h"
-#include "link/serial_port.h"
 #include "modules/track/master_slave_report.h"
 #include "status/module_registry.h"
 #include "widgets/message_boxes.h"
@@ -12,11 +12,9 @@ namespace velmar {
 
 void MasterSlaveCheck::Run()
 {
-    MessageBoxes& messages = link_.messages();
-    if (!link_.port().isOpen()) {
-        messages.show(QStringLiteral("Selecteer communicatie poort"), MessageIcon::Exclamation);
+    if (!RequireOpenPort(link_))
         return;
-    }
+    MessageBoxes& messages = link_.messages();
     auto sequence = link_.beginSequence();
     if (!link_.SendEmptyFrame())
         return;

@@ -6,7 +6,7 @@
 #include "modules/track/master_slave_check.h"
 #include "status/session.h"
 #include "widgets/accessibility.h"
-#include "widgets/message_boxes.h"
+#include "widgets/erase_confirmation.h"
 #include "widgets/target_combo.h"
 #include "widgets/twips.h"
 
@@ -128,14 +128,8 @@ void TrackPage::SettingButton_Click(KvSettingFrame* setting, int index)
 
 void TrackPage::cmdErase_Click()
 {
-    MessageBoxes& messages = session_.link.messages();
-    const MessageAnswer answer =
-        messages.show(QStringLiteral("Warning! This will permanently erase all settings of all selected Kv-units"),
-                      MessageIcon::Exclamation, MessageButtons::OkCancel);
-    if (answer != MessageAnswer::Ok) {
-        messages.show(QStringLiteral("Operation Cancelled"), MessageIcon::None, MessageButtons::Ok);
+    if (!ConfirmEraseAll(session_.link.messages(), QStringLiteral("Kv-units")))
         return;
-    }
     session_.dispatcher.SendModuleCommand(kTrackModules, 2, kTrackSetting, kPermanentFlag + kEraseAllParameter, 0);
 }
 

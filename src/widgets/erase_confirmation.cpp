@@ -1,0 +1,18 @@
+#include "widgets/erase_confirmation.h"
+
+#include "widgets/message_boxes.h"
+
+namespace velmar {
+
+bool ConfirmEraseAll(MessageBoxes& messages, const QString& units)
+{
+    const MessageAnswer answer =
+        messages.show(QStringLiteral("Warning! This will permanently erase all settings of all selected ") + units,
+                      MessageIcon::Exclamation, MessageButtons::OkCancel);
+    if (answer == MessageAnswer::Ok)
+        return true;
+    messages.show(QStringLiteral("Operation Cancelled"), MessageIcon::None, MessageButtons::Ok);
+    return false;
+}
+
+} // namespace velmar
