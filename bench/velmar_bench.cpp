@@ -112,7 +112,7 @@ void exchangeCost(const Paths& paths, std::vector<Figure>& figures)
     {
         ToolOnSim tool(sim.device());
         tool.link().Timer1().stop();
-        toolEmpty = medianMicroseconds(kRounds, [&] { return tool.link().SendEmptyFrame(); });
+        toolEmpty = medianMicroseconds(kRounds, [&] { return tool.link().sendEmptyFrame(); });
         toolFour = medianMicroseconds(kRounds, [&] { return tool.link().SendFrame(4, four); });
         tool.port->close();
     }
@@ -183,7 +183,7 @@ void cpuWhileWaiting(const Paths& paths, std::vector<Figure>& figures)
     const double before = ProcessCpuSeconds();
     QElapsedTimer timer;
     timer.start();
-    tool.link().SendEmptyFrame();
+    tool.link().sendEmptyFrame();
     const double cpu = ProcessCpuSeconds() - before;
     figures.push_back({QStringLiteral("timeout_cpu_s"), cpu, QStringLiteral("s"), 0.02,
                        QStringLiteral("CPU during one time-out of %1 s; target <= 0.02").arg(timer.elapsed() / 1000.0)});
@@ -195,7 +195,7 @@ void idleCost(const Paths& paths, std::vector<Figure>& figures)
     if (!sim.started())
         return;
     ToolOnSim tool(sim.device());
-    tool.link().SendEmptyFrame(); // a good exchange starts the keep-alive
+    tool.link().sendEmptyFrame(); // a good exchange starts the keep-alive
     tool.port->resetCounts();
     const double before = ProcessCpuSeconds();
     QEventLoop loop;

@@ -59,9 +59,7 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
     StatusHooks hooks;
     hooks.rebuildKvList = [this](KvListVariant variant) { trackPage_->RebuildKvList(variant); };
     hooks.rebuildFzList = [this] { powerPage_->RebuildFzList(); };
-    hooks.showWbFrames = [this](bool config, bool extended, bool newer) {
-        interfacePage_->ShowWbFrames(config, extended, newer);
-    };
+    hooks.showWbFrames = [this](const WbFrameFlags& flags) { interfacePage_->ShowWbFrames(flags); };
     hooks.showWbType = [this](const QString& caption) { interfacePage_->showWbType(caption); };
     statusQuery_ = std::make_unique<StatusQuery>(*link_, registry_, std::move(hooks), this);
 
@@ -89,7 +87,6 @@ void MainWindow::buildTopRow()
     cboPort_ = new QComboBox(this);
     cboPort_->setObjectName(QStringLiteral("cboPort"));
     twips::place(cboPort_, 1080, 200, 735, 0);
-    cboPort_->setGeometry(cboPort_->x(), cboPort_->y(), twips::toPixels(735), cboPort_->sizeHint().height());
     NameAfterLabel(lblCom_, cboPort_);
     connect(cboPort_, &QComboBox::activated, this, &MainWindow::cboPort_Click);
 

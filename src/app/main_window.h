@@ -43,8 +43,6 @@ public:
     ModuleRegistry& registry() { return registry_; }
     MessageLog& messageLog() { return *log_; }
     TrackPage* trackPage() const { return trackPage_; }
-    PowerPage* powerPage() const { return powerPage_; }
-    InterfacePage* interfacePage() const { return interfacePage_; }
     StatusQuery& statusQuery() { return *statusQuery_; }
 
     void ScanPorts();

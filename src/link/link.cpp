@@ -130,7 +130,7 @@ void Link::Timer1_Timer()
     if (busy())
         return;
     if (port_.isOpen())
-        SendEmptyFrame();
+        sendEmptyFrame();
     else
         timer1_.stop();
 }

@@ -33,7 +33,7 @@ public:
     // before anything is written.
     bool SendFrame(std::uint8_t count, const DataValues& values);
     bool SendFrame(std::initializer_list<std::uint8_t> values);
-    bool SendEmptyFrame() { return SendFrame(0, DataValues{}); }
+    bool sendEmptyFrame() { return SendFrame(0, DataValues{}); }
 
     const ReplyBytes& replyBytes() const { return replyBytes_; }
     std::uint8_t seqToggle() const { return seqToggle_; }

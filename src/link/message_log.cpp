@@ -151,16 +151,8 @@ bool MessageLog::eventFilter(QObject* watched, QEvent* event)
     // Type first: while the dialog is being destroyed, comparing with window_ would
     // cast an object that is no longer a QDialog.
     if (event->type() == QEvent::Close && event->isAccepted() && watched == window_)
-        discard();
+        clear();
     return QObject::eventFilter(watched, event);
-}
-
-void MessageLog::discard()
-{
-    lines_.clear();
-    openLine_.clear();
-    unshown_.clear();
-    rebuildView_ = false;
 }
 
 } // namespace velmar

@@ -45,7 +45,6 @@ protected:
 private:
     QDialog* ensureWindow();
     void bringViewUpToDate();
-    void discard();
 
     QWidget* owner_;
     QPointer<QDialog> window_;

@@ -68,7 +68,7 @@ void ModuleCommandDispatcher::SendModuleCommand(std::uint8_t family, std::uint8_
     if (!RequireOpenPort(link_))
         return;
     auto sequence = link_.beginSequence();
-    if (!link_.SendEmptyFrame())
+    if (!link_.sendEmptyFrame())
         return;
 
     bool sent = true;
@@ -96,7 +96,7 @@ void ModuleCommandDispatcher::SendModuleCommand(std::uint8_t family, std::uint8_
         break;
     }
     if (sent)
-        link_.SendEmptyFrame();
+        link_.sendEmptyFrame();
 }
 
 bool ModuleCommandDispatcher::sendToEach(const TargetSource& source,

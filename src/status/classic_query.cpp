@@ -104,7 +104,7 @@ ClassicStatusFields RunClassicQuery(Link& link, ModuleRegistry& registry, const 
 
     hooks.rebuildFzList();
 
-    link.SendEmptyFrame();
+    link.sendEmptyFrame();
     return fields;
 }
 

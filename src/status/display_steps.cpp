@@ -27,8 +27,7 @@ void ShowSystemFields(SystemFields& fields, const OpeningAnswers& answers, const
     hooks.showWbType(WbTypeCaption(answers.interfaceType));
     if (const auto model = SysVerModelText(answers.interfaceType))
         fields.sysVer = *model;
-    const WbFrameFlags flags = WbFramesFor(answers.interfaceType, answers.systemVersion);
-    hooks.showWbFrames(flags.config, flags.extended, flags.newer);
+    hooks.showWbFrames(WbFramesFor(answers.interfaceType, answers.systemVersion));
 
     if (answers.systemVersion >= 0)
         fields.sysVer += VersionText(answers.systemVersion);

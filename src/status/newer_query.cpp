@@ -103,7 +103,7 @@ NewerStatusFields RunNewerQuery(Link& link, ModuleRegistry& registry, const Stat
     for (int address = 0; address < kGyAddresses; ++address)
         ShowModule(link, kGyModules + address, kGyModules, fields.gyStatus[address], fields.gyVer[address]);
 
-    link.SendEmptyFrame();
+    link.sendEmptyFrame();
     return fields;
 }
 

@@ -40,7 +40,7 @@ std::optional<OpeningAnswers> RunOpeningExchanges(Link& link)
         // up with empty frames until the protocol version comes by. Whatever each reply
         // holds is looked at, even one that failed its check.
         for (int attempt = 0; attempt < kResyncFrames; ++attempt) {
-            link.SendEmptyFrame();
+            link.sendEmptyFrame();
             if (IsProtocolReply(reply)) {
                 answers.protocolVersion = DecodeProtocolVersion(reply);
                 break;

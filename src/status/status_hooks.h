@@ -1,5 +1,6 @@
 #pragma once
 
+#include "status/interface_model.h"
 #include "status/module_registry.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ namespace velmar {
 struct StatusHooks {
     std::function<void(KvListVariant)> rebuildKvList;
     std::function<void()> rebuildFzList;
-    std::function<void(bool config, bool extended, bool newer)> showWbFrames;
+    std::function<void(const WbFrameFlags& flags)> showWbFrames;
     std::function<void(const QString& caption)> showWbType;
 };
 

@@ -151,7 +151,7 @@ private slots:
         int decodeCalls = 0;
         tool.link.setKvReplyHandler([&] { ++decodeCalls; });
         tool.port.queueReply(ReplyFrame(values));
-        QVERIFY(tool.link.SendEmptyFrame());
+        QVERIFY(tool.link.sendEmptyFrame());
         QCOMPARE(!tool.link.log().text().isEmpty(), logged);
         if (logged)
             QVERIFY(tool.link.log().text().startsWith(QStringLiteral(">> 28 58") + QString(21, QLatin1Char(' '))
@@ -168,7 +168,7 @@ private slots:
     {
         Tool tool;
         tool.port.queueSilence();
-        QVERIFY(!tool.link.SendEmptyFrame());
+        QVERIFY(!tool.link.sendEmptyFrame());
         QCOMPARE(tool.link.log().text(), QStringLiteral("\n"));
     }
 

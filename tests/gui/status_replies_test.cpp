@@ -69,7 +69,9 @@ struct Tool {
             at(v == KvListVariant::Classic ? QStringLiteral("kvList classic") : QStringLiteral("kvList newer"));
         };
         h.rebuildFzList = [at] { at(QStringLiteral("fzList")); };
-        h.showWbFrames = [at](bool c, bool e, bool n) { at(QStringLiteral("wbFrames %1%2%3").arg(int(c)).arg(int(e)).arg(int(n))); };
+        h.showWbFrames = [at](const WbFrameFlags& f) {
+            at(QStringLiteral("wbFrames %1%2%3").arg(int(f.config)).arg(int(f.extended)).arg(int(f.newer)));
+        };
         h.showWbType = [at](const QString& caption) { at(QStringLiteral("wbType ") + caption); };
         return h;
     }

@@ -43,7 +43,7 @@ void focusOut(ToolFixture& tool, const QString& button, Qt::FocusReason reason =
 void drainAnswers(ToolFixture& tool)
 {
     for (int frame = 0; frame < 10 && tool.system().waitingAnswers() > 0; ++frame)
-        QVERIFY(tool.window().link().SendEmptyFrame());
+        QVERIFY(tool.window().link().sendEmptyFrame());
     QCOMPARE(tool.system().waitingAnswers(), std::size_t{0});
 }
 

@@ -53,9 +53,9 @@ void TrackPanelRulesTest::panelForTarget()
     const KvPanel panel = KvPanelFor(code, registry);
     QTEST(panel.typeCaption, "caption");
     QTEST(panel.typeShown, "captionShown");
-    QTEST(panel.kvAx, "kvAx");
-    QTEST(panel.kvE, "kvE");
-    QTEST(panel.neboR, "neboR");
+    QTEST(panel.flags.kvAx, "kvAx");
+    QTEST(panel.flags.kvE, "kvE");
+    QTEST(panel.flags.neboR, "neboR");
     QTEST(static_cast<int>(panel.getMode), "getMode");
     QTEST(panel.masterSlaveFrame, "masterSlaveFrame");
 }
@@ -82,7 +82,7 @@ void TrackPanelRulesTest::framesForFlags()
     QFETCH(bool, kvAx);
     QFETCH(bool, kvE);
     QFETCH(bool, neboR);
-    const KvFrameVisibility shown = KvFramesFor(kvAx, kvE, neboR);
+    const KvFrameVisibility shown = KvFramesFor({kvAx, kvE, neboR});
     QTEST(shown.shows(KvFrameGroup::KvAxOrKvE), "kvAxOrKvE");
     QTEST(shown.shows(KvFrameGroup::KvE), "kvEFrames");
     QTEST(shown.shows(KvFrameGroup::NeboR), "neboFrames");

@@ -166,8 +166,9 @@ void InterfacePage::cmdOptions_Click()
                                           0);
 }
 
-void InterfacePage::ShowWbFrames(bool config, bool extended, bool newer)
+void InterfacePage::ShowWbFrames(const WbFrameFlags& flags)
 {
+    const auto [config, extended, newer] = flags;
     frmConfig_->setVisible(config);
     frmOPT_->setVisible(extended || newer);
     for (int index : {0, 5, 6})

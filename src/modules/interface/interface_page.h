@@ -1,5 +1,7 @@
 #pragma once
 
+#include "status/interface_model.h"
+
 #include <QWidget>
 
 #include <array>
@@ -23,7 +25,7 @@ public:
 
     // Shows the frames and boxes the interface model knows. Ticks are left alone: a
     // hidden ticked box still counts in the next command.
-    void ShowWbFrames(bool config, bool extended, bool newer);
+    void ShowWbFrames(const WbFrameFlags& flags);
     // Sets the caption of `lblWbtype` and shows it.
     void showWbType(const QString& caption);
     // Makes the test panel `Frame_Test` visible; it stays visible.

@@ -41,7 +41,7 @@ void FzConfigReport::run()
     if (!RequireOpenPort(link_))
         return;
     auto sequence = link_.beginSequence();
-    if (!link_.SendEmptyFrame())
+    if (!link_.sendEmptyFrame())
         return;
 
     append_(QStringLiteral("FzAq#%1").arg(address_)
@@ -74,7 +74,7 @@ bool FzConfigReport::readDefaultTiming()
     while (ClassifyFzReply(link_.replyBytes(), address_, flag_) != FzAnswer::DefaultTiming) {
         if (!within(start, kDefaultTimingWait))
             return true;
-        if (!link_.SendEmptyFrame())
+        if (!link_.sendEmptyFrame())
             return false;
     }
     append_(QStringLiteral("Default Timing =") + FormatFzTiming(ModuleAnswerView(link_.replyBytes()).firstArgument())
@@ -92,7 +92,7 @@ bool FzConfigReport::query(std::uint8_t code, std::uint8_t device)
 
 bool FzConfigReport::exchangeEmptyFrame()
 {
-    if (!link_.SendEmptyFrame())
+    if (!link_.sendEmptyFrame())
         return false;
     examineReply();
     return true;

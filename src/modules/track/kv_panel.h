@@ -14,13 +14,19 @@ enum class KvGetMode {
     AllKvxx = 2,      // the group "All_Kvxx": cmdMS(1) runs the master/slave check
 };
 
+// The three panel flags of ShowKvFrames, in its order: which kinds of module the
+// shown setting frames are for.
+struct KvPanelFlags {
+    bool kvAx = false;
+    bool kvE = false;
+    bool neboR = false;
+};
+
 // What the page shows for the selected target.
 struct KvPanel {
     QString typeCaption; // lblKvtype
     bool typeShown;
-    bool kvAx; // the three flags of ShowKvFrames, in its order
-    bool kvE;
-    bool neboR;
+    KvPanelFlags flags;
     KvGetMode getMode;
     bool masterSlaveFrame; // frmMS shown again after the flags hid it (one KvAx module)
 };
@@ -29,7 +35,7 @@ struct KvPanel {
 // an address whose registry type picks the panel.
 KvPanel KvPanelFor(int itemCode, const ModuleRegistry& registry);
 
-// What ShowKvFrames makes of the three flags.
+// What ShowKvFrames makes of the panel flags.
 struct KvFrameVisibility {
     bool kvAxOrKvEFrames; // frmHFI, frmAL, frmDCS, frmPWMM, frmOCD
     bool kvEFrames;       // frmMS, frmPC and the button cmdMS(0)
@@ -39,6 +45,6 @@ struct KvFrameVisibility {
 
     bool shows(KvFrameGroup group) const;
 };
-KvFrameVisibility KvFramesFor(bool kvAx, bool kvE, bool neboR);
+KvFrameVisibility KvFramesFor(KvPanelFlags flags);
 
 } // namespace velmar

@@ -83,7 +83,7 @@ void KvSettingFrame::buildNumberBox(const NumberBoxLayout& number)
     spinner_->setObjectName(QLatin1String(number.spinner));
     spinner_->setAccessibleName(QLatin1String(row_.name) + QStringLiteral(" spinner"));
     twips::place(spinner_, kBoxLeft + kBoxWidth, top, kSpinnerWidth, kFieldHeight);
-    connect(spinner_, &UpDown::changed, this, [this] { velmar::ClearReadBack(box_); });
+    connect(spinner_, &UpDown::changed, this, [this] { ClearReadBack(box_); });
 }
 
 QButtonGroup* KvSettingFrame::buildOptions(const OptionArrayLayout& options)
@@ -121,7 +121,7 @@ QAbstractButton* KvSettingFrame::optionButton(const char* array, int index) cons
     return options ? options->button(index) : nullptr;
 }
 
-std::uint8_t KvSettingFrame::ReadValue()
+std::uint8_t KvSettingFrame::readValue()
 {
     if (box_)
         return ReadNumberBox(box_, row_.number->low, row_.number->high);
@@ -129,7 +129,7 @@ std::uint8_t KvSettingFrame::ReadValue()
     return static_cast<std::uint8_t>(selected >= 0 ? selected : 0);
 }
 
-void KvSettingFrame::ReadVariants(KvVariants& variants) const
+void KvSettingFrame::readVariants(KvVariants& variants) const
 {
     for (const OptionArrayLayout& options : row_.variantOptions) {
         if (options.choice)
@@ -137,7 +137,7 @@ void KvSettingFrame::ReadVariants(KvVariants& variants) const
     }
 }
 
-void KvSettingFrame::ShowReadBack(int value)
+void KvSettingFrame::showReadBack(int value)
 {
     if (box_) {
         box_->setText(QString::number(value));
@@ -150,13 +150,13 @@ void KvSettingFrame::ShowReadBack(int value)
     }
 }
 
-void KvSettingFrame::ClearReadBack()
+void KvSettingFrame::clearReadBack()
 {
     if (box_)
-        velmar::ClearReadBack(box_);
+        ClearReadBack(box_);
     if (values_) {
         for (QAbstractButton* option : values_->buttons())
-            velmar::ClearReadBack(option);
+            ClearReadBack(option);
     }
 }
 
@@ -166,7 +166,7 @@ bool KvSettingFrame::eventFilter(QObject* watched, QEvent* event)
         // Another window coming to the front leaves the focus where it was in this one.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            ClearReadBack();
+            clearReadBack();
     }
     return QFrame::eventFilter(watched, event);
 }

@@ -32,13 +32,13 @@ public:
 
     // The value byte a Set carries: the number box corrected to its bounds and rounded,
     // or the index of the selected value option (0 when none is selected).
-    std::uint8_t ReadValue();
+    std::uint8_t readValue();
     // Writes into `variants` what this frame's variant options show.
-    void ReadVariants(KvVariants& variants) const;
+    void readVariants(KvVariants& variants) const;
 
     // Shows a value a module sent, on green; the caller has checked that it fits.
-    void ShowReadBack(int value);
-    void ClearReadBack();
+    void showReadBack(int value);
+    void clearReadBack();
 
 signals:
     void clicked(int index);

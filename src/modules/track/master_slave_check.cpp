@@ -10,19 +10,19 @@
 
 namespace velmar {
 
-void MasterSlaveCheck::Run()
+void MasterSlaveCheck::run()
 {
     if (!RequireOpenPort(link_))
         return;
     MessageBoxes& messages = link_.messages();
     auto sequence = link_.beginSequence();
-    if (!link_.SendEmptyFrame())
+    if (!link_.sendEmptyFrame())
         return;
 
     QString report;
     int masters = 0;
     for (const int index : MasterSlaveModules(registry_)) {
-        const Answer answer = Ask(index, kMasterSlaveParameter);
+        const Answer answer = ask(index, kMasterSlaveParameter);
         if (answer.linkFailed)
             return;
         if (!answer.value) {
@@ -34,32 +34,32 @@ void MasterSlaveCheck::Run()
         if (*answer.value == 1)
             ++masters;
     }
-    if (!link_.SendEmptyFrame())
+    if (!link_.sendEmptyFrame())
         return;
 
     const MasterSlaveVerdict verdict = JudgeMasters(report, masters);
     const MessageAnswer choice = messages.show(verdict.text, verdict.icon, verdict.buttons);
     if (verdict.offersClockPass && choice == MessageAnswer::Yes)
-        RunClockPass();
+        runClockPass();
 }
 
-void MasterSlaveCheck::RunClockPass()
+void MasterSlaveCheck::runClockPass()
 {
-    if (!link_.SendEmptyFrame())
+    if (!link_.sendEmptyFrame())
         return;
     QString report;
     for (const int index : MasterSlaveModules(registry_)) {
-        const Answer answer = Ask(index, kClockQualityParameter);
+        const Answer answer = ask(index, kClockQualityParameter);
         if (answer.linkFailed)
             return;
         report += ClockLine(ModuleLabel(index, registry_.kvTypeByAddr[static_cast<std::size_t>(index)]), answer.value);
     }
-    if (!link_.SendEmptyFrame())
+    if (!link_.sendEmptyFrame())
         return;
     link_.messages().show(report, MessageIcon::None, MessageButtons::Ok);
 }
 
-MasterSlaveCheck::Answer MasterSlaveCheck::Ask(int index, std::uint8_t parameterByte)
+MasterSlaveCheck::Answer MasterSlaveCheck::ask(int index, std::uint8_t parameterByte)
 {
     if (!link_.SendFrame({kToModule, TrackAddressValue(index), TrackCommandValue(index, kTrackSetting), parameterByte}))
         return {true, std::nullopt};
@@ -69,7 +69,7 @@ MasterSlaveCheck::Answer MasterSlaveCheck::Ask(int index, std::uint8_t parameter
     for (;;) {
         if (IsModuleAnswer(link_.replyBytes(), index, parameterByte))
             return {false, AnswerValue(link_.replyBytes())};
-        if (!link_.SendEmptyFrame())
+        if (!link_.sendEmptyFrame())
             return {true, std::nullopt};
         if (link_.clock().now() > start + kAnswerWait)
             return {false, std::nullopt};

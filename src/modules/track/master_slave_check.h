@@ -19,7 +19,7 @@ public:
     MasterSlaveCheck(Link& link, const ModuleRegistry& registry) : link_(link), registry_(registry) {}
 
     // The whole check, as one sequence of exchanges; the outcome is shown in message boxes.
-    void Run();
+    void run();
 
 private:
     struct Answer {
@@ -27,8 +27,8 @@ private:
         std::optional<int> value;   // empty: the module stayed silent for the whole wait
     };
     // Exchanges the module's query frame, then empty frames until its answer comes.
-    Answer Ask(int index, std::uint8_t parameterByte);
-    void RunClockPass();
+    Answer ask(int index, std::uint8_t parameterByte);
+    void runClockPass();
 
     Link& link_;
     const ModuleRegistry& registry_;

@@ -25,7 +25,7 @@ TrackPage::TrackPage(Session& session, QWidget* parent) : QWidget(parent), sessi
     buildHeaderRow();
     for (const KvSettingRow& row : KvSettingTable()) {
         auto* frame = new KvSettingFrame(row, this);
-        connect(frame, &KvSettingFrame::clicked, this, [this, frame](int index) { SettingButton_Click(frame, index); });
+        connect(frame, &KvSettingFrame::clicked, this, [this, frame](int index) { settingButtonClicked(frame, index); });
         frames_.push_back(frame);
     }
 }
@@ -76,7 +76,7 @@ void TrackPage::UpdateKvPanel()
     if (index < 0)
         return;
     const KvPanel panel = KvPanelFor(ItemCode(cboKv_, index), session_.registry);
-    ShowKvFrames(panel.kvAx, panel.kvE, panel.neboR);
+    ShowKvFrames(panel.flags);
     ShowKvGetButtons(panel.getMode);
     if (panel.masterSlaveFrame)
         frame(KvSetting::MasterSlave)->show();
@@ -84,9 +84,9 @@ void TrackPage::UpdateKvPanel()
     lblKvtype_->setVisible(panel.typeShown);
 }
 
-void TrackPage::ShowKvFrames(bool kvAx, bool kvE, bool neboR)
+void TrackPage::ShowKvFrames(KvPanelFlags flags)
 {
-    const KvFrameVisibility visibility = KvFramesFor(kvAx, kvE, neboR);
+    const KvFrameVisibility visibility = KvFramesFor(flags);
     for (KvSettingFrame* setting : frames_)
         setting->setVisible(visibility.shows(setting->row().group));
     frame(KvSetting::MasterSlave)->button(0)->setVisible(visibility.kvEFrames);
@@ -113,13 +113,13 @@ void TrackPage::ShowKvGetButtons(KvGetMode mode)
     }
 }
 
-void TrackPage::SettingButton_Click(KvSettingFrame* setting, int index)
+void TrackPage::settingButtonClicked(KvSettingFrame* setting, int index)
 {
     if (setting->row().setting == KvSetting::MasterSlave && allKvxxSelected()) {
-        MasterSlaveCheck(session_.link, session_.registry).Run();
+        MasterSlaveCheck(session_.link, session_.registry).run();
         return;
     }
-    const std::uint8_t value = setting->ReadValue();
+    const std::uint8_t value = setting->readValue();
     const std::uint8_t parameter = ParameterByte(setting->row(), chkKvperm_->isChecked(), variants());
     // A Get carries the parameter alone.
     const auto argumentCount = static_cast<std::uint8_t>(3 - index);
@@ -141,7 +141,7 @@ void TrackPage::ApplyKvReply()
     const auto decoded =
         DecodeKvReply(session_.link.replyBytes(), ItemCode(cboKv_, index), chkKvperm_->isChecked(), variants());
     if (decoded)
-        frame(decoded->setting)->ShowReadBack(decoded->value);
+        frame(decoded->setting)->showReadBack(decoded->value);
 }
 
 TargetSelection TrackPage::kvTargets() const
@@ -159,7 +159,7 @@ KvVariants TrackPage::variants() const
 {
     KvVariants chosen;
     for (const KvSettingFrame* setting : frames_)
-        setting->ReadVariants(chosen);
+        setting->readVariants(chosen);
     return chosen;
 }
 

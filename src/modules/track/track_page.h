@@ -35,10 +35,10 @@ public:
 
 private:
     void buildHeaderRow();
-    void ShowKvFrames(bool kvAx, bool kvE, bool neboR);
+    void ShowKvFrames(KvPanelFlags flags);
     void ShowKvGetButtons(KvGetMode mode);
     // The click of either button of a setting pair (0 Set, 1 Get).
-    void SettingButton_Click(KvSettingFrame* frame, int index);
+    void settingButtonClicked(KvSettingFrame* frame, int index);
     void cmdErase_Click();
     bool allKvxxSelected() const;
     KvVariants variants() const;
