@@ -12,14 +12,26 @@ if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then
     exit 2
 fi
 
-ensure_packages clang libclang-rt-14-dev
+# The clang that is installed (Debian's default one when there is none), and the
+# libFuzzer runtime of that very version.
+clang_cxx=$(command -v clang++ || ls /usr/bin/clang++-[0-9]* 2>/dev/null | sort -V | tail -n 1 || true)
+if [ -z "$clang_cxx" ]; then
+    ensure_packages clang
+    clang_cxx=$(command -v clang++)
+fi
+clang_major=$("$clang_cxx" -dumpversion | cut -d. -f1)
+ensure_packages "libclang-rt-$clang_major-dev"
 
-targets=(reply_collector_fuzz request_parser_fuzz number_box_fuzz system_file_fuzz)
+# Every fuzz/*_fuzz.cpp is a target, as in fuzz/CMakeLists.txt.
+targets=()
+for source in fuzz/*_fuzz.cpp; do
+    targets+=("$(basename "$source" .cpp)")
+done
 build_dir=${VELMAR_FUZZ_BUILD_DIR:-build-fuzz} # the folder can be moved out of the checkout
 
 echo "== Build the fuzz programs in $build_dir"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+    -DCMAKE_CXX_COMPILER="$clang_cxx" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
     -DVELMAR_SANITIZE=ON -DVELMAR_FUZZ=ON >/dev/null
 cmake --build "$build_dir" -j "$(nproc)" --target "${targets[@]}"
 

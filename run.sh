@@ -19,10 +19,11 @@ while [ $# -gt 0 ]; do
 done
 
 ensure_packages
-build build RelWithDebInfo -- velmarconfig velmar-sim velmar-screenshots
+# A build of its own: the test build's warnings-as-errors must not reach the user's.
+build build-run RelWithDebInfo -- velmarconfig velmar-sim velmar-screenshots
 
 if [ -n "$screenshots" ]; then
-    build/tools/velmar-screenshots build/sim/velmar-sim "$system" "$screenshots"
+    build-run/tools/velmar-screenshots build-run/sim/velmar-sim "$system" "$screenshots"
     exit
 fi
 
@@ -33,7 +34,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
 fi
 
 simulator_output=$(mktemp)
-build/sim/velmar-sim --system "$system" >"$simulator_output" &
+build-run/sim/velmar-sim --system "$system" >"$simulator_output" &
 simulator=$!
 trap 'kill $simulator 2>/dev/null; wait $simulator 2>/dev/null; rm -f "$simulator_output"' EXIT
 
@@ -46,4 +47,4 @@ for _ in $(seq 1 50); do
 done
 [ -n "$device" ] || { echo "run.sh: the simulator printed no device" >&2; exit 1; }
 echo "Simulator of $system serves $device; it is port 1 in VelmarConfig."
-build/src/velmarconfig --port "1=$device"
+build-run/src/velmarconfig --port "1=$device"

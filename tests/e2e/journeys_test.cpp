@@ -1,6 +1,7 @@
 // User journeys on the real serial code path: QSerialPort on the pseudo-terminal of a
 // velmar-sim process, real time, real message boxes answered as a user would.
 #include "dialog_answerer.h"
+#include "frames.h"
 #include "queued_input.h"
 #include "sim_process.h"
 
@@ -19,8 +20,6 @@
 #include <thread>
 
 using namespace velmar;
-
-using Frame = std::vector<std::uint8_t>;
 
 namespace {
 
@@ -74,8 +73,8 @@ public:
     {
         QTest::mousePress(find(QStringLiteral("cmdStatus")), Qt::LeftButton, modifiers);
     }
-    std::vector<Frame> received() const { return ReceivedFramesInLog(logPath()); }
-    bool receivedFrame(const Frame& frame) const
+    Frames received() const { return ReceivedFramesInLog(logPath()); }
+    bool receivedFrame(const Bytes& frame) const
     {
         const auto frames = received();
         return std::find(frames.begin(), frames.end(), frame) != frames.end();
@@ -109,7 +108,7 @@ private slots:
         // The keep-alive exchanges an empty frame every 50 ms while the tool is idle.
         QTest::qWait(500);
         const auto frames = j.received();
-        QVERIFY(std::count(frames.begin(), frames.end(), Frame{}) >= 4);
+        QVERIFY(std::count(frames.begin(), frames.end(), Bytes{}) >= 4);
         QVERIFY(j.dialogs.texts().isEmpty());
     }
 

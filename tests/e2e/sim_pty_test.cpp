@@ -1,6 +1,7 @@
 // velmar-sim as a process: frames over its pseudo-terminal with plain termios, a client
 // that disconnects and reconnects, the frame log, and a clean stop on SIGTERM.
 
+#include "frames.h"
 #include "sim_exchange.h"
 
 #include <QFile>
@@ -16,8 +17,6 @@
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
-
-using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
@@ -124,7 +123,7 @@ void SimPtyTest::servesFramesAndSurvivesReconnects()
     // The configuration report of the FzAq at 1: default timing, then every device.
     QVERIFY(client.exchange({0, 65, 48}).values.empty());
     QCOMPARE(client.exchange({}).values, (Bytes{0, 65, 49, 12}));
-    std::vector<Bytes> answers;
+    Frames answers;
     for (std::uint8_t d = 0; d < 64; ++d) {
         for (std::uint8_t query : {48, 56}) {
             const SimReply r = client.exchange({0, 65, query, d});

@@ -1,4 +1,5 @@
 // The decoder function test panel: what a press sends, and what it refuses.
+#include "frames.h"
 #include "tool_fixture.h"
 
 #include <QCheckBox>
@@ -7,7 +8,6 @@
 #include <QTest>
 
 using namespace velmar;
-using Frames = std::vector<std::vector<std::uint8_t>>;
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Line faults from the simulator's fault switches: each gives the behaviour the user
 // is told about (or none, when the reply is still good), and the tool stays usable.
+#include "frames.h"
 #include "tool_fixture.h"
 
 #include "link/link.h"
@@ -10,7 +11,6 @@
 
 using velmar::sim::FaultSwitches;
 
-using Frames = std::vector<std::vector<std::uint8_t>>;
 using Fault = std::function<void(FaultSwitches&)>;
 Q_DECLARE_METATYPE(Fault)
 

@@ -1,5 +1,6 @@
 // The "Wb-L / Nebo" page: "WbL-Config" and "WbL-Options", and which boxes each
 // interface model shows after a status query.
+#include "frames.h"
 #include "tool_fixture.h"
 
 #include <QAccessible>
@@ -11,7 +12,6 @@
 #include <QTest>
 
 using namespace velmar;
-using Frames = std::vector<std::vector<std::uint8_t>>;
 
 namespace {
 
@@ -36,11 +36,6 @@ QList<int> visibleBoxes(ToolFixture& tool, const char* array)
     return indices;
 }
 
-bool shown(ToolFixture& tool, const char* name)
-{
-    return !tool.find<QWidget>(QLatin1String(name))->isHidden();
-}
-
 } // namespace
 
 class InterfaceBitsTest : public QObject {
@@ -49,7 +44,7 @@ private slots:
     void startState()
     {
         ToolFixture tool;
-        QVERIFY(shown(tool, "frmConfig") && shown(tool, "frmOPT"));
+        QVERIFY(tool.shown("frmConfig") && tool.shown("frmOPT"));
         QCOMPARE(visibleBoxes(tool, "chkWbLconfig"), (QList<int>{0, 3, 4, 5, 6}));
         QCOMPARE(visibleBoxes(tool, "chkWbLoptions"), (QList<int>{1, 4, 5, 6}));
         for (int i = 0; i < 8; ++i)
@@ -63,7 +58,7 @@ private slots:
         QCOMPARE(type->text(), QStringLiteral("Unknown"));
 
         // The 64-device frame is part of the page but never offered.
-        QVERIFY(!shown(tool, "frm64DM"));
+        QVERIFY(!tool.shown("frm64DM"));
         QCOMPARE(box(tool, "chkFzdevicemode", 7)->text(), QStringLiteral("#7"));
         tool.selectPort();
         tool.click(QStringLiteral("cmdFzAqdm"));
@@ -166,8 +161,8 @@ private slots:
         auto tool = toolWithInterface(model, version);
         tool->selectPort();
         tool->pressStatus();
-        QCOMPARE(shown(*tool, "frmConfig"), configFrame);
-        QCOMPARE(shown(*tool, "frmOPT"), optionFrame);
+        QCOMPARE(tool->shown("frmConfig"), configFrame);
+        QCOMPARE(tool->shown("frmOPT"), optionFrame);
         QCOMPARE(visibleBoxes(*tool, "chkWbLconfig"), config);
         QCOMPARE(visibleBoxes(*tool, "chkWbLoptions"), options);
         auto* type = tool->find<QLabel>(QStringLiteral("lblWbtype"));

@@ -1,11 +1,9 @@
 // The frame exchange on the real main window, against a far end that answers from a
 // script, so every reply byte and every time-out is exact and costs no real time.
-#include "fake_clock.h"
-#include "message_recorder.h"
+#include "frames.h"
 #include "queued_input.h"
-#include "scripted_port.h"
+#include "scripted_window.h"
 
-#include "app/main_window.h"
 #include "link/link.h"
 
 #include <QCheckBox>
@@ -16,30 +14,23 @@
 
 using namespace velmar;
 
-using Bytes = std::vector<std::uint8_t>;
-Q_DECLARE_METATYPE(Bytes)
-
 namespace {
 
 const QString kResetSent = QStringLiteral(">> 2A 01 00 55") + QString(15, QLatin1Char(' '));
 
-struct Tool {
-    FakeClock clock;
-    ScriptedPort port{clock};
-    MessageRecorder messages;
-    MainWindow window{port, clock, messages};
-    Link& link = window.link();
+struct Tool : ScriptedWindow {
+    Link& link = window->link();
 
     Tool() { port.open(1); }
 
     template <typename T>
-    T* find(const QString& name) const { return window.findChild<T*>(name); }
+    T* find(const QString& name) const { return window->findChild<T*>(name); }
     // Shown and active, with the decoder panel's two boxes empty and the first of them focused.
     QLineEdit* showWithEmptyBoxes()
     {
         find<QWidget>(QStringLiteral("Frame_Test"))->show();
-        window.show();
-        if (!QTest::qWaitForWindowActive(&window))
+        window->show();
+        if (!QTest::qWaitForWindowActive(window.get()))
             return nullptr;
         for (const char* name : {"Text_Block", "Text_Decoder"})
             find<QLineEdit>(QLatin1String(name))->clear();
@@ -180,9 +171,9 @@ private slots:
         auto* decoder = tool.find<QLineEdit>(QStringLiteral("Text_Decoder"));
         // A slow answer: the wait repaints the windows many times before it comes.
         tool.port.queueReply(ReplyFrame({}), 0.5);
-        queued_input::typeText(&tool.window, QStringLiteral("12"));
+        queued_input::typeText(tool.window.get(), QStringLiteral("12"));
         queued_input::click(decoder);
-        queued_input::typeText(&tool.window, QStringLiteral("7"));
+        queued_input::typeText(tool.window.get(), QStringLiteral("7"));
         QVERIFY(tool.link.SendFrame({1, 0}));
         QCOMPARE(block->text(), QString()); // nothing is handled inside the exchange
 
@@ -216,7 +207,7 @@ private slots:
         Tool tool;
         tool.port.queueReply(ReplyFrame({}), 0.5);
         bool nested = true;
-        QTimer::singleShot(0, &tool.window, [&] { nested = tool.link.SendFrame({1, 2}); });
+        QTimer::singleShot(0, tool.window.get(), [&] { nested = tool.link.SendFrame({1, 2}); });
         QVERIFY(tool.link.SendFrame({1, 0}));
         QVERIFY(!nested);
         QCOMPARE(tool.port.written().size(), std::size_t{1});
@@ -230,7 +221,7 @@ private slots:
         tool.port.queueReply(ReplyFrame({}));
         tool.link.Timer1_Timer();
         QCOMPARE(tool.port.written().back(), (Bytes{40, 216}));
-        tool.window.findChild<QCheckBox*>(QStringLiteral("Check_Stop"))->setChecked(false);
+        tool.window->findChild<QCheckBox*>(QStringLiteral("Check_Stop"))->setChecked(false);
         tool.port.queueReply(ReplyFrame({}));
         tool.link.Timer1_Timer();
         QCOMPARE(tool.port.written().back(), (Bytes{72, 184}));

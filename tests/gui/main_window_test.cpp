@@ -1,8 +1,6 @@
 // The top row of the main window: ports, "Refresh", "Reset Fault", the message log,
 // and closing while a sequence runs.
-#include "fake_clock.h"
-#include "message_recorder.h"
-#include "scripted_port.h"
+#include "scripted_window.h"
 
 #include "app/main_window.h"
 #include "link/link.h"
@@ -20,17 +18,8 @@ using namespace velmar;
 
 namespace {
 
-struct Tool {
-    FakeClock clock;
-    ScriptedPort port{clock};
-    MessageRecorder messages;
-    std::unique_ptr<MainWindow> window;
-
-    explicit Tool(std::set<int> openable = {1, 3})
-    {
-        port.setOpenable(std::move(openable));
-        window = std::make_unique<MainWindow>(port, clock, messages);
-    }
+struct Tool : ScriptedWindow {
+    explicit Tool(std::set<int> openable = {1, 3}) : ScriptedWindow(std::move(openable)) {}
     QComboBox* ports() const { return window->findChild<QComboBox*>(QStringLiteral("cboPort")); }
     QStringList portEntries() const
     {

@@ -1,5 +1,6 @@
 // The FzAq page: target list, "Set Device Time", "Set Device Pwr", "Set Default Time",
 // "Erase All", the report button's visibility and what a screen reader hears.
+#include "frames.h"
 #include "tool_fixture.h"
 
 #include <QAccessible>
@@ -13,7 +14,6 @@
 #include <QTest>
 
 using namespace velmar;
-using Frames = std::vector<std::vector<std::uint8_t>>;
 
 // The tests run on demo.json: FzAq modules at 1 and 4.
 
@@ -22,11 +22,6 @@ namespace {
 QString text(ToolFixture& tool, const char* box)
 {
     return tool.find<QLineEdit>(QLatin1String(box))->text();
-}
-
-bool shown(ToolFixture& tool, const char* name)
-{
-    return !tool.find<QWidget>(QLatin1String(name))->isHidden();
 }
 
 } // namespace
@@ -183,9 +178,9 @@ private slots:
     void reportButtonFollowsTheChoice()
     {
         ToolFixture tool;
-        QVERIFY(!shown(tool, "cmdGetFzConfig"));
-        QVERIFY(!shown(tool, "cmdHideFzConfig"));
-        QVERIFY(!shown(tool, "textFzReport"));
+        QVERIFY(!tool.shown("cmdGetFzConfig"));
+        QVERIFY(!tool.shown("cmdHideFzConfig"));
+        QVERIFY(!tool.shown("textFzReport"));
         QCOMPARE(tool.find<QComboBox>(QStringLiteral("cboFz"))->count(), 0);
 
         tool.selectPort();
@@ -193,26 +188,26 @@ private slots:
         auto* combo = tool.find<QComboBox>(QStringLiteral("cboFz"));
         QCOMPARE(combo->currentText(), QStringLiteral("All"));
         QCOMPARE(combo->count(), 3);
-        QVERIFY(!shown(tool, "cmdGetFzConfig"));
+        QVERIFY(!tool.shown("cmdGetFzConfig"));
 
         tool.pickFz(4);
-        QVERIFY(shown(tool, "cmdGetFzConfig"));
+        QVERIFY(tool.shown("cmdGetFzConfig"));
         tool.click(QStringLiteral("cmdGetFzConfig"));
-        QVERIFY(shown(tool, "textFzReport") && shown(tool, "cmdHideFzConfig"));
+        QVERIFY(tool.shown("textFzReport") && tool.shown("cmdHideFzConfig"));
         const QString report = tool.find<QPlainTextEdit>(QStringLiteral("textFzReport"))->toPlainText();
 
         // Every pick hides the report and "Hide Result" but keeps the text.
         tool.pickFz(1);
-        QVERIFY(shown(tool, "cmdGetFzConfig"));
-        QVERIFY(!shown(tool, "textFzReport") && !shown(tool, "cmdHideFzConfig"));
+        QVERIFY(tool.shown("cmdGetFzConfig"));
+        QVERIFY(!tool.shown("textFzReport") && !tool.shown("cmdHideFzConfig"));
         QCOMPARE(tool.find<QPlainTextEdit>(QStringLiteral("textFzReport"))->toPlainText(), report);
         tool.pickFz(-1);
-        QVERIFY(!shown(tool, "cmdGetFzConfig"));
+        QVERIFY(!tool.shown("cmdGetFzConfig"));
 
         // A new status query selects "All" again.
         tool.pickFz(4);
         tool.pressStatus();
-        QVERIFY(!shown(tool, "cmdGetFzConfig"));
+        QVERIFY(!tool.shown("cmdGetFzConfig"));
     }
 
     void screenReaderNames_data()

@@ -1,5 +1,6 @@
 // The FzAq configuration report: its text to the character, the queries and the
 // waits, stopping early, and the report box itself.
+#include "frames.h"
 #include "tool_fixture.h"
 
 #include "link/link.h"
@@ -16,8 +17,6 @@
 #include <QTest>
 
 using namespace velmar;
-using Frame = std::vector<std::uint8_t>;
-using Frames = std::vector<Frame>;
 
 namespace {
 
@@ -83,11 +82,6 @@ std::unique_ptr<ToolFixture> reportOn(QJsonObject module, int address, bool wire
     return tool;
 }
 
-bool shown(ToolFixture& tool, const char* name)
-{
-    return !tool.find<QWidget>(QLatin1String(name))->isHidden();
-}
-
 // The frames after the last query of a report.
 int framesAfterLastQuery(const Frames& frames)
 {
@@ -118,7 +112,7 @@ private slots:
     {
         auto tool = reportOn(exampleModule(), 3);
         const Frames frames = tool->frames();
-        QCOMPARE(frames.front(), Frame{});
+        QCOMPARE(frames.front(), Bytes{});
         Frames expected{{0, 67, 48}};
         for (std::uint8_t device = 0; device < 64; ++device) {
             expected.push_back({0, 67, 48, device});
@@ -144,9 +138,9 @@ private slots:
         QCOMPARE(lines[3], QStringLiteral("     0   100ms  Normal"));
         QCOMPARE(lines.last(), QStringLiteral("    63  1116ms  Unlimited"));
         const Frames commands = tool.commandFrames();
-        QCOMPARE(commands[0], (Frame{0, 65, 112}));
-        QCOMPARE(commands[1], (Frame{0, 65, 112, 0}));
-        QCOMPARE(commands[2], (Frame{0, 65, 120, 0}));
+        QCOMPARE(commands[0], (Bytes{0, 65, 112}));
+        QCOMPARE(commands[1], (Bytes{0, 65, 112, 0}));
+        QCOMPARE(commands[2], (Bytes{0, 65, 120, 0}));
     }
 
     // However late the module answers, the final phase waits exactly until the power
@@ -231,7 +225,7 @@ private slots:
         tool->click(QStringLiteral("cmdGetFzConfig"));
 
         QCOMPARE(tool->messages().texts(), QStringList{QStringLiteral("Geen antwoord van Velmar")});
-        const Frame last = tool->commandFrames().back();
+        const Bytes last = tool->commandFrames().back();
         QCOMPARE(last.size(), std::size_t(4));
         QCOMPARE(int(last[3]), 10);
         QVERIFY(tool->frames().back() == last); // nothing after the failed exchange
@@ -261,7 +255,7 @@ private slots:
         tool->clearFrames();
         tool->click(QStringLiteral("cmdGetFzConfig"));
         QVERIFY(reportBox(*tool)->toPlainText().isEmpty());
-        QVERIFY(shown(*tool, "textFzReport") && shown(*tool, "cmdHideFzConfig"));
+        QVERIFY(tool->shown("textFzReport") && tool->shown("cmdHideFzConfig"));
         QCOMPARE(tool->messages().texts(), QStringList{QStringLiteral("Selecteer communicatie poort")});
         QCOMPARE(tool->messages().shown().front().icon, MessageIcon::Exclamation);
         QVERIFY(tool->frames().empty());
@@ -272,10 +266,10 @@ private slots:
         auto tool = reportOn(exampleModule(), 3);
         tool->click(QStringLiteral("cmdHideFzConfig"));
         QVERIFY(reportBox(*tool)->toPlainText().isEmpty());
-        QVERIFY(!shown(*tool, "textFzReport") && !shown(*tool, "cmdHideFzConfig"));
-        QVERIFY(shown(*tool, "cmdGetFzConfig"));
+        QVERIFY(!tool->shown("textFzReport") && !tool->shown("cmdHideFzConfig"));
+        QVERIFY(tool->shown("cmdGetFzConfig"));
         tool->click(QStringLiteral("cmdGetFzConfig"));
-        QVERIFY(shown(*tool, "textFzReport") && shown(*tool, "cmdHideFzConfig"));
+        QVERIFY(tool->shown("textFzReport") && tool->shown("cmdHideFzConfig"));
         QCOMPARE(reportLines(*tool), exampleLines());
     }
 
@@ -287,14 +281,14 @@ private slots:
         tool->system().state().power[3].present = false;
         tool->pressStatus();
         QCOMPARE(tool->find<QComboBox>(QStringLiteral("cboFz"))->count(), 0);
-        QVERIFY(shown(*tool, "cmdGetFzConfig"));
+        QVERIFY(tool->shown("cmdGetFzConfig"));
         tool->clearFrames();
         tool->messages().clear();
         tool->click(QStringLiteral("cmdGetFzConfig"));
         QCOMPARE(tool->messages().shown().size(), 1);
         QVERIFY(tool->messages().texts().front().contains(QStringLiteral("no FzAq module")));
         QVERIFY(tool->frames().empty());
-        QVERIFY(!shown(*tool, "textFzReport"));
+        QVERIFY(!tool->shown("textFzReport"));
     }
 
     void reportBoxIsAFixedPitchReadOnlyList()

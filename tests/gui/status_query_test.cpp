@@ -1,6 +1,8 @@
 // "Status" on the real main window against the simulated systems: which window it
 // fills with which texts, the exchanges it makes, the registry and the module lists
 // it leaves behind, and the life of the two status windows.
+#include "box_texts.h"
+#include "frames.h"
 #include "tool_fixture.h"
 
 #include "link/link.h"
@@ -15,9 +17,6 @@
 
 using namespace velmar;
 
-using Bytes = std::vector<std::uint8_t>;
-using Frames = std::vector<Bytes>;
-
 Q_DECLARE_METATYPE(Qt::MouseButton)
 Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
 
@@ -26,18 +25,6 @@ namespace {
 StatusQuery& query(ToolFixture& tool)
 {
     return tool.window().statusQuery();
-}
-
-// "name=text" for each named box of the window, in the order of `expected`.
-QStringList texts(const QWidget* window, const QStringList& expected)
-{
-    QStringList actual;
-    for (const QString& item : expected) {
-        const QString name = item.section(QLatin1Char('='), 0, 0);
-        const auto* box = window ? window->findChild<QLineEdit*>(name) : nullptr;
-        actual << name + QLatin1Char('=') + (box ? box->text() : QStringLiteral("<missing>"));
-    }
-    return actual;
 }
 
 // Each entry of a module list as "text=code", the selected one marked with "*".
@@ -80,7 +67,7 @@ void expectEveryBox(const QWidget* window, const QString& arrayName, int count, 
         if (except.contains(i))
             continue;
         const QString name = QStringLiteral("%1(%2)").arg(arrayName).arg(i);
-        QCOMPARE(texts(window, {name}), QStringList{name + QLatin1Char('=') + text});
+        QCOMPARE(BoxTexts(window, {name}), QStringList{name + QLatin1Char('=') + text});
     }
 }
 
@@ -111,7 +98,7 @@ private slots:
             "txtDIP(3)=On",        "txtKvstatus(0)=OK",     "txtKvtype(0)=Kv-E",     "txtKvstatus(2)=Fault",
             "txtKvtype(2)=Kv-E",   "txtKvstatus(7)=OK",     "txtKvtype(7)=KvRd",     "txtFzstatus(0)=OK",
         };
-        QCOMPARE(texts(window, fields), fields);
+        QCOMPARE(BoxTexts(window, fields), fields);
         expectEveryBox(window, QStringLiteral("txtKvstatus"), 16, QStringLiteral("Not found"), {0, 2, 7});
         expectEveryBox(window, QStringLiteral("txtKvtype"), 16, QStringLiteral("N.A."), {0, 2, 7});
         expectEveryBox(window, QStringLiteral("txtFzstatus"), 8, QStringLiteral("Not found"), {0});
@@ -169,7 +156,7 @@ private slots:
             "txtGystatus(7)=Active", "txtGyver(7)=Unknown",
             "txtGystatus(1)=Not Found", "txtGyver(1)=-",
         };
-        QCOMPARE(texts(window, fields), fields);
+        QCOMPARE(BoxTexts(window, fields), fields);
         expectEveryBox(window, QStringLiteral("txtKvstatus"), 16, QStringLiteral("Not Found"), {0, 3, 5, 6, 9});
         expectEveryBox(window, QStringLiteral("txtKvstatus"), 32, QStringLiteral("-"),
                        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 19});
@@ -224,7 +211,7 @@ private slots:
         QCOMPARE(tool->frames().size(), classic ? std::size_t{11} : std::size_t{3 + 41});
         const QWidget* window = classic ? static_cast<QWidget*>(query(*tool).classicWindow())
                                         : static_cast<QWidget*>(query(*tool).newerWindow());
-        QCOMPARE(texts(window, {"txtKvtype(2)"}), QStringList{"txtKvtype(2)=Kv-E"});
+        QCOMPARE(BoxTexts(window, {"txtKvtype(2)"}), QStringList{"txtKvtype(2)=Kv-E"});
     }
 
     void keyboardStartsNothing()
@@ -264,7 +251,7 @@ private slots:
         tool.pressStatus();
         const QStringList kvList = entries(tool, "cboKv");
         const QStringList fields{"txtSystem=Hold", "txtKvstatus(0)=OK", "txtFzstatus(0)=OK"};
-        QCOMPARE(texts(query(tool).classicWindow(), fields), fields);
+        QCOMPARE(BoxTexts(query(tool).classicWindow(), fields), fields);
 
         // The system changes, but the next query hears nothing: everything stays as it was.
         tool.system().state().track[0].present = false;
@@ -273,7 +260,7 @@ private slots:
         tool.clearFrames();
         tool.pressStatus();
         QCOMPARE(tool.frames(), (Frames{{1, 2}}));
-        QCOMPARE(texts(query(tool).classicWindow(), fields), fields);
+        QCOMPARE(BoxTexts(query(tool).classicWindow(), fields), fields);
         QCOMPARE(entries(tool, "cboKv"), kvList);
         QCOMPARE(kvTypes(tool, 1), QList<int>{1});
     }
@@ -297,7 +284,7 @@ private slots:
         tool.pressStatus();
         QCOMPARE(query(tool).classicWindow(), first.data());
         const QStringList refilled{"txtCap=9", "txtKvstatus(2)=Not found", "txtKvtype(2)=N.A."};
-        QCOMPARE(texts(first, refilled), refilled);
+        QCOMPARE(BoxTexts(first, refilled), refilled);
 
         first->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

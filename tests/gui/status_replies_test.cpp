@@ -2,12 +2,10 @@
 // answers something else, an echoed capacity question, answers for the wrong module,
 // a secondary part of the wrong type, lost answers at every classic step. The far end
 // answers from a script; the hooks record when the pages are told to rebuild.
-#include "fake_clock.h"
-#include "message_recorder.h"
-#include "scripted_port.h"
+#include "box_texts.h"
+#include "frames.h"
+#include "scripted_link.h"
 
-#include "link/link.h"
-#include "link/message_log.h"
 #include "status/dlg_velmar_status.h"
 #include "status/dlg_velmar_status_ax.h"
 #include "status/status_query.h"
@@ -17,47 +15,16 @@
 
 using namespace velmar;
 
-using Bytes = std::vector<std::uint8_t>;
-using Frames = std::vector<Bytes>;
-
 namespace {
 
 const QString kNoAnswer = QStringLiteral("Geen antwoord van Velmar");
 
-// The data values of a frame as written on the line.
-Bytes dataOf(const Bytes& frame)
-{
-    Bytes data;
-    for (int k = 1; k <= (frame[0] & 7); ++k)
-        data.push_back(frame[k] & 127);
-    return data;
-}
-
-// "txtCap=87" for each named box of the window.
-QStringList texts(const QWidget* window, const QStringList& expected)
-{
-    QStringList actual;
-    for (const QString& item : expected) {
-        const QString name = item.section(QLatin1Char('='), 0, 0);
-        const auto* box = window->findChild<QLineEdit*>(name);
-        actual << name + QLatin1Char('=') + (box ? box->text() : QStringLiteral("<missing>"));
-    }
-    return actual;
-}
-
-struct Tool {
-    FakeClock clock;
-    ScriptedPort port{clock};
-    MessageRecorder messages;
+struct Tool : ScriptedLink {
     QWidget owner;
-    MessageLog log{&owner};
-    Link link{port, clock, messages, log};
     ModuleRegistry registry;
     // What the query told the pages, each with the number of frames written before it.
     QStringList events;
     StatusQuery query{link, registry, hooks(), &owner};
-
-    Tool() { port.open(1); }
 
     StatusHooks hooks()
     {
@@ -79,13 +46,7 @@ struct Tool {
     void answer(Bytes values, int systemStatus = 0) { port.queueReply(ReplyFrame(std::move(values), systemStatus)); }
     void press(Qt::KeyboardModifiers keys = Qt::NoModifier) { query.cmdStatus_MouseDown(Qt::LeftButton, keys); }
 
-    Frames frames() const
-    {
-        Frames result;
-        for (const Bytes& frame : port.written())
-            result.push_back(dataOf(frame));
-        return result;
-    }
+    Frames frames() const { return port.writtenValues(); }
     QList<int> kvTypes(std::initializer_list<int> indices) const
     {
         QList<int> types;
@@ -183,8 +144,8 @@ private slots:
         QVERIFY(tool.query.classicWindow());
         QVERIFY(!tool.query.newerWindow());
         const QWidget* window = tool.query.classicWindow();
-        QCOMPARE(texts(window, fields), fields);
-        QCOMPARE(texts(window, {"txtSystem", "txtProtVer", "txtSysVer", "txtLicense"}),
+        QCOMPARE(BoxTexts(window, fields), fields);
+        QCOMPARE(BoxTexts(window, {"txtSystem", "txtProtVer", "txtSysVer", "txtLicense"}),
                  (QStringList{"txtSystem=OK", "txtProtVer=3.10", "txtSysVer=Wb-E1.01 A", "txtLicense=0"}));
         QCOMPARE(tool.kvTypes({0, 5}), kvTypes05);
         QCOMPARE(tool.kvTypes({1, 15}), (QList<int>{-1, -1}));
@@ -215,7 +176,7 @@ private slots:
         expected.insert(expected.end(), kClassicFrames.begin() + 1, kClassicFrames.end());
         QCOMPARE(tool.frames(), expected);
         QVERIFY(tool.messages.shown().isEmpty());
-        QCOMPARE(texts(tool.query.classicWindow(), {"txtSystem", "txtProtVer", "txtSysVer", "txtLicense", "txtCap"}),
+        QCOMPARE(BoxTexts(tool.query.classicWindow(), {"txtSystem", "txtProtVer", "txtSysVer", "txtLicense", "txtCap"}),
                  (QStringList{"txtSystem=Fault", "txtProtVer=3.10", "txtSysVer=Wb-L 1.01 A", "txtLicense=12",
                               "txtCap=Unknown"}));
         QCOMPARE(tool.events.first(), QStringLiteral("wbType Wb-L@6"));
@@ -242,7 +203,7 @@ private slots:
         QCOMPARE(tool.messages.texts(), QStringList(40, kNoAnswer));
         QVERIFY(tool.query.classicWindow());
         // The "type" reply to the protocol question came too late to be taken.
-        QCOMPARE(texts(tool.query.classicWindow(), {"txtProtVer", "txtSysVer"}),
+        QCOMPARE(BoxTexts(tool.query.classicWindow(), {"txtProtVer", "txtSysVer"}),
                  (QStringList{"txtProtVer=Unknown", "txtSysVer=Unknown"}));
         QCOMPARE(tool.events.mid(0, 2), (QStringList{"wbType Unknown@43", "wbFrames 111@43"}));
     }
@@ -314,7 +275,7 @@ private slots:
             "txtGystatus(1)=Idle",    "txtGyver(1)=1.01",
             "txtGystatus(2)=Not Found", "txtGyver(2)=-",
         };
-        QCOMPARE(texts(tool.query.newerWindow(), fields), fields);
+        QCOMPARE(BoxTexts(tool.query.newerWindow(), fields), fields);
 
         QCOMPARE(tool.kvTypes({0, 16, 1, 2, 3, 4, 20, 5, 6}), (QList<int>{3, -1, -1, 1, -1, 3, 3, -1, 0}));
         QCOMPARE(tool.fzPresent({0, 1, 2, 3}), (QList<int>{1, 1, -1, -1}));

@@ -1,5 +1,6 @@
 // The Set/Get pairs of the track-module page: the frames they send, how the number
 // boxes are read and corrected, "Permanent", and "Erase All".
+#include "frames.h"
 #include "tool_fixture.h"
 
 #include <QCheckBox>
@@ -9,7 +10,6 @@
 #include <QTest>
 
 using namespace velmar;
-using Frames = std::vector<std::vector<std::uint8_t>>;
 
 // The tests run on demo.json: Kv-E at 0 and 9, KvAx at 3 (both parts), Nebo-r at 5, an
 // unknown type at 6.

@@ -1,5 +1,6 @@
 // The master/slave check behind "Check MS mode": the modules asked, the verdicts, the
 // clock pass, and modules that stay silent.
+#include "frames.h"
 #include "tool_fixture.h"
 
 #include "core/system_file.h"
@@ -11,7 +12,6 @@
 #include <QTest>
 
 using namespace velmar;
-using Frames = std::vector<std::vector<std::uint8_t>>;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fake_clock.h"
+#include "frames.h"
 
 #include "core/emission_schedule.h"
 #include "core/velmar_system.h"
@@ -20,7 +21,7 @@ public:
     // open(n) succeeds for these numbers only (default {1}).
     void setAvailablePorts(std::set<int> numbers);
     // Every writeBytes call, for byte-exact tests.
-    std::vector<std::vector<std::uint8_t>> writes() const { return writes_; }
+    Frames writes() const { return writes_; }
 
     bool open(int number, QString* reason = nullptr) override;
     void close() override;
@@ -40,5 +41,5 @@ private:
     int number_ = 0;
     velmar::sim::EmissionSchedule inFlight_;
     std::deque<std::uint8_t> received_;
-    std::vector<std::vector<std::uint8_t>> writes_;
+    Frames writes_;
 };

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-void ScriptedPort::queueReply(std::vector<std::uint8_t> bytes, double delay)
+void ScriptedPort::queueReply(Bytes bytes, double delay)
 {
     script_.push_back({std::move(bytes), delay});
 }
 
-void ScriptedPort::inject(std::vector<std::uint8_t> bytes)
+void ScriptedPort::inject(Bytes bytes)
 {
     for (std::uint8_t b : bytes)
         incoming_.emplace_back(clock_.now(), b);
@@ -62,10 +62,10 @@ bool ScriptedPort::waitForBytes(int milliseconds)
     return false;
 }
 
-std::vector<std::uint8_t> ReplyFrame(std::vector<std::uint8_t> values, int systemStatus)
+Bytes ReplyFrame(Bytes values, int systemStatus)
 {
     const auto header = static_cast<std::uint8_t>(values.size() + 8 + 16 * systemStatus);
-    std::vector<std::uint8_t> frame{header};
+    Bytes frame{header};
     int sum = header;
     for (std::uint8_t v : values) {
         frame.push_back(static_cast<std::uint8_t>(v | 128));
@@ -73,4 +73,12 @@ std::vector<std::uint8_t> ReplyFrame(std::vector<std::uint8_t> values, int syste
     }
     frame.push_back(static_cast<std::uint8_t>(128 | ((128 - sum % 128) % 128)));
     return frame;
+}
+
+Frames ScriptedPort::writtenValues() const
+{
+    Frames frames;
+    for (const Bytes& frame : written_)
+        frames.push_back(DataValuesOf(frame));
+    return frames;
 }

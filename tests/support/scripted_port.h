@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fake_clock.h"
+#include "frames.h"
 
 #include "link/serial_port.h"
 
@@ -17,12 +18,14 @@ public:
     explicit ScriptedPort(FakeClock& clock) : clock_(clock) {}
 
     // The reply to the next frame not yet answered, arriving `delay` seconds after it.
-    void queueReply(std::vector<std::uint8_t> bytes, double delay = 0.001);
+    void queueReply(Bytes bytes, double delay = 0.001);
     void queueSilence() { queueReply({}); }
     // Bytes on the line right now, before any frame is written.
-    void inject(std::vector<std::uint8_t> bytes);
+    void inject(Bytes bytes);
     void setOpenable(std::set<int> numbers) { openable_ = std::move(numbers); }
-    const std::vector<std::vector<std::uint8_t>>& written() const { return written_; }
+    const Frames& written() const { return written_; }
+    // The data values of every frame written, empty frames included.
+    Frames writtenValues() const;
 
     bool open(int number, QString* reason = nullptr) override;
     void close() override { number_ = 0; }
@@ -35,7 +38,7 @@ public:
 
 private:
     struct Reply {
-        std::vector<std::uint8_t> bytes;
+        Bytes bytes;
         double delay;
     };
     FakeClock& clock_;
@@ -43,9 +46,9 @@ private:
     int number_ = 0;
     std::deque<Reply> script_;
     std::deque<std::pair<double, std::uint8_t>> incoming_; // arrival time, byte
-    std::vector<std::vector<std::uint8_t>> written_;
+    Frames written_;
 };
 
 // A valid reply frame as the interface module sends it: header (length, bit 3, the
 // system status in bits 4-5), the data values with bit 7 set, and the check byte.
-std::vector<std::uint8_t> ReplyFrame(std::vector<std::uint8_t> values, int systemStatus = 0);
+Bytes ReplyFrame(Bytes values, int systemStatus = 0);

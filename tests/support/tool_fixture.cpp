@@ -98,17 +98,17 @@ void ToolFixture::click(const QString& objectName)
     button->click();
 }
 
-std::vector<std::vector<std::uint8_t>> ToolFixture::frames() const
+Frames ToolFixture::frames() const
 {
-    std::vector<std::vector<std::uint8_t>> result;
+    Frames result;
     for (const auto& frame : system_->receivedFrames())
         result.push_back(frame.data);
     return result;
 }
 
-std::vector<std::vector<std::uint8_t>> ToolFixture::commandFrames() const
+Frames ToolFixture::commandFrames() const
 {
-    std::vector<std::vector<std::uint8_t>> result;
+    Frames result;
     for (const auto& frame : system_->receivedFrames()) {
         if (!frame.data.empty())
             result.push_back(frame.data);

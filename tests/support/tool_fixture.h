@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fake_clock.h"
+#include "frames.h"
 #include "loopback_port.h"
 #include "message_recorder.h"
 
@@ -46,11 +47,13 @@ public:
 
     template <typename T = QWidget>
     T* find(const QString& objectName) const;
+    // The named control is not hidden itself (whether its page is shown aside).
+    bool shown(const char* objectName) const { return !find(QLatin1String(objectName))->isHidden(); }
 
     // Frames the simulator received since the last call of clearFrames(), data values only.
-    std::vector<std::vector<std::uint8_t>> frames() const;
+    Frames frames() const;
     // The same without the empty frames.
-    std::vector<std::vector<std::uint8_t>> commandFrames() const;
+    Frames commandFrames() const;
     void clearFrames();
 
 private:

@@ -1,11 +1,10 @@
+#include "frames.h"
+
 #include "link/frame.h"
 
 #include <QTest>
 
 using namespace velmar;
-
-using Bytes = std::vector<std::uint8_t>;
-Q_DECLARE_METATYPE(Bytes)
 
 class LinkFrameTest : public QObject {
     Q_OBJECT

@@ -1,29 +1,19 @@
 // Which frames a module command becomes, for every kind of target.
-#include "fake_clock.h"
-#include "message_recorder.h"
-#include "scripted_port.h"
+#include "frames.h"
+#include "scripted_link.h"
 
-#include "link/link.h"
-#include "link/message_log.h"
 #include "link/module_command.h"
 
 #include <QTest>
 
 using namespace velmar;
 
-using Frames = std::vector<std::vector<std::uint8_t>>;
 using Types = std::map<int, int>; // index -> kvTypeByAddr value; all others -1
-Q_DECLARE_METATYPE(Frames)
 Q_DECLARE_METATYPE(Types)
 
 namespace {
 
-struct Dispatch {
-    FakeClock clock;
-    ScriptedPort port{clock};
-    MessageRecorder messages;
-    MessageLog log{nullptr};
-    Link link{port, clock, messages, log};
+struct Dispatch : ScriptedLink {
     ModuleCommandDispatcher dispatcher{link};
     TargetSelection kv{1, 0};
     TargetSelection fz{1, 0};
@@ -31,24 +21,11 @@ struct Dispatch {
 
     Dispatch()
     {
-        port.open(1);
         dispatcher.setTrackTargets([this] { return kv; },
                                    [this](int index) { return types.count(index) ? types.at(index) : -1; });
         dispatcher.setPowerTargets([this] { return fz; });
     }
 
-    // The data values of every frame written, empty frames included.
-    Frames sent() const
-    {
-        Frames frames;
-        for (const auto& bytes : port.written())
-            frames.emplace_back(bytes.begin() + 1, bytes.end() - 1);
-        for (auto& frame : frames) {
-            for (auto& b : frame)
-                b &= 127;
-        }
-        return frames;
-    }
     void answerEverything(int frames)
     {
         for (int i = 0; i < frames; ++i)
@@ -94,7 +71,7 @@ private slots:
         Frames expected{{}};
         expected.insert(expected.end(), frames.begin(), frames.end());
         expected.push_back({});
-        QCOMPARE(d.sent(), expected);
+        QCOMPARE(d.port.writtenValues(), expected);
         QVERIFY(d.messages.shown().isEmpty());
     }
 
@@ -108,7 +85,7 @@ private slots:
         for (std::uint8_t n = 0; n < 8; ++n)
             expected.push_back({0, static_cast<std::uint8_t>(64 + n), 96, 5, 30});
         expected.push_back({});
-        QCOMPARE(d.sent(), expected);
+        QCOMPARE(d.port.writtenValues(), expected);
     }
 
     void interfaceFrameCarriesItsCount()
@@ -117,7 +94,7 @@ private slots:
         d.answerEverything(6);
         d.dispatcher.SendModuleCommand(kInterfaceModule, 3, 5, 66, 9);
         d.dispatcher.SendModuleCommand(kInterfaceModule, 4, 6, 8, 2);
-        QCOMPARE(d.sent(), (Frames{{}, {1, 5, 66}, {}, {}, {1, 6, 8, 2}, {}}));
+        QCOMPARE(d.port.writtenValues(), (Frames{{}, {1, 5, 66}, {}, {}, {1, 6, 8, 2}, {}}));
     }
 
     void refusals()
@@ -130,7 +107,7 @@ private slots:
         d.dispatcher.SendModuleCommand(kPowerModules, 1, 64, 0, 0);
         const QString unregistered = QStringLiteral("Please request Status first to register modules");
         QCOMPARE(d.messages.texts(), (QStringList{unregistered, unregistered}));
-        QCOMPARE(d.sent(), (Frames{{}, {}, {}, {}})); // only the bracketing empty frames
+        QCOMPARE(d.port.writtenValues(), (Frames{{}, {}, {}, {}})); // only the bracketing empty frames
 
         d.port.close();
         d.dispatcher.SendModuleCommand(kInterfaceModule, 3, 5, 0, 0);
@@ -146,7 +123,7 @@ private slots:
         d.port.queueReply(ReplyFrame({}));
         d.port.queueSilence(); // module address 1
         d.dispatcher.SendModuleCommand(kPowerModules, 1, 64, 0, 0);
-        QCOMPARE(d.sent(), (Frames{{}, {0, 64, 64}, {0, 65, 64}})); // no further module, no closing frame
+        QCOMPARE(d.port.writtenValues(), (Frames{{}, {0, 64, 64}, {0, 65, 64}})); // no further module, no closing frame
         QCOMPARE(d.messages.texts(), QStringList{QStringLiteral("Geen antwoord van Velmar")});
     }
 
@@ -155,7 +132,7 @@ private slots:
         Dispatch d;
         d.port.queueSilence();
         d.dispatcher.SendModuleCommand(kTrackModules, 3, 8, 15, 5);
-        QCOMPARE(d.sent(), Frames{{}});
+        QCOMPARE(d.port.writtenValues(), Frames{{}});
         QCOMPARE(d.messages.texts(), QStringList{QStringLiteral("Geen antwoord van Velmar")});
     }
 };

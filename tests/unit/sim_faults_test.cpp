@@ -1,6 +1,7 @@
 // Faults on demand: each switch strikes the number of times it was set to and then
 // stops, and wire-time emulation spreads a reply over the line's byte times.
 
+#include "frames.h"
 #include "sim_exchange.h"
 
 #include "core/velmar_system.h"
@@ -8,7 +9,6 @@
 #include <QTest>
 
 using namespace velmar::sim;
-using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 

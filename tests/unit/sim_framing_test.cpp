@@ -1,6 +1,7 @@
 // The simulator's side of the line: which bytes it takes for frames, and the shape
 // of every reply it sends back.
 
+#include "frames.h"
 #include "sim_exchange.h"
 
 #include "core/reply_frame.h"
@@ -9,11 +10,6 @@
 #include <QTest>
 
 using namespace velmar::sim;
-using Bytes = std::vector<std::uint8_t>;
-using Frames = std::vector<Bytes>;
-
-Q_DECLARE_METATYPE(Bytes)
-Q_DECLARE_METATYPE(Frames)
 
 namespace {
 

@@ -2,6 +2,7 @@
 // requests, the per-module state requests, configuration writes, "Reset Fault", the stop
 // bit, and the decoder function frames it passes on to the track.
 
+#include "frames.h"
 #include "sim_exchange.h"
 
 #include "core/decoder_functions.h"
@@ -10,9 +11,6 @@
 #include <QTest>
 
 using namespace velmar::sim;
-using Bytes = std::vector<std::uint8_t>;
-
-Q_DECLARE_METATYPE(Bytes)
 
 namespace {
 

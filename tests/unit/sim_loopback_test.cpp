@@ -2,6 +2,7 @@
 // the fake clock reaches their arrival, so waits cost no real time.
 
 #include "fake_clock.h"
+#include "frames.h"
 #include "loopback_port.h"
 #include "sim_exchange.h"
 
@@ -10,7 +11,6 @@
 #include <QTest>
 
 using namespace velmar::sim;
-using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
@@ -68,7 +68,7 @@ void SimLoopbackTest::replyFollowsTheRequestWithoutWireTime()
     port.open(1);
     QVERIFY(port.writeBytes(ProtocolFrame));
     QCOMPARE(port.bytesWaiting(), static_cast<int>(ProtocolReplyBytes));
-    QCOMPARE(port.writes(), std::vector<Bytes>{ProtocolFrame});
+    QCOMPARE(port.writes(), Frames{ProtocolFrame});
     // Only the request's own wire time passes, so a deadline is always reached.
     QCOMPARE(clock.now(), RequestSeconds);
 }

@@ -2,6 +2,7 @@
 // "Erase All", and the queries of the configuration report with their answer shapes,
 // answered in the query's own reply or in a later one.
 
+#include "frames.h"
 #include "sim_exchange.h"
 
 #include "core/velmar_system.h"
@@ -9,9 +10,6 @@
 #include <QTest>
 
 using namespace velmar::sim;
-using Bytes = std::vector<std::uint8_t>;
-
-Q_DECLARE_METATYPE(Bytes)
 
 namespace {
 
@@ -120,7 +118,7 @@ void SimPowerTest::laterAnswersRideOnTheNextReply()
 void SimPowerTest::fullReportOfEveryDevice()
 {
     VelmarSystem system(describeSystem(System));
-    std::vector<Bytes> answers;
+    Frames answers;
     const auto take = [&](const SimReply& r) {
         QVERIFY(r.checkOk);
         if (!r.values.empty())

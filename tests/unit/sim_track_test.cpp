@@ -2,6 +2,7 @@
 // empty frame, "Erase All" restores the defaults, and parameter 15 tells a Kv-E or KvAx
 // module's clock state from a Nebo-r's address.
 
+#include "frames.h"
 #include "sim_exchange.h"
 
 #include "core/velmar_system.h"
@@ -9,9 +10,6 @@
 #include <QTest>
 
 using namespace velmar::sim;
-using Bytes = std::vector<std::uint8_t>;
-
-Q_DECLARE_METATYPE(Bytes)
 
 namespace {
 
