@@ -1,5 +1,7 @@
 #include "modules/power/fz_report_format.h"
 
+#include "link/frame.h"
+
 namespace velmar {
 
 namespace {
@@ -17,7 +19,7 @@ QString FormatFzTiming(std::uint8_t t)
 {
     if (t == 0)
         return QStringLiteral(" Default");
-    const int milliseconds = (t & 127) * 100 / 6;
+    const int milliseconds = (t & kMaxDataValue) * 100 / 6;
     return (kNineSpaces + QString::number(milliseconds) + QStringLiteral("ms")).right(8);
 }
 
