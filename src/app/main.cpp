@@ -1,8 +1,10 @@
 #include "app/desktop_tool.h"
+#include "link/serial_permission.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <cstdio>
@@ -40,6 +42,12 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "velmarconfig: %s\n", qPrintable(warning));
 
     tool.window().show();
+    if (const auto hint = velmar::DialoutHint(tool.catalog(), parser.isSet(portOption))) {
+        auto* box = new QMessageBox(QMessageBox::Information, QApplication::applicationDisplayName(), *hint,
+                                    QMessageBox::Ok, &tool.window());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open(); // not modal to the program, so --quit-when-shown still quits
+    }
     if (parser.isSet(quitWhenShown))
         QTimer::singleShot(0, &app, &QApplication::quit);
     return app.exec();

@@ -1,5 +1,7 @@
 #include "link/qt_serial_port.h"
 
+#include "link/serial_permission.h"
+
 #include <QFileInfo>
 
 namespace velmar {
@@ -10,10 +12,7 @@ QString openFailureReason(const QString& path, QSerialPort::SerialPortError erro
 {
     switch (error) {
     case QSerialPort::PermissionError:
-        return QStringLiteral("No permission to use %1. On Linux, serial devices belong to the group "
-                              "'dialout': add your user to it (sudo usermod -aG dialout $USER), then log "
-                              "out and in again. (%2)")
-            .arg(path, systemText);
+        return QStringLiteral("No permission to use %1: %2. (%3)").arg(path, DialoutAdvice(), systemText);
     case QSerialPort::DeviceNotFoundError:
         return QStringLiteral("%1 does not exist (is the adapter plugged in?). (%2)").arg(path, systemText);
     case QSerialPort::OpenError:

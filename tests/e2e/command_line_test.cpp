@@ -1,5 +1,8 @@
-// The velmarconfig program itself: its options, and --port values a user may get wrong.
+// The programs themselves: their options, the manual pages that describe them, and
+// --port values a user may get wrong.
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -10,13 +13,48 @@ struct Run {
     QString err;
 };
 
+Run runProgram(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(20000);
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
 Run runTool(const QStringList& arguments)
 {
-    QProcess tool;
-    tool.start(QStringLiteral(VELMAR_TOOL_BINARY), arguments);
-    tool.waitForFinished(20000);
-    return {tool.exitCode(), QString::fromLocal8Bit(tool.readAllStandardOutput()),
-            QString::fromLocal8Bit(tool.readAllStandardError())};
+    return runProgram(QStringLiteral(VELMAR_TOOL_BINARY), arguments);
+}
+
+// The option names of a --help text: "-h", "--help", "--port", ... from lines such as
+// "  -h, --help         Displays ..." and "  --port <N=DEVICE>  Make ...".
+QStringList optionsOf(const QString& help)
+{
+    QStringList names;
+    static const QRegularExpression optionLine(QStringLiteral("^  (-\\S.*?)(?:  |$)"),
+                                               QRegularExpression::MultilineOption);
+    static const QRegularExpression name(QStringLiteral("^--?[\\w?][\\w-]*"));
+    for (const auto& line : optionLine.globalMatch(help)) {
+        for (const QString& part : line.captured(1).split(QStringLiteral(", "))) {
+            const auto found = name.match(part);
+            if (found.hasMatch())
+                names << found.captured();
+        }
+    }
+    return names;
+}
+
+// The words of a manual page's source as a reader sees them: roff's minus signs and
+// font changes taken out.
+QString manualPageText(const QString& path)
+{
+    QFile page(path);
+    if (!page.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(page.readAll())
+        .replace(QStringLiteral("\\-"), QStringLiteral("-"))
+        .remove(QRegularExpression(QStringLiteral("\\\\f[BIRP]")));
 }
 
 } // namespace
@@ -32,6 +70,32 @@ private slots:
         const Run version = runTool({QStringLiteral("--version")});
         QCOMPARE(version.exitCode, 0);
         QVERIFY(version.out.contains(QStringLiteral("velmarconfig 1.32")));
+    }
+
+    // The pages are written by hand; this keeps them and the options in step.
+    void everyOptionIsInTheManualPage_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("velmarconfig") << QStringLiteral(VELMAR_TOOL_BINARY) << "velmarconfig.1";
+        QTest::newRow("velmar-sim") << QStringLiteral(VELMAR_SIM_BINARY) << "velmar-sim.1";
+    }
+    void everyOptionIsInTheManualPage()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, page);
+        const Run help = runProgram(program, {QStringLiteral("--help")});
+        QCOMPARE(help.exitCode, 0);
+        const QStringList options = optionsOf(help.out);
+        QVERIFY2(options.contains(QStringLiteral("--help")), qPrintable(help.out));
+        const QString text = manualPageText(QStringLiteral(VELMAR_SOURCE_DIR "/docs/man/") + page);
+        QVERIFY2(text.contains(QStringLiteral(".SH OPTIONS")), qPrintable(page));
+        for (const QString& option : options) {
+            // As a word of its own: "--split" is not found in "--split-pause".
+            const QRegularExpression word(QStringLiteral("(^|[^\\w-])%1($|[^\\w-])")
+                                              .arg(QRegularExpression::escape(option)));
+            QVERIFY2(text.contains(word), qPrintable(page + QStringLiteral(" does not describe ") + option));
+        }
     }
 
     void badPortValuesAreReportedAndTheToolStillStarts_data()
