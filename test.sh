@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test twice: in a normal build and
-# in a build with AddressSanitizer and UndefinedBehaviorSanitizer. No display needed.
+# in a build with AddressSanitizer and UndefinedBehaviorSanitizer; makes and checks the
+# Debian package from the normal build. No display needed.
 source "$(dirname "$0")/scripts/common.sh"
 cd "$VELMAR_ROOT"
 
@@ -16,6 +17,8 @@ echo "== Build (warnings as errors)"
 build build RelWithDebInfo -DCMAKE_CXX_FLAGS=-Werror
 echo "== Tests"
 (cd build && ctest --output-on-failure -j "$(nproc)")
+echo "== Debian package, made from that build and checked"
+./package.sh --from build
 
 echo "== Build with AddressSanitizer and UndefinedBehaviorSanitizer"
 build build-asan Debug -DVELMAR_SANITIZE=ON
