@@ -32,9 +32,27 @@ int main(int argc, char* argv[])
         QStringLiteral("N=DEVICE"));
     const QCommandLineOption quitWhenShown(QStringLiteral("quit-when-shown"),
                                            QStringLiteral("Quit as soon as the window is shown (for timing start-up)."));
+    const QCommandLineOption logFileOption(
+        QStringLiteral("log-file"),
+        QStringLiteral("Append every line of the message log, with date and time, to FILE as it happens."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption logFileMaxOption(
+        QStringLiteral("log-file-max"),
+        QStringLiteral("Once FILE passes MB megabytes it is renamed to FILE.1 and a new one begins (default 50)."),
+        QStringLiteral("MB"), QStringLiteral("50"));
     parser.addOption(portOption);
+    parser.addOption(logFileOption);
+    parser.addOption(logFileMaxOption);
     parser.addOption(quitWhenShown);
     parser.process(app);
+
+    bool isNumber = false;
+    const double maxMegabytes = parser.value(logFileMaxOption).toDouble(&isNumber);
+    if (!isNumber || maxMegabytes <= 0) {
+        std::fprintf(stderr, "velmarconfig: --log-file-max %s: expected a size in megabytes above 0\n",
+                     qPrintable(parser.value(logFileMaxOption)));
+        return 2;
+    }
 
     QStringList warnings;
     velmar::DesktopTool tool(parser.values(portOption), warnings);
@@ -47,6 +65,13 @@ int main(int argc, char* argv[])
                                     QMessageBox::Ok, &tool.window());
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open(); // not modal to the program, so --quit-when-shown still quits
+    }
+    if (parser.isSet(logFileOption)) {
+        QString error;
+        if (!tool.recordLog(parser.value(logFileOption), static_cast<qint64>(maxMegabytes * 1024 * 1024), error)) {
+            std::fprintf(stderr, "velmarconfig: %s; the tool goes on without it\n", qPrintable(error));
+            tool.window().showWhenIdle(error + QStringLiteral("; the tool goes on without it."));
+        }
     }
     if (parser.isSet(quitWhenShown))
         QTimer::singleShot(0, &app, &QApplication::quit);

@@ -21,10 +21,15 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
+
+#include <utility>
 
 namespace velmar {
 
 namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
 
 enum TabPage { kTrackTab = 0, kPowerTab = 1, kInterfaceTab = 2 };
 
@@ -42,7 +47,7 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
     dialogFont.setPointSize(8);
     setFont(dialogFont);
 
-    log_ = new MessageLog(this);
+    log_ = new MessageLog(this, &messages_);
     link_ = std::make_unique<Link>(port_, clock, messages_, *log_);
     dispatcher_ = std::make_unique<ModuleCommandDispatcher>(*link_);
     session_ = std::make_unique<Session>(Session{*link_, *dispatcher_, registry_});
@@ -67,6 +72,7 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
         if (closeWhenIdle_)
             close();
     });
+    connect(link_.get(), &Link::portLost, this, &MainWindow::portLost);
 
     ScanPorts();
 }
@@ -94,6 +100,14 @@ void MainWindow::buildTopRow()
     cmdRefresh_->setObjectName(QStringLiteral("cmdRefresh"));
     twips::place(cmdRefresh_, 2040, 180, 1335, 375);
     connect(cmdRefresh_, &QPushButton::clicked, this, &MainWindow::cmdRefresh_Click);
+
+    // Not part of the top row's design, which has no room left: it sits in the free
+    // end of the tab row, below "Status".
+    chkReconnect_ = new QCheckBox(QStringLiteral("Reconnect"), this);
+    chkReconnect_->setObjectName(QStringLiteral("chkReconnect"));
+    chkReconnect_->setToolTip(tr("When the adapter of the open port is unplugged and comes back, open it again "
+                                 "without asking"));
+    twips::place(chkReconnect_, 6240, 840, 1215, 255);
 
     checkStop_ = new QCheckBox(QStringLiteral("Stop"), this);
     checkStop_->setObjectName(QStringLiteral("Check_Stop"));
@@ -140,9 +154,7 @@ void MainWindow::ScanPorts()
         const QString device = describePort_ ? describePort_(number) : QString();
         if (port_.open(number, &reason)) {
             port_.close();
-            cboPort_->addItem(QStringLiteral(" %1").arg(number));
-            if (!device.isEmpty())
-                cboPort_->setItemData(cboPort_->count() - 1, device, Qt::ToolTipRole);
+            addPortEntry(number);
         } else if (!device.isEmpty()) {
             unusable << tr("Port %1 (%2) cannot be used: %3").arg(number).arg(device, reason);
         }
@@ -157,8 +169,84 @@ void MainWindow::ScanPorts()
     cboPort_->setToolTip(tip);
 }
 
+int MainWindow::portEntry(int number) const
+{
+    for (int index = 0; index < cboPort_->count(); ++index) {
+        if (cboPort_->itemText(index).trimmed().toInt() == number)
+            return index;
+    }
+    return -1;
+}
+
+void MainWindow::addPortEntry(int number)
+{
+    int at = 0;
+    while (at < cboPort_->count() && cboPort_->itemText(at).trimmed().toInt() < number)
+        ++at;
+    const bool noneSelected = cboPort_->currentIndex() < 0;
+    cboPort_->insertItem(at, QStringLiteral(" %1").arg(number));
+    const QString device = describePort_ ? describePort_(number) : QString();
+    if (!device.isEmpty())
+        cboPort_->setItemData(at, device, Qt::ToolTipRole);
+    if (noneSelected) // the first entry of an empty list would otherwise become the selection
+        cboPort_->setCurrentIndex(-1);
+}
+
+void MainWindow::deviceAppeared(int number)
+{
+    if (portEntry(number) < 0)
+        addPortEntry(number);
+    if (number == lostPort_ && !port_.isOpen())
+        reopenLostPort();
+}
+
+void MainWindow::deviceDisappeared(int number)
+{
+    const int index = portEntry(number);
+    if (index < 0)
+        return;
+    const bool selected = index == cboPort_->currentIndex();
+    cboPort_->removeItem(index);
+    if (selected)
+        cboPort_->setCurrentIndex(-1);
+}
+
+void MainWindow::showWhenIdle(const QString& text)
+{
+    if (!link_->busy()) {
+        messages_.show(text, MessageIcon::Exclamation);
+        return;
+    }
+    QTimer::singleShot(Link::kKeepAliveMs, this, [this, text] { showWhenIdle(text); });
+}
+
+void MainWindow::portLost(int number)
+{
+    lostPort_ = number;
+    deviceDisappeared(number);
+}
+
+void MainWindow::reopenLostPort()
+{
+    const int number = std::exchange(lostPort_, 0);
+    const QString device = describePort_ ? describePort_(number) : QString();
+    const QString port = device.isEmpty() ? QString::number(number) : QStringLiteral("%1 (%2)").arg(number).arg(device);
+    log_->append(QStringLiteral("-- port %1 is back").arg(port) + kLineBreak);
+    if (!chkReconnect_->isChecked()
+        && messages_.show(tr("The device of port %1 is back. Open the port again?").arg(port), MessageIcon::None,
+                          MessageButtons::YesNo)
+               != MessageAnswer::Yes)
+        return;
+    const int index = portEntry(number);
+    cboPort_->setCurrentIndex(index);
+    cboPort_Click(index);
+    if (port_.isOpen())
+        log_->append(QStringLiteral("-- port %1 reopened").arg(number) + kLineBreak);
+}
+
 void MainWindow::cboPort_Click(int index)
 {
+    lostPort_ = 0;
     if (port_.isOpen()) {
         port_.close();
         link_->Timer1().stop();
@@ -167,13 +255,16 @@ void MainWindow::cboPort_Click(int index)
     if (number <= 0)
         return;
     QString reason;
-    if (!port_.open(number, &reason))
+    if (port_.open(number, &reason))
+        emit portOpened(number);
+    else
         messages_.show(QStringLiteral("Fout bij openen COM poort"), MessageIcon::Exclamation, MessageButtons::Ok,
                        reason);
 }
 
 void MainWindow::cmdRefresh_Click()
 {
+    lostPort_ = 0;
     if (port_.isOpen())
         port_.close();
     ScanPorts();

@@ -47,6 +47,19 @@ public:
 
     void ScanPorts();
 
+    // A serial device came or went (the port watch says so): its entry in the port
+    // list comes or goes, the selection and the open port stay as they are. The device
+    // of a port lost while open that comes back is offered to be opened again, or is
+    // opened again at once with "Reconnect" ticked.
+    void deviceAppeared(int number);
+    void deviceDisappeared(int number);
+    // A warning (exclamation icon) shown at once, or when the running exchange has ended.
+    void showWhenIdle(const QString& text);
+
+signals:
+    // The user's choice opened this port.
+    void portOpened(int number);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +71,10 @@ private:
     void cmdRefresh_Click();
     void cmdReset_Click();
     void lblCom_DblClick();
+    int portEntry(int number) const;
+    void addPortEntry(int number);
+    void portLost(int number);
+    void reopenLostPort();
 
     SerialPort& port_;
     MessageBoxes& messages_;
@@ -69,10 +86,12 @@ private:
     std::unique_ptr<Session> session_;
     std::unique_ptr<StatusQuery> statusQuery_;
     bool closeWhenIdle_ = false;
+    int lostPort_ = 0; // the port whose device went away while open, until it is back or another is chosen
 
     QLabel* lblCom_ = nullptr;
     QComboBox* cboPort_ = nullptr;
     QPushButton* cmdRefresh_ = nullptr;
+    QCheckBox* chkReconnect_ = nullptr;
     QCheckBox* checkStop_ = nullptr;
     QPushButton* cmdReset_ = nullptr;
     QPushButton* cmdStatus_ = nullptr;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace velmar {
 
@@ -33,6 +34,29 @@ Link::Link(SerialPort& port, Clock& clock, MessageBoxes& messages, MessageLog& l
     timer1_.setObjectName(QStringLiteral("Timer1"));
     timer1_.setInterval(kKeepAliveMs);
     connect(&timer1_, &QTimer::timeout, this, &Link::Timer1_Timer);
+    port_.setLostHandler([this](int number, const QString& device) { onPortLost(number, device); });
+}
+
+QString LostPortText(int number, const QString& device)
+{
+    return QStringLiteral("Port %1 is closed: its device %2 went away (adapter unplugged?).").arg(number).arg(device);
+}
+
+void Link::onPortLost(int number, const QString& device)
+{
+    pendingLoss_ = Loss{number, device};
+    // In the middle of an exchange the exchange itself tells, in place of its own message.
+    if (!exchanging_)
+        reportLoss();
+}
+
+void Link::reportLoss()
+{
+    const Loss loss = *std::exchange(pendingLoss_, std::nullopt);
+    timer1_.stop();
+    log_.append(QStringLiteral("-- port %1 closed: %2 went away").arg(loss.number).arg(loss.device) + kLineBreak);
+    messages_.show(LostPortText(loss.number, loss.device), MessageIcon::Exclamation);
+    emit portLost(loss.number, loss.device);
 }
 
 bool Link::SendFrame(std::initializer_list<std::uint8_t> values)
@@ -60,6 +84,9 @@ bool Link::SendFrame(std::uint8_t count, const DataValues& values)
         return false;
     }
 
+    if (!port_.isOpen())
+        return false;
+
     timer1_.stop();
     exchanging_ = true;
     while (port_.bytesWaiting() > 0)
@@ -74,8 +101,14 @@ bool Link::SendFrame(std::uint8_t count, const DataValues& values)
     const QString reply = ReadReply();
     exchanging_ = false;
     if (reply.isEmpty()) {
-        messages_.show(kNoAnswer, MessageIcon::Exclamation);
-        log_.append(kLineBreak);
+        if (pendingLoss_) {
+            if (count > 0)
+                log_.append(kLineBreak);
+            reportLoss();
+        } else {
+            messages_.show(kNoAnswer, MessageIcon::Exclamation);
+            log_.append(kLineBreak);
+        }
         releaseClosesWhenIdle();
         return false;
     }
@@ -87,6 +120,8 @@ bool Link::SendFrame(std::uint8_t count, const DataValues& values)
             kvReplyHandler_();
     }
     timer1_.start();
+    if (pendingLoss_) // the reply was in, then the device went
+        reportLoss();
     releaseClosesWhenIdle();
     return true;
 }

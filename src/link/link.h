@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 
 namespace velmar {
 
@@ -16,6 +17,9 @@ class Clock;
 class MessageBoxes;
 class MessageLog;
 class SerialPort;
+
+// The message for a device that went away under the open port.
+QString LostPortText(int number, const QString& device);
 
 // The only code that writes to and reads from the serial line: one frame out, one
 // reply back, both logged; and the keep-alive that exchanges empty frames while idle.
@@ -28,9 +32,10 @@ public:
     Link(SerialPort& port, Clock& clock, MessageBoxes& messages, MessageLog& log, QObject* parent = nullptr);
 
     // Exchanges one frame carrying values[0 .. count-1]. True when a valid reply came
-    // back (it is then in replyBytes()); on false "Geen antwoord van Velmar" was shown.
-    // A frame that cannot be carried (count above 7, a value above 127) is refused
-    // before anything is written.
+    // back (it is then in replyBytes()); on false "Geen antwoord van Velmar" was shown,
+    // or, when the device went away, a message naming it. A frame that cannot be
+    // carried (count above 7, a value above 127) is refused before anything is
+    // written, and so is any frame once the port is closed (the loss was told).
     bool SendFrame(std::uint8_t count, const DataValues& values);
     bool SendFrame(std::initializer_list<std::uint8_t> values);
     bool sendEmptyFrame() { return SendFrame(0, DataValues{}); }
@@ -69,9 +74,19 @@ public:
 signals:
     // The last running sequence has ended.
     void idle();
+    // The device of the open port went away; the user has been told, the port is
+    // closed and the keep-alive stopped.
+    void portLost(int number, const QString& device);
 
 private:
+    struct Loss {
+        int number;
+        QString device;
+    };
+
     QString ReadReply();
+    void onPortLost(int number, const QString& device);
+    void reportLoss();
     bool isKvReplyShape() const;
     void endSequence();
     void releaseClosesWhenIdle();
@@ -86,6 +101,7 @@ private:
     std::function<void()> kvReplyHandler_;
     ReplyBytes replyBytes_{};
     ReplyCollector collector_{replyBytes_};
+    std::optional<Loss> pendingLoss_;
     std::uint8_t seqToggle_ = 0;
     int sequenceDepth_ = 0;
     bool exchanging_ = false;

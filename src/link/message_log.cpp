@@ -1,10 +1,16 @@
 #include "link/message_log.h"
 
+#include "link/log_record.h"
+#include "widgets/message_boxes.h"
 #include "widgets/twips.h"
 
+#include <QCheckBox>
+#include <QDateTime>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFont>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScrollBar>
 #include <QTextCursor>
 
@@ -15,9 +21,23 @@ namespace {
 const QString kLineBreak = QStringLiteral("\r\n");
 constexpr qsizetype kMaxUnshown = 1 << 20;
 
+QString askSavePath(QWidget* parent)
+{
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Save Log"), QStringLiteral("velmar-log.txt"),
+                                        QStringLiteral("Text files (*.txt);;All files (*)"));
+}
+
 } // namespace
 
-MessageLog::MessageLog(QWidget* owner) : QObject(owner), owner_(owner) {}
+QString LogTimePrefix(qint64 msecsSinceEpoch)
+{
+    return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch).toString(QStringLiteral("HH:mm:ss.zzz ")); // local time
+}
+
+MessageLog::MessageLog(QWidget* owner, MessageBoxes* messages)
+    : QObject(owner), owner_(owner), messages_(messages), chooseSavePath_(askSavePath)
+{
+}
 
 MessageLog::~MessageLog()
 {
@@ -56,8 +76,20 @@ QDialog* MessageLog::ensureWindow()
     twips::place(clear, 120, 7080, 1215, 375);
     connect(clear, &QPushButton::clicked, this, &MessageLog::clear);
 
+    auto* save = new QPushButton(QStringLiteral("Save Log…"), dialog);
+    save->setObjectName(QStringLiteral("cmdSaveLog"));
+    twips::place(save, 1455, 7080, 1215, 375);
+    connect(save, &QPushButton::clicked, this, &MessageLog::cmdSave_Click);
+
+    auto* times = new QCheckBox(QStringLiteral("Times"), dialog);
+    times->setObjectName(QStringLiteral("chkTimes"));
+    times->setToolTip(QStringLiteral("Start every line with the local time it was logged"));
+    twips::place(times, 2880, 7140, 1095, 255);
+    connect(times, &QCheckBox::toggled, this, &MessageLog::showTimes);
+
     window_ = dialog;
     view_ = view;
+    times_ = times;
     rebuildView_ = true;
     return dialog;
 }
@@ -65,22 +97,39 @@ QDialog* MessageLog::ensureWindow()
 void MessageLog::append(const QString& piece)
 {
     ensureWindow();
-    qsizetype start = 0;
-    while (true) {
-        const qsizetype end = piece.indexOf(kLineBreak, start);
+    const bool withTimes = times_->isChecked();
+    QStringView rest(piece);
+    while (!rest.isEmpty()) {
+        if (!lineOpen_) {
+            lineOpen_ = true;
+            openLine_.started = QDateTime::currentMSecsSinceEpoch();
+            if (record_)
+                record_->beginLine(openLine_.started);
+            if (withTimes && !rebuildView_)
+                unshown_ += LogTimePrefix(openLine_.started);
+        }
+        const qsizetype end = rest.indexOf(kLineBreak);
+        const QStringView part = end < 0 ? rest : rest.left(end);
+        openLine_.text += part;
+        if (record_)
+            record_->add(part);
+        if (!rebuildView_)
+            unshown_ += part;
         if (end < 0)
             break;
-        openLine_ += QStringView(piece).mid(start, end - start);
-        lines_.push_back(std::exchange(openLine_, QString()));
+        lines_.push_back(std::exchange(openLine_, Line{0, {}}));
+        lineOpen_ = false;
         if (lines_.size() > kMaxLines)
             lines_.pop_front();
-        start = end + kLineBreak.size();
+        if (record_)
+            record_->endLine();
+        if (!rebuildView_)
+            unshown_ += QLatin1Char('\n');
+        rest = rest.mid(end + kLineBreak.size());
     }
-    openLine_ += QStringView(piece).mid(start);
 
     if (rebuildView_)
         return;
-    unshown_ += piece;
     if (unshown_.size() > kMaxUnshown) {
         unshown_.clear();
         rebuildView_ = true;
@@ -89,27 +138,49 @@ void MessageLog::append(const QString& piece)
         bringViewUpToDate();
 }
 
+QString MessageLog::viewText(const Line& line) const
+{
+    return times_ && times_->isChecked() ? LogTimePrefix(line.started) + line.text : line.text;
+}
+
 void MessageLog::bringViewUpToDate()
 {
     QScrollBar* scroll = view_->verticalScrollBar();
     const bool atEnd = scroll->value() == scroll->maximum();
     if (rebuildView_) {
-        view_->setPlainText(text());
+        QString all;
+        for (const Line& line : lines_) {
+            all += viewText(line);
+            all += QLatin1Char('\n');
+        }
+        if (lineOpen_)
+            all += viewText(openLine_);
+        view_->setPlainText(all);
         rebuildView_ = false;
     } else if (!unshown_.isEmpty()) {
         QTextCursor cursor(view_->document());
         cursor.movePosition(QTextCursor::End);
-        cursor.insertText(QString(unshown_).replace(kLineBreak, QStringLiteral("\n")));
+        cursor.insertText(unshown_);
     }
     unshown_.clear();
     if (atEnd)
         scroll->setValue(scroll->maximum());
 }
 
+void MessageLog::showTimes(bool)
+{
+    // The times were kept with every line; ticking the box only changes the view.
+    unshown_.clear();
+    rebuildView_ = true;
+    if (window_->isVisible())
+        bringViewUpToDate();
+}
+
 void MessageLog::clear()
 {
     lines_.clear();
-    openLine_.clear();
+    openLine_ = Line{0, {}};
+    lineOpen_ = false;
     unshown_.clear();
     rebuildView_ = false;
     if (view_)
@@ -119,16 +190,46 @@ void MessageLog::clear()
 QString MessageLog::text() const
 {
     QString all;
-    qsizetype size = openLine_.size();
-    for (const QString& line : lines_)
-        size += line.size() + 1;
+    qsizetype size = openLine_.text.size();
+    for (const Line& line : lines_)
+        size += line.text.size() + 1;
     all.reserve(size);
-    for (const QString& line : lines_) {
-        all += line;
+    for (const Line& line : lines_) {
+        all += line.text;
         all += QLatin1Char('\n');
     }
-    all += openLine_;
+    all += openLine_.text;
     return all;
+}
+
+bool MessageLog::save(const QString& path, QString& error)
+{
+    bringViewUpToDate();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    QString shown = view_->toPlainText();
+    if (!shown.isEmpty() && !shown.endsWith(QLatin1Char('\n')))
+        shown += QLatin1Char('\n');
+    file.write(shown.toUtf8());
+    if (!file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void MessageLog::cmdSave_Click()
+{
+    const QString path = chooseSavePath_ ? chooseSavePath_(window_) : QString();
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!save(path, error) && messages_)
+        messages_->show(QStringLiteral("The log could not be saved to %1: %2").arg(path, error),
+                        MessageIcon::Exclamation);
 }
 
 void MessageLog::showWindow()

@@ -1,5 +1,7 @@
 #include "link/port_catalog.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSerialPortInfo>
 
 #include <algorithm>
@@ -29,15 +31,41 @@ std::pair<QString, int> nameAndNumber(const QString& path)
     return {stem, digits > 0 ? path.right(digits).toInt() : -1};
 }
 
+QString kernelName(const PortDevice& device)
+{
+    return device.node.isEmpty() ? device.path : device.node;
+}
+
+// The /dev/serial/by-id links, each with the device it points to.
+std::vector<PortDevice> byIdLinks(const QString& deviceRoot)
+{
+    std::vector<PortDevice> links;
+    const QDir byId(deviceRoot + QStringLiteral("/serial/by-id"));
+    for (const QFileInfo& entry : byId.entryInfoList(QDir::Files | QDir::System, QDir::Name)) {
+        const QString target = entry.canonicalFilePath();
+        if (!target.isEmpty())
+            links.push_back({entry.absoluteFilePath(), {}, target});
+    }
+    return links;
+}
+
 } // namespace
 
 bool DeviceOrder(const PortDevice& a, const PortDevice& b)
 {
-    const int rankA = deviceRank(a.path);
-    const int rankB = deviceRank(b.path);
+    const QString nameA = kernelName(a);
+    const QString nameB = kernelName(b);
+    const int rankA = deviceRank(nameA);
+    const int rankB = deviceRank(nameB);
     if (rankA != rankB)
         return rankA < rankB;
-    return nameAndNumber(a.path) < nameAndNumber(b.path);
+    return nameAndNumber(nameA) < nameAndNumber(nameB);
+}
+
+bool DevicePresent(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && info.isReadable() && info.isWritable();
 }
 
 void PortCatalog::map(int number, PortDevice device)
@@ -58,10 +86,7 @@ void PortCatalog::fillFrom(std::vector<PortDevice> found)
     std::sort(found.begin(), found.end(), DeviceOrder);
     int number = kFirstNumber;
     for (const PortDevice& device : found) {
-        const bool alreadyMapped = std::any_of(devices_.begin(), devices_.end(), [&](const auto& entry) {
-            return entry.second.path == device.path;
-        });
-        if (alreadyMapped)
+        if (numberOf(device) > 0)
             continue;
         while (number <= kLastNumber && devices_.count(number) > 0)
             ++number;
@@ -71,14 +96,56 @@ void PortCatalog::fillFrom(std::vector<PortDevice> found)
     }
 }
 
-std::vector<PortDevice> PortCatalog::discover()
+int PortCatalog::add(PortDevice device)
 {
+    if (const int known = numberOf(device))
+        return known;
+    for (int number = kFirstNumber; number <= kLastNumber; ++number) {
+        if (devices_.count(number) == 0) {
+            devices_[number] = std::move(device);
+            return number;
+        }
+    }
+    return 0;
+}
+
+int PortCatalog::numberOf(const PortDevice& device) const
+{
+    for (const auto& [number, known] : devices_) {
+        if (known.path == device.path || (!device.node.isEmpty() && known.path == device.node))
+            return number;
+    }
+    return 0;
+}
+
+std::vector<PortDevice> PortCatalog::discover(const QString& deviceRoot)
+{
+    const std::vector<PortDevice> links = byIdLinks(deviceRoot);
     std::vector<PortDevice> found;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
         QString description = info.description();
         if (!info.manufacturer().isEmpty())
             description = description.isEmpty() ? info.manufacturer() : description + QStringLiteral(", ") + info.manufacturer();
-        found.push_back({info.systemLocation(), description});
+        const QString node = info.systemLocation();
+        const auto link = std::find_if(links.begin(), links.end(), [&](const PortDevice& l) { return l.node == node; });
+        if (link != links.end())
+            found.push_back({link->path, description, node});
+        else
+            found.push_back({node, description});
+    }
+    return found;
+}
+
+std::vector<PortDevice> PortCatalog::discoverPluggable(const QString& deviceRoot)
+{
+    std::vector<PortDevice> found = byIdLinks(deviceRoot);
+    const QDir root(deviceRoot);
+    const QStringList patterns{QStringLiteral("ttyUSB*"), QStringLiteral("ttyACM*")};
+    for (const QFileInfo& entry : root.entryInfoList(patterns, QDir::Files | QDir::System, QDir::Name)) {
+        const QString node = entry.absoluteFilePath();
+        const bool linked = std::any_of(found.begin(), found.end(), [&](const PortDevice& d) { return d.node == node; });
+        if (!linked)
+            found.push_back({node, {}});
     }
     return found;
 }

@@ -22,11 +22,25 @@ QString openFailureReason(const QString& path, QSerialPort::SerialPortError erro
     }
 }
 
+bool isLoss(QSerialPort::SerialPortError error)
+{
+    return error == QSerialPort::ResourceError || error == QSerialPort::ReadError || error == QSerialPort::WriteError;
+}
+
 } // namespace
 
 QtSerialPort::QtSerialPort(const PortCatalog& catalog) : catalog_(catalog)
 {
     port_.setReadBufferSize(4096);
+    // While the line is idle the port's own read notifier sees a hang-up first. It is
+    // handled once the notifier has returned: closing the port inside its signal
+    // would pull the notifier from under it.
+    QObject::connect(&port_, &QSerialPort::errorOccurred, &port_, [this](QSerialPort::SerialPortError error) {
+        if (!isLoss(error))
+            return;
+        QMetaObject::invokeMethod(
+            &port_, [this] { lost(); }, Qt::QueuedConnection);
+    });
 }
 
 bool QtSerialPort::open(int number, QString* reason)
@@ -82,12 +96,22 @@ bool QtSerialPort::lost()
     const auto error = port_.error();
     if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError)
         return false;
-    if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError || error == QSerialPort::WriteError) {
-        close();
+    if (isLoss(error)) {
+        drop();
         return true;
     }
     port_.clearError();
     return false;
+}
+
+void QtSerialPort::drop()
+{
+    if (!port_.isOpen())
+        return;
+    const int number = number_;
+    const auto device = catalog_.device(number);
+    close();
+    reportLost(number, device ? device->path : port_.portName());
 }
 
 int QtSerialPort::bytesWaiting()

@@ -9,7 +9,8 @@ namespace velmar {
 
 // The serial line on a real device: the number the user picked is looked up in the
 // port catalog. A device that disappears (adapter unplugged, simulator ended)
-// closes the port, so the next exchange fails at once instead of waiting.
+// closes the port and is reported, whether an exchange is running or the line is
+// idle, so the next exchange fails at once instead of waiting.
 class QtSerialPort final : public SerialPort {
 public:
     explicit QtSerialPort(const PortCatalog& catalog);
@@ -25,6 +26,7 @@ public:
 
 private:
     bool lost();
+    void drop();
 
     const PortCatalog& catalog_;
     QSerialPort port_;

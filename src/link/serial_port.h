@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace velmar {
@@ -29,6 +30,22 @@ public:
     // Sleeps until at least one byte is waiting or `milliseconds` have passed,
     // without burning the processor. Returns true when a byte is waiting.
     virtual bool waitForBytes(int milliseconds) = 0;
+
+    // Told when the device under the open port goes away (adapter unplugged, the far
+    // end of a pseudo-terminal ended), with the port number and the device's name; the
+    // port is closed by then.
+    using LostHandler = std::function<void(int number, const QString& device)>;
+    void setLostHandler(LostHandler handler) { lostHandler_ = std::move(handler); }
+
+protected:
+    void reportLost(int number, const QString& device)
+    {
+        if (lostHandler_)
+            lostHandler_(number, device);
+    }
+
+private:
+    LostHandler lostHandler_;
 };
 
 } // namespace velmar

@@ -7,9 +7,11 @@
 
 #include "app/desktop_tool.h"
 #include "link/link.h"
+#include "link/message_log.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -49,6 +51,7 @@ public:
     bool simulatorStarted() const { return sim_->started(); }
 
     MainWindow& window() { return tool_->window(); }
+    DesktopTool& tool() { return *tool_; }
     template <typename T = QWidget>
     T* find(const QString& name)
     {
@@ -74,6 +77,9 @@ public:
         QTest::mousePress(find(QStringLiteral("cmdStatus")), Qt::LeftButton, modifiers);
     }
     Frames received() const { return ReceivedFramesInLog(logPath()); }
+    // What the tool says when the simulator, its device, goes away under the open port 1.
+    QString lostText() const { return LostPortText(1, devicePath()); }
+    QString logText() { return window().messageLog().text(); }
     bool receivedFrame(const Bytes& frame) const
     {
         const auto frames = received();
@@ -83,9 +89,11 @@ public:
 
     DialogAnswerer dialogs;
 
+    QString devicePath() const { return dir_.filePath(QStringLiteral("velmar")); }
+    QString filePath(const QString& name) const { return dir_.filePath(name); }
+
 private:
     QString logPath() const { return dir_.filePath(QStringLiteral("sim.log")); }
-    QString devicePath() const { return dir_.filePath(QStringLiteral("velmar")); }
 
     QTemporaryDir dir_;
     QString system_;
@@ -231,7 +239,7 @@ private slots:
         // The simulator ends while the tool waits for a reply.
         QTimer::singleShot(300, [&] { j.stopSimulator(); });
         j.click(QStringLiteral("cmdReset"));
-        QCOMPARE(j.dialogs.texts(), QStringList{kNoAnswer});
+        QCOMPARE(j.dialogs.texts(), QStringList{j.lostText()});
 
         // The simulator is back; the tool idles on the keep-alive when it ends again.
         j.startSimulator();
@@ -243,7 +251,7 @@ private slots:
         QVERIFY(j.dialogs.texts().isEmpty());
         QVERIFY(j.window().link().Timer1().isActive());
         j.stopSimulator();
-        QTRY_COMPARE_WITH_TIMEOUT(j.dialogs.texts(), QStringList{kNoAnswer}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(j.dialogs.texts(), QStringList{j.lostText()}, 5000);
         QTRY_VERIFY(!j.window().link().Timer1().isActive());
 
         // Refresh and a new selection once a simulator serves the device again.
@@ -254,6 +262,73 @@ private slots:
         j.click(QStringLiteral("cmdReset"));
         QVERIFY(j.dialogs.texts().isEmpty());
         QVERIFY(j.receivedFrame({1, 0}));
+    }
+
+    // The simulator is the adapter: killing it pulls the plug, starting it again on the
+    // same link path plugs it back in.
+    void anAdapterPulledOutAndBackIsReopened_data()
+    {
+        QTest::addColumn<bool>("reconnect");
+        QTest::newRow("asked") << false;
+        QTest::newRow("Reconnect ticked") << true;
+    }
+    void anAdapterPulledOutAndBackIsReopened()
+    {
+        QFETCH(bool, reconnect);
+        Journey j(QStringLiteral("demo.json"));
+        j.find<QCheckBox>(QStringLiteral("chkReconnect"))->setChecked(reconnect);
+        j.choose(QStringLiteral("cboPort"), QStringLiteral(" 1"));
+        j.click(QStringLiteral("cmdReset"));
+        QVERIFY(j.window().link().Timer1().isActive());
+
+        j.stopSimulator();
+        // The keep-alive runs into the missing device: one message, port closed, keep-alive off.
+        QTRY_COMPARE_WITH_TIMEOUT(j.dialogs.texts(), QStringList{j.lostText()}, 2000);
+        QVERIFY(!j.window().link().port().isOpen());
+        QVERIFY(!j.window().link().Timer1().isActive());
+        auto* ports = j.find<QComboBox>(QStringLiteral("cboPort"));
+        QCOMPARE(ports->findText(QStringLiteral(" 1")), -1);
+        QVERIFY(j.logText().contains(QStringLiteral("-- port 1 closed: %1 went away").arg(j.devicePath())));
+
+        j.dialogs.clear();
+        j.dialogs.script({QMessageBox::Yes});
+        j.startSimulator();
+        QTRY_VERIFY_WITH_TIMEOUT(j.window().link().port().isOpen(), 3000);
+        QCOMPARE(ports->currentText(), QStringLiteral(" 1"));
+        QCOMPARE(j.dialogs.texts().size(), reconnect ? 0 : 1);
+        QVERIFY(j.logText().contains(QStringLiteral("-- port 1 reopened")));
+        j.click(QStringLiteral("cmdReset"));
+        QVERIFY(j.receivedFrame({1, 0}));
+        QCOMPARE(j.dialogs.texts().size(), reconnect ? 0 : 1);
+    }
+
+    void theLogFileHoldsEveryLineShownWhenTheLineDies()
+    {
+        Journey j(QStringLiteral("demo.json"), {QStringLiteral("--wire-time")});
+        QString error;
+        QVERIFY(j.tool().recordLog(j.filePath(QStringLiteral("traffic.log")), 1 << 20, error));
+        j.choose(QStringLiteral("cboPort"), QStringLiteral(" 1"));
+        j.pressStatus();
+        // The simulator dies in the middle of the next status query.
+        QTimer::singleShot(40, [&] { j.stopSimulator(); });
+        j.pressStatus();
+        QCOMPARE(j.dialogs.texts().last(), j.lostText());
+
+        QFile file(j.filePath(QStringLiteral("traffic.log")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QStringList recorded = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        QVERIFY(recorded.first().endsWith(QStringLiteral(" started, no port open")));
+        QVERIFY(recorded.filter(QStringLiteral("port 1 opened: ") + j.devicePath()).size() == 1);
+        QStringList lines; // the record without its headings, each line without its date and time
+        for (const QString& line : recorded) {
+            const QString text = line.mid(24);
+            if (!text.isEmpty() && !text.startsWith(QStringLiteral("== ")))
+                lines << text;
+        }
+        QStringList shown = j.logText().split(QLatin1Char('\n'));
+        shown.removeAll(QString());
+        QVERIFY(shown.size() > 20);
+        QCOMPARE(lines, shown);
     }
 };
 

@@ -1,0 +1,100 @@
+#include "link/log_record.h"
+
+#include <QDateTime>
+
+#include <utility>
+
+namespace velmar {
+
+QString RecordTimePrefix(qint64 msecsSinceEpoch)
+{
+    return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz "));
+}
+
+LogRecord::LogRecord(QString path, qint64 maxBytes, QString heading)
+    : file_(std::move(path)), maxBytes_(maxBytes), heading_(std::move(heading))
+{
+}
+
+bool LogRecord::open(QString& error)
+{
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        error = QStringLiteral("The log file %1 cannot be opened: %2").arg(file_.fileName(), file_.errorString());
+        return false;
+    }
+    size_ = file_.size();
+    writeHeading();
+    return file_.isOpen();
+}
+
+void LogRecord::setHeading(const QString& heading)
+{
+    heading_ = heading;
+    if (lineOpen_)
+        endLine();
+    writeHeading();
+}
+
+void LogRecord::writeHeading()
+{
+    write(RecordTimePrefix(QDateTime::currentMSecsSinceEpoch()) + QStringLiteral("== ") + heading_
+          + QLatin1Char('\n'));
+}
+
+void LogRecord::beginLine(qint64 msecsSinceEpoch)
+{
+    lineOpen_ = true;
+    write(RecordTimePrefix(msecsSinceEpoch));
+}
+
+void LogRecord::add(QStringView text)
+{
+    if (!text.isEmpty())
+        write(text.toString());
+}
+
+void LogRecord::endLine()
+{
+    lineOpen_ = false;
+    write(QStringLiteral("\n"));
+    if (file_.isOpen() && size_ > maxBytes_)
+        rotate();
+}
+
+void LogRecord::rotate()
+{
+    const QString path = file_.fileName();
+    const QString older = path + QStringLiteral(".1");
+    file_.close();
+    QFile::remove(older);
+    if (!QFile::rename(path, older)) {
+        fail(QStringLiteral("cannot be renamed to %1").arg(older));
+        return;
+    }
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        fail(file_.errorString());
+        return;
+    }
+    size_ = 0;
+    writeHeading();
+}
+
+void LogRecord::write(const QString& text)
+{
+    if (!file_.isOpen())
+        return;
+    const QByteArray bytes = text.toUtf8();
+    if (file_.write(bytes) != bytes.size())
+        fail(file_.errorString());
+    size_ += bytes.size();
+}
+
+void LogRecord::fail(const QString& what)
+{
+    file_.close();
+    if (onFailure_)
+        std::exchange(onFailure_, {})(
+            QStringLiteral("Writing the log file %1 failed (%2); the tool goes on without it.").arg(file_.fileName(), what));
+}
+
+} // namespace velmar
