@@ -6,6 +6,7 @@
 #include "link/link.h"
 #include "link/message_log.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -35,6 +36,14 @@ struct Tool : ScriptedWindow {
         emit ports()->activated(index);
     }
     void click(const char* name) { window->findChild<QPushButton*>(QLatin1String(name))->click(); }
+    void openWithKeepAlive(const QString& entry)
+    {
+        choose(entry);
+        port.queueReply(ReplyFrame({}));
+        click("cmdReset");
+        QVERIFY(window->link().Timer1().isActive());
+        messages.clear();
+    }
 };
 
 } // namespace
@@ -152,6 +161,81 @@ private slots:
         tool.click("cmdReset");
         QVERIFY(log.window() && !log.window()->isVisible());
         QCOMPARE(log.text().count(QLatin1Char('\n')), 1);
+    }
+
+    void thePortListFollowsDevicesAndKeepsTheSelection()
+    {
+        Tool tool;
+        tool.choose(QStringLiteral(" 3"));
+        tool.window->deviceAppeared(2);
+        tool.window->deviceDisappeared(1);
+        tool.window->deviceAppeared(3); // already listed
+        QCOMPARE(tool.portEntries(), (QStringList{QStringLiteral(" 2"), QStringLiteral(" 3")}));
+        QCOMPARE(tool.ports()->currentText(), QStringLiteral(" 3"));
+        QCOMPARE(tool.port.portNumber(), 3);
+        QVERIFY(tool.messages.texts().isEmpty());
+
+        // Nothing selected stays so, also when the first entry comes into an empty list.
+        Tool empty(std::set<int>{});
+        empty.window->deviceAppeared(4);
+        QCOMPARE(empty.portEntries(), QStringList{QStringLiteral(" 4")});
+        QCOMPARE(empty.ports()->currentIndex(), -1);
+        QVERIFY(!empty.port.isOpen());
+    }
+
+    void aPulledOutAdapterIsToldOnceAndOfferedBack_data()
+    {
+        QTest::addColumn<bool>("reconnect");
+        QTest::addColumn<int>("answer"); // to the question, when one is asked
+        QTest::addColumn<bool>("reopened");
+        QTest::newRow("asked, yes") << false << int(MessageAnswer::Yes) << true;
+        QTest::newRow("asked, no") << false << int(MessageAnswer::No) << false;
+        QTest::newRow("Reconnect ticked") << true << int(MessageAnswer::No) << true;
+    }
+    void aPulledOutAdapterIsToldOnceAndOfferedBack()
+    {
+        QFETCH(bool, reconnect);
+        QFETCH(int, answer);
+        QFETCH(bool, reopened);
+        Tool tool;
+        tool.window->findChild<QCheckBox*>(QStringLiteral("chkReconnect"))->setChecked(reconnect);
+        tool.openWithKeepAlive(QStringLiteral(" 1"));
+
+        tool.port.pullOutAtNextWrite();
+        tool.window->link().Timer1_Timer();
+        QCOMPARE(tool.messages.texts(), QStringList{LostPortText(1, QStringLiteral("/dev/ttyUSB1"))});
+        QVERIFY(!tool.port.isOpen());
+        QVERIFY(!tool.window->link().Timer1().isActive());
+        QCOMPARE(tool.portEntries(), QStringList{QStringLiteral(" 3")});
+        QCOMPARE(tool.ports()->currentIndex(), -1);
+        const QString log = tool.window->messageLog().text();
+        QVERIFY(log.endsWith(QStringLiteral("-- port 1 closed: /dev/ttyUSB1 went away\n")));
+
+        tool.messages.clear();
+        tool.messages.script({static_cast<MessageAnswer>(answer)});
+        tool.window->deviceAppeared(3); // another device: no question
+        QVERIFY(tool.messages.texts().isEmpty());
+        tool.window->deviceAppeared(1);
+        QCOMPARE(tool.messages.texts().size(), reconnect ? 0 : 1);
+        QCOMPARE(tool.port.portNumber(), reopened ? 1 : 0);
+        QCOMPARE(tool.ports()->currentIndex(), reopened ? 0 : -1);
+        QVERIFY(tool.window->messageLog().text().contains(QStringLiteral("-- port 1 is back")));
+        QCOMPARE(tool.window->messageLog().text().contains(QStringLiteral("-- port 1 reopened")), reopened);
+        // Asked once: the same device coming and going again is a plain list change.
+        tool.window->deviceDisappeared(1);
+        tool.window->deviceAppeared(1);
+        QCOMPARE(tool.messages.texts().size(), reconnect ? 0 : 1);
+    }
+
+    void aSequenceStopsAtTheExchangeWhoseDeviceWent()
+    {
+        Tool tool;
+        tool.openWithKeepAlive(QStringLiteral(" 1"));
+        const auto before = tool.port.written().size();
+        tool.port.pullOutAtNextWrite(); // the query's first frame
+        QTest::mousePress(tool.window->findChild<QWidget*>(QStringLiteral("cmdStatus")), Qt::LeftButton);
+        QCOMPARE(tool.port.written().size(), before);
+        QCOMPARE(tool.messages.texts(), QStringList{LostPortText(1, QStringLiteral("/dev/ttyUSB1"))});
     }
 
     void closingDuringASequenceHappensAfterIt()

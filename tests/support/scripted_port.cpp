@@ -1,5 +1,7 @@
 #include "scripted_port.h"
 
+#include <utility>
+
 #include <algorithm>
 
 void ScriptedPort::queueReply(Bytes bytes, double delay)
@@ -41,6 +43,11 @@ bool ScriptedPort::writeBytes(std::span<const std::uint8_t> bytes)
 {
     if (!isOpen())
         return false;
+    if (std::exchange(pullOut_, false)) {
+        const int number = std::exchange(number_, 0);
+        reportLost(number, QStringLiteral("/dev/ttyUSB%1").arg(number));
+        return false;
+    }
     written_.emplace_back(bytes.begin(), bytes.end());
     if (!script_.empty()) {
         const Reply reply = script_.front();

@@ -26,6 +26,8 @@ public:
     const Frames& written() const { return written_; }
     // The data values of every frame written, empty frames included.
     Frames writtenValues() const;
+    // The device goes away as the next frame is written (that frame is lost with it).
+    void pullOutAtNextWrite() { pullOut_ = true; }
 
     bool open(int number, QString* reason = nullptr) override;
     void close() override { number_ = 0; }
@@ -43,6 +45,7 @@ private:
     };
     FakeClock& clock_;
     std::set<int> openable_{1};
+    bool pullOut_ = false;
     int number_ = 0;
     std::deque<Reply> script_;
     std::deque<std::pair<double, std::uint8_t>> incoming_; // arrival time, byte
