@@ -123,5 +123,7 @@ int main(int argc, char* argv[])
     QApplication::sendEvent(p.find(QStringLiteral("lblCom")), &doubleClick);
     p.shoot(&tool.window(), QStringLiteral("main-interface-test-panel.png"));
     p.shoot(p.find(QStringLiteral("dlgMsgLog")), QStringLiteral("message-log.png"));
+    p.click(QStringLiteral("chkTimes"));
+    p.shoot(p.find(QStringLiteral("dlgMsgLog")), QStringLiteral("message-log-times.png"));
     return 0;
 }
