@@ -12,6 +12,7 @@
 #include "link/link.h"
 #include "link/message_log.h"
 #include "link/port_catalog.h"
+#include "link/port_watch.h"
 #include "link/qt_serial_port.h"
 #include "status/status_query.h"
 #include "widgets/message_boxes.h"
@@ -195,6 +196,9 @@ void idleCost(const Paths& paths, std::vector<Figure>& figures)
     if (!sim.started())
         return;
     ToolOnSim tool(sim.device());
+    // The device watch of the desktop tool: /dev, its by-id links and the simulator's /dev/pts.
+    PortWatch watch(tool.catalog);
+    watch.setBusyCheck([&] { return tool.link().busy(); });
     tool.link().sendEmptyFrame(); // a good exchange starts the keep-alive
     tool.port->resetCounts();
     const double before = ProcessCpuSeconds();
@@ -203,7 +207,7 @@ void idleCost(const Paths& paths, std::vector<Figure>& figures)
     loop.exec();
     const double share = (ProcessCpuSeconds() - before) / 10.0;
     figures.push_back({QStringLiteral("idle_cpu_share"), share, QStringLiteral("core"), 0.02,
-                       QStringLiteral("10 s of keep-alive (%1 frames); target < 0.02")
+                       QStringLiteral("10 s of keep-alive (%1 frames), device watch on; target < 0.02")
                            .arg(tool.port->bytesSent() / 2)});
 }
 
