@@ -230,12 +230,11 @@ void MainWindow::reopenLostPort()
 {
     const int number = std::exchange(lostPort_, 0);
     const QString device = describePort_ ? describePort_(number) : QString();
-    const QString port = device.isEmpty() ? QString::number(number) : QStringLiteral("%1 (%2)").arg(number).arg(device);
-    log_->append(QStringLiteral("-- port %1 is back").arg(port) + kLineBreak);
+    const QString back = device.isEmpty() ? QStringLiteral("Port %1 is back").arg(number)
+                                          : QStringLiteral("Port %1 is back: %2").arg(number).arg(device);
+    log_->append(QStringLiteral("-- ") + back.toLower().left(1) + back.mid(1) + kLineBreak);
     if (!chkReconnect_->isChecked()
-        && messages_.show(tr("The device of port %1 is back. Open the port again?").arg(port), MessageIcon::None,
-                          MessageButtons::YesNo)
-               != MessageAnswer::Yes)
+        && messages_.show(back + tr(". Open it again?"), MessageIcon::None, MessageButtons::YesNo) != MessageAnswer::Yes)
         return;
     const int index = portEntry(number);
     cboPort_->setCurrentIndex(index);

@@ -55,8 +55,10 @@ void Link::reportLoss()
     const Loss loss = *std::exchange(pendingLoss_, std::nullopt);
     timer1_.stop();
     log_.append(QStringLiteral("-- port %1 closed: %2 went away").arg(loss.number).arg(loss.device) + kLineBreak);
-    messages_.show(LostPortText(loss.number, loss.device), MessageIcon::Exclamation);
+    // The port list and the watch for its return are brought up to date first: the box
+    // may stand for hours on an unattended machine.
     emit portLost(loss.number, loss.device);
+    messages_.show(LostPortText(loss.number, loss.device), MessageIcon::Exclamation);
 }
 
 bool Link::SendFrame(std::initializer_list<std::uint8_t> values)

@@ -74,8 +74,8 @@ public:
 signals:
     // The last running sequence has ended.
     void idle();
-    // The device of the open port went away; the user has been told, the port is
-    // closed and the keep-alive stopped.
+    // The device of the open port went away: the port is closed and the keep-alive
+    // stopped; the user is told right after.
     void portLost(int number, const QString& device);
 
 private:
