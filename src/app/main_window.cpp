@@ -54,6 +54,7 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
 
     buildTopRow();
     buildPages();
+    chkReconnect_->raise(); // over the tab row's free end, where the tab control would take its clicks
 
     link_->setStopBitSource([this] { return checkStop_->isChecked(); });
     link_->setKvReplyHandler([this] { trackPage_->ApplyKvReply(); });

@@ -198,7 +198,12 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, reopened);
         Tool tool;
-        tool.window->findChild<QCheckBox*>(QStringLiteral("chkReconnect"))->setChecked(reconnect);
+        auto* box = tool.window->findChild<QCheckBox*>(QStringLiteral("chkReconnect"));
+        QVERIFY(!box->isChecked());
+        // It lies on the free end of the tab row: a click there must reach the box.
+        const QPoint middle = box->geometry().center();
+        QCOMPARE(tool.window->childAt(middle), box);
+        box->setChecked(reconnect);
         tool.openWithKeepAlive(QStringLiteral(" 1"));
 
         tool.port.pullOutAtNextWrite();
