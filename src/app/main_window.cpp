@@ -231,11 +231,12 @@ void MainWindow::reopenLostPort()
 {
     const int number = std::exchange(lostPort_, 0);
     const QString device = describePort_ ? describePort_(number) : QString();
-    const QString back = device.isEmpty() ? QStringLiteral("Port %1 is back").arg(number)
-                                          : QStringLiteral("Port %1 is back: %2").arg(number).arg(device);
-    log_->append(QStringLiteral("-- ") + back.toLower().left(1) + back.mid(1) + kLineBreak);
+    const QString which = device.isEmpty() ? QString() : QStringLiteral(": ") + device;
+    log_->append(QStringLiteral("-- port %1 is back%2").arg(number).arg(which) + kLineBreak);
     if (!chkReconnect_->isChecked()
-        && messages_.show(back + tr(". Open it again?"), MessageIcon::None, MessageButtons::YesNo) != MessageAnswer::Yes)
+        && messages_.show(tr("Port %1 is back%2. Open it again?").arg(number).arg(which), MessageIcon::None,
+                          MessageButtons::YesNo)
+               != MessageAnswer::Yes)
         return;
     const int index = portEntry(number);
     cboPort_->setCurrentIndex(index);
