@@ -70,7 +70,10 @@ int main(int argc, char* argv[])
         QString error;
         if (!tool.recordLog(parser.value(logFileOption), static_cast<qint64>(maxMegabytes * 1024 * 1024), error)) {
             std::fprintf(stderr, "velmarconfig: %s; the tool goes on without it\n", qPrintable(error));
-            tool.window().showWhenIdle(error + QStringLiteral("; the tool goes on without it."));
+            // Once the window is up, in the event loop, where --quit-when-shown can still end it.
+            QTimer::singleShot(0, &tool.window(), [&tool, error] {
+                tool.window().showWhenIdle(error + QStringLiteral("; the tool goes on without it."));
+            });
         }
     }
     if (parser.isSet(quitWhenShown))

@@ -117,6 +117,19 @@ private slots:
         QVERIFY2(run.err.contains(said), qPrintable(run.err));
         QVERIFY(run.err.contains(value));
     }
+
+    void aLogFileThatCannotBeOpenedIsReportedAndTheToolStillStarts()
+    {
+        const QString path = QStringLiteral("/velmar-no-such-folder/traffic.log");
+        const Run run = runTool({QStringLiteral("--log-file"), path, QStringLiteral("--quit-when-shown")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.contains(QStringLiteral("The log file %1 cannot be opened").arg(path)), qPrintable(run.err));
+        QCOMPARE(run.err.count(path), 1);
+
+        const Run zero = runTool({QStringLiteral("--log-file-max"), QStringLiteral("0"), QStringLiteral("--quit-when-shown")});
+        QCOMPARE(zero.exitCode, 2);
+        QVERIFY(zero.err.contains(QStringLiteral("--log-file-max 0")));
+    }
 };
 
 QTEST_GUILESS_MAIN(CommandLineTest)
