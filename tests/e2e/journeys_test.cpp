@@ -231,6 +231,16 @@ private slots:
         QVERIFY(j.receivedFrame({1, 6, 8, 2}));
     }
 
+    void aSilentLineIsNoLostDevice()
+    {
+        Journey j(QStringLiteral("demo.json"), {QStringLiteral("--silent"), QStringLiteral("1")});
+        j.choose(QStringLiteral("cboPort"), QStringLiteral(" 1"));
+        j.click(QStringLiteral("cmdReset"));
+        QCOMPARE(j.dialogs.texts(), QStringList{kNoAnswer});
+        QVERIFY(j.window().link().port().isOpen());
+        QCOMPARE(j.find<QComboBox>(QStringLiteral("cboPort"))->currentText(), QStringLiteral(" 1"));
+    }
+
     void aLostLineIsReportedAndThePortCanBeUsedAgain()
     {
         Journey j(QStringLiteral("demo.json"), {QStringLiteral("--silent"), QStringLiteral("1")});
