@@ -51,7 +51,7 @@ int main(int argc, char* argv[])
     if (!isNumber || maxMegabytes <= 0) {
         std::fprintf(stderr, "velmarconfig: --log-file-max %s: expected a size in megabytes above 0\n",
                      qPrintable(parser.value(logFileMaxOption)));
-        return 2;
+        return 1;
     }
 
     QStringList warnings;

@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(run.err.count(path), 1);
 
         const Run zero = runTool({QStringLiteral("--log-file-max"), QStringLiteral("0"), QStringLiteral("--quit-when-shown")});
-        QCOMPARE(zero.exitCode, 2);
+        QCOMPARE(zero.exitCode, 1);
         QVERIFY(zero.err.contains(QStringLiteral("--log-file-max 0")));
     }
 };
