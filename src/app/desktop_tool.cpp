@@ -10,7 +10,9 @@
 
 namespace velmar {
 
-DesktopTool::DesktopTool(const QStringList& portOptions, QStringList& warnings, Devices devices)
+DesktopTool::DesktopTool(const QStringList& portOptions, QStringList& warnings, Devices devices,
+                         std::unique_ptr<MessageBoxes> messages)
+    : messages_(std::move(messages))
 {
     for (const QString& option : portOptions) {
         QString error;
@@ -26,8 +28,12 @@ DesktopTool::DesktopTool(const QStringList& portOptions, QStringList& warnings, 
     if (devices == Devices::MappedAndDiscovered)
         catalog_.fillFrom(PortCatalog::discover());
 
-    window_ = std::make_unique<MainWindow>(port_, clock_, messages_, [this](int number) { return describe(number); });
-    messages_.setParent(window_.get());
+    auto* onScreen = messages_ ? nullptr : new QtMessageBoxes;
+    if (onScreen)
+        messages_.reset(onScreen);
+    window_ = std::make_unique<MainWindow>(port_, clock_, *messages_, [this](int number) { return describe(number); });
+    if (onScreen)
+        onScreen->setParent(window_.get());
 
     watch_ = std::make_unique<PortWatch>(catalog_, devices == Devices::MappedAndDiscovered ? QStringLiteral("/dev")
                                                                                             : QString());

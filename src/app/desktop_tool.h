@@ -23,8 +23,9 @@ public:
 
     // `portOptions` are the values of --port; each one that cannot be used adds a
     // sentence to `warnings`.
+    // `messages`: where messages go instead of boxes on screen (the command line).
     DesktopTool(const QStringList& portOptions, QStringList& warnings,
-                Devices devices = Devices::MappedAndDiscovered);
+                Devices devices = Devices::MappedAndDiscovered, std::unique_ptr<MessageBoxes> messages = nullptr);
     ~DesktopTool();
 
     MainWindow& window() { return *window_; }
@@ -42,7 +43,7 @@ private:
     PortCatalog catalog_;
     QtSerialPort port_{catalog_};
     SteadyClock clock_;
-    QtMessageBoxes messages_;
+    std::unique_ptr<MessageBoxes> messages_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<PortWatch> watch_;
     std::unique_ptr<LogRecord> record_;

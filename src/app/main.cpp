@@ -1,3 +1,5 @@
+#include "app/command_line_job.h"
+#include "app/console_feedback.h"
 #include "app/desktop_tool.h"
 #include "link/serial_permission.h"
 
@@ -9,8 +11,28 @@
 
 #include <cstdio>
 
+namespace {
+
+// A backup or restore from the command line needs no display: it runs before any
+// window would be shown, on the offscreen platform unless the caller chose one.
+bool commandLineJobAsked(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--backup" || argument == "--restore" || argument.startsWith("--backup=") ||
+            argument.startsWith("--restore="))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    const bool headless = commandLineJobAsked(argc, argv);
+    if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmarconfig"));
     QApplication::setApplicationDisplayName(QStringLiteral("VelmarConfig"));
@@ -40,10 +62,25 @@ int main(int argc, char* argv[])
         QStringLiteral("log-file-max"),
         QStringLiteral("Once FILE passes MB megabytes it is renamed to FILE.1 and a new one begins (default 50)."),
         QStringLiteral("MB"), QStringLiteral("50"));
+    const QCommandLineOption backupOption(
+        QStringLiteral("backup"),
+        QStringLiteral("Without a window: open port 1, run the status query and write the configuration of the "
+                       "whole system to FILE. Exit status 0 only when every value was read."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption restoreOption(
+        QStringLiteral("restore"),
+        QStringLiteral("Without a window: open port 1, run the status query and show how the system differs from "
+                       "the backup FILE; with --yes, write it back to the modules at the same addresses and read "
+                       "every value back. Exit status 0 only when every value was written and verified."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption yesOption(QStringLiteral("yes"), QStringLiteral("Let --restore write."));
     parser.addOption(portOption);
     parser.addOption(logFileOption);
     parser.addOption(logFileMaxOption);
     parser.addOption(quitWhenShown);
+    parser.addOption(backupOption);
+    parser.addOption(restoreOption);
+    parser.addOption(yesOption);
     parser.process(app);
 
     bool isNumber = false;
@@ -55,9 +92,25 @@ int main(int argc, char* argv[])
     }
 
     QStringList warnings;
-    velmar::DesktopTool tool(parser.values(portOption), warnings);
+    const auto devices = headless ? velmar::DesktopTool::Devices::MappedOnly
+                                  : velmar::DesktopTool::Devices::MappedAndDiscovered;
+    velmar::DesktopTool tool(parser.values(portOption), warnings, devices,
+                             headless ? std::make_unique<velmar::ConsoleMessages>() : nullptr);
     for (const QString& warning : warnings)
         std::fprintf(stderr, "velmarconfig: %s\n", qPrintable(warning));
+
+    if (headless) {
+        if (parser.isSet(backupOption) == parser.isSet(restoreOption)) {
+            velmar::PrintToStderr(QStringLiteral("give either --backup or --restore, not both"));
+            return 2;
+        }
+        velmar::CommandLineJob job;
+        job.kind = parser.isSet(backupOption) ? velmar::CommandLineJob::Kind::Backup
+                                              : velmar::CommandLineJob::Kind::Restore;
+        job.file = parser.value(job.kind == velmar::CommandLineJob::Kind::Backup ? backupOption : restoreOption);
+        job.yes = parser.isSet(yesOption);
+        return velmar::RunCommandLineJob(tool.window(), job);
+    }
 
     tool.window().show();
     if (const auto hint = velmar::DialoutHint(tool.catalog(), parser.isSet(portOption))) {

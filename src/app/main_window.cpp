@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/backup_commands.h"
 #include "link/link.h"
 #include "link/open_port_check.h"
 #include "link/protocol.h"
@@ -62,12 +63,20 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
                                  [this](int index) { return static_cast<int>(registry_.kvTypeByAddr.at(index)); });
     dispatcher_->setPowerTargets([this] { return powerPage_->fzTargets(); });
 
-    StatusHooks hooks;
-    hooks.rebuildKvList = [this](KvListVariant variant) { trackPage_->RebuildKvList(variant); };
-    hooks.rebuildFzList = [this] { powerPage_->RebuildFzList(); };
-    hooks.showWbFrames = [this](const WbFrameFlags& flags) { interfacePage_->ShowWbFrames(flags); };
-    hooks.showWbType = [this](const QString& caption) { interfacePage_->showWbType(caption); };
-    statusQuery_ = std::make_unique<StatusQuery>(*link_, registry_, std::move(hooks), this);
+    hooks_.rebuildKvList = [this](KvListVariant variant) { trackPage_->RebuildKvList(variant); };
+    hooks_.rebuildFzList = [this] { powerPage_->RebuildFzList(); };
+    hooks_.showWbFrames = [this](const WbFrameFlags& flags) { interfacePage_->ShowWbFrames(flags); };
+    hooks_.showWbType = [this](const QString& caption) { interfacePage_->showWbType(caption); };
+    statusQuery_ = std::make_unique<StatusQuery>(*link_, registry_, hooks_, this);
+
+    backupCommands_ = std::make_unique<BackupCommands>(BackupContext{
+        *link_, registry_, hooks_, messages_, [this]() -> FileDialogs& { return *files_; },
+        [this] { return InterfaceBits{interfacePage_->configurationBits(), interfacePage_->optionBits()}; }, this});
+    buildBackupButtons();
+    powerPage_->setReportFileChooser([this](const QString& suggested) {
+        return files_->saveFileName(this, QStringLiteral("Save Result"), suggested,
+                                    QStringLiteral("Text files (*.txt);;All files (*)"));
+    });
 
     connect(link_.get(), &Link::idle, this, [this] {
         if (closeWhenIdle_)
@@ -144,6 +153,22 @@ void MainWindow::buildPages()
     sstab1_->insertTab(kPowerTab, powerPage_, QStringLiteral("FzAq"));
     sstab1_->insertTab(kInterfaceTab, interfacePage_, QStringLiteral("Wb-L / Nebo"));
     sstab1_->setCurrentIndex(kInterfaceTab);
+}
+
+void MainWindow::buildBackupButtons()
+{
+    // In the free space right of the tab row; made after the tab control, so on top of it.
+    cmdBackup_ = new QPushButton(QStringLiteral("Backup…"), this);
+    cmdBackup_->setObjectName(QStringLiteral("cmdBackup"));
+    cmdBackup_->setToolTip(tr("Save the configuration of the whole system to a file"));
+    twips::place(cmdBackup_, 4980, 780, 1215, 375);
+    connect(cmdBackup_, &QPushButton::clicked, this, [this] { backupCommands_->cmdBackup_Click(); });
+
+    cmdRestore_ = new QPushButton(QStringLiteral("Restore…"), this);
+    cmdRestore_->setObjectName(QStringLiteral("cmdRestore"));
+    cmdRestore_->setToolTip(tr("Write the settings of a backup file back to the modules"));
+    twips::place(cmdRestore_, 6270, 780, 1215, 375);
+    connect(cmdRestore_, &QPushButton::clicked, this, [this] { backupCommands_->cmdRestore_Click(); });
 }
 
 void MainWindow::ScanPorts()

@@ -3,6 +3,8 @@
 #include "link/message_log.h"
 #include "link/module_command.h"
 #include "status/module_registry.h"
+#include "status/status_hooks.h"
+#include "widgets/file_dialogs.h"
 
 #include <QWidget>
 
@@ -17,6 +19,7 @@ class QTabWidget;
 
 namespace velmar {
 
+class BackupCommands;
 class Clock;
 class InterfacePage;
 class Link;
@@ -44,6 +47,10 @@ public:
     MessageLog& messageLog() { return *log_; }
     TrackPage* trackPage() const { return trackPage_; }
     StatusQuery& statusQuery() { return *statusQuery_; }
+    const StatusHooks& statusHooks() const { return hooks_; }
+    BackupCommands& backupCommands() { return *backupCommands_; }
+    // Where the tool asks for file names; tests answer from a script.
+    void setFileDialogs(FileDialogs& files) { files_ = &files; }
 
     void ScanPorts();
 
@@ -67,6 +74,7 @@ protected:
 private:
     void buildTopRow();
     void buildPages();
+    void buildBackupButtons();
     void cboPort_Click(int index);
     void cmdRefresh_Click();
     void cmdReset_Click();
@@ -84,7 +92,11 @@ private:
     std::unique_ptr<ModuleCommandDispatcher> dispatcher_;
     ModuleRegistry registry_;
     std::unique_ptr<Session> session_;
+    StatusHooks hooks_;
     std::unique_ptr<StatusQuery> statusQuery_;
+    QtFileDialogs qtFiles_;
+    FileDialogs* files_ = &qtFiles_;
+    std::unique_ptr<BackupCommands> backupCommands_;
     bool closeWhenIdle_ = false;
     int lostPort_ = 0; // the port whose device went away while open, until it is back or another is chosen
 
@@ -99,6 +111,8 @@ private:
     TrackPage* trackPage_ = nullptr;
     PowerPage* powerPage_ = nullptr;
     InterfacePage* interfacePage_ = nullptr;
+    QPushButton* cmdBackup_ = nullptr;
+    QPushButton* cmdRestore_ = nullptr;
 };
 
 } // namespace velmar

@@ -50,6 +50,33 @@ std::vector<int> powerTargetAddresses(int code)
 
 } // namespace
 
+DataValues TrackModuleFrame(int index, std::uint8_t command, std::uint8_t firstArgument,
+                            std::uint8_t secondArgument)
+{
+    return DataValues{kToModule, TrackAddressValue(index), TrackCommandValue(index, command), firstArgument,
+                      secondArgument};
+}
+
+DataValues PowerModuleFrame(int address, std::uint8_t command, std::uint8_t firstArgument,
+                            std::uint8_t secondArgument)
+{
+    return DataValues{kToModule, PowerAddressValue(address), command, firstArgument, secondArgument};
+}
+
+bool SendTrackModuleFrame(Link& link, int index, std::uint8_t argumentCount, std::uint8_t command,
+                          std::uint8_t firstArgument, std::uint8_t secondArgument)
+{
+    return link.SendFrame(static_cast<std::uint8_t>(argumentCount + 2),
+                          TrackModuleFrame(index, command, firstArgument, secondArgument));
+}
+
+bool SendPowerModuleFrame(Link& link, int address, std::uint8_t argumentCount, std::uint8_t command,
+                          std::uint8_t firstArgument, std::uint8_t secondArgument)
+{
+    return link.SendFrame(static_cast<std::uint8_t>(argumentCount + 2),
+                          PowerModuleFrame(address, command, firstArgument, secondArgument));
+}
+
 void ModuleCommandDispatcher::setTrackTargets(TargetSource targets, KvTypeSource kvTypeByAddr)
 {
     trackTargets_ = std::move(targets);
@@ -75,17 +102,13 @@ void ModuleCommandDispatcher::SendModuleCommand(std::uint8_t family, std::uint8_
     switch (family) {
     case kTrackModules:
         sent = sendToEach(trackTargets_, [this](int code) { return trackTargetIndices(code, kvTypeByAddr_); },
-                          [&](int index) {
-                              return DataValues{kToModule, TrackAddressValue(index), TrackCommandValue(index, command),
-                                                firstArgument, secondArgument};
-                          },
+                          [&](int index) { return TrackModuleFrame(index, command, firstArgument, secondArgument); },
                           argumentCount);
         break;
     case kPowerModules:
         sent = sendToEach(powerTargets_, powerTargetAddresses,
                           [&](int address) {
-                              return DataValues{kToModule, PowerAddressValue(address), command, firstArgument,
-                                                secondArgument};
+                              return PowerModuleFrame(address, command, firstArgument, secondArgument);
                           },
                           argumentCount);
         break;

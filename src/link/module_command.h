@@ -12,6 +12,14 @@ namespace velmar {
 
 class Link;
 
+// One command frame to one module, without the bracketing empty frames: the track
+// module at index 0..31, or the accessory power module at address 0..7. For callers
+// that address modules themselves rather than through the selected list entry.
+bool SendTrackModuleFrame(Link& link, int index, std::uint8_t argumentCount, std::uint8_t command,
+                          std::uint8_t firstArgument, std::uint8_t secondArgument = 0);
+bool SendPowerModuleFrame(Link& link, int address, std::uint8_t argumentCount, std::uint8_t command,
+                          std::uint8_t firstArgument = 0, std::uint8_t secondArgument = 0);
+
 // Turns one module command into frames and sends it to the interface module, to the
 // selected module, or to every registered module of the selected group; the only
 // place that knows how a module address is packed into a frame.

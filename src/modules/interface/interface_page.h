@@ -30,6 +30,9 @@ public:
     void showWbType(const QString& caption);
     // Makes the test panel `Frame_Test` visible; it stays visible.
     void showTestPanel();
+    // The configuration and option bits as the ticked boxes say, bit i for box i.
+    std::uint8_t configurationBits() const { return tickedBits(chkWbLconfig_, 0, 8); }
+    std::uint8_t optionBits() const { return tickedBits(chkWbLoptions_, 0, 8); }
 
 private:
     using CheckArray = std::array<QCheckBox*, 8>;

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QTextCursor>
 
 namespace velmar {
@@ -136,6 +137,12 @@ void PowerPage::buildReport()
     cmdHideFzConfig_->hide();
     connect(cmdHideFzConfig_, &QPushButton::clicked, this, &PowerPage::cmdHideFzConfig_Click);
 
+    // Goes and comes with "Hide Result", in the free space below it.
+    cmdSaveFzConfig_ = makeButton(this, "cmdSaveFzConfig", QStringLiteral("Save Result…"), 360, 3600);
+    cmdSaveFzConfig_->setToolTip(QStringLiteral("Save the report as shown to a text file"));
+    cmdSaveFzConfig_->hide();
+    connect(cmdSaveFzConfig_, &QPushButton::clicked, this, &PowerPage::cmdSaveFzConfig_Click);
+
     textFzReport_ = new QPlainTextEdit(this);
     textFzReport_->setObjectName(QStringLiteral("textFzReport"));
     textFzReport_->setAccessibleName(QStringLiteral("Configuration report"));
@@ -172,6 +179,7 @@ void PowerPage::ShowFzReportButton(bool show)
 {
     cmdGetFzConfig_->setVisible(show);
     cmdHideFzConfig_->hide();
+    cmdSaveFzConfig_->hide();
     textFzReport_->hide();
 }
 
@@ -233,6 +241,7 @@ void PowerPage::cmdGetFzConfig_Click()
     textFzReport_->clear();
     textFzReport_->show();
     cmdHideFzConfig_->show();
+    cmdSaveFzConfig_->show();
     FzConfigReport report(session_.link, static_cast<std::uint8_t>(target.selectedCode), chkFzperm_->isChecked(),
                           [this](const QString& piece) { appendToReport(piece); });
     report.run();
@@ -254,6 +263,24 @@ void PowerPage::cmdHideFzConfig_Click()
     textFzReport_->clear();
     textFzReport_->hide();
     cmdHideFzConfig_->hide();
+    cmdSaveFzConfig_->hide();
+}
+
+void PowerPage::cmdSaveFzConfig_Click()
+{
+    const QString address = cboFz_->currentText().trimmed();
+    const QString path = chooseReportFile_ ? chooseReportFile_(QStringLiteral("FzAq-%1.txt").arg(address)) : QString();
+    if (path.isEmpty())
+        return;
+    // The box keeps its lines apart by itself; the file gets the report's CR LF back.
+    QString text = textFzReport_->toPlainText();
+    text.remove(QLatin1Char('\r'));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    QSaveFile file(path);
+    const QByteArray bytes = text.toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        session_.link.messages().show(QStringLiteral("The report could not be saved to %1: %2").arg(path, file.errorString()),
+                                      MessageIcon::Exclamation);
 }
 
 } // namespace velmar

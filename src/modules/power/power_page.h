@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -30,6 +31,10 @@ public:
     void UpdateFzPanel();
     TargetSelection fzTargets() const;
 
+    // Asks the user where "Save Result…" writes the report; empty: cancelled.
+    using SaveNameSource = std::function<QString(const QString& suggested)>;
+    void setReportFileChooser(SaveNameSource chooser) { chooseReportFile_ = std::move(chooser); }
+
     // Shows "Get Configuration" or not; always hides the report and "Hide Result",
     // leaving the report's text in place.
     void ShowFzReportButton(bool show);
@@ -45,6 +50,7 @@ private:
     void cmdFzerase_Click();
     void cmdGetFzConfig_Click();
     void cmdHideFzConfig_Click();
+    void cmdSaveFzConfig_Click();
 
     std::uint8_t permanentFlag() const;
     std::uint8_t powerLevel() const;
@@ -58,7 +64,9 @@ private:
     QButtonGroup* optFzpower_ = nullptr;
     QPushButton* cmdGetFzConfig_ = nullptr;
     QPushButton* cmdHideFzConfig_ = nullptr;
+    QPushButton* cmdSaveFzConfig_ = nullptr;
     QPlainTextEdit* textFzReport_ = nullptr;
+    SaveNameSource chooseReportFile_;
 };
 
 } // namespace velmar

@@ -1,0 +1,81 @@
+#include "app/backup_commands.h"
+
+#include "backup/backup_file.h"
+#include "backup/backup_run.h"
+#include "backup/progress_dialog.h"
+#include "backup/restore_dialog.h"
+#include "backup/system_reader.h"
+#include "link/link.h"
+#include "link/open_port_check.h"
+#include "widgets/file_dialogs.h"
+#include "widgets/message_boxes.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
+
+namespace velmar {
+
+namespace {
+
+const QString kFilter = QStringLiteral("Backup files (*.json);;All files (*)");
+
+} // namespace
+
+void BackupCommands::cmdBackup_Click()
+{
+    if (!RequireOpenPort(context_.link))
+        return;
+    const QString suggested = QStringLiteral("velmar-backup-%1.json").arg(QDate::currentDate().toString(Qt::ISODate));
+    const QString path =
+        context_.files().saveFileName(context_.window, QStringLiteral("Backup"), suggested, kFilter);
+    if (path.isEmpty())
+        return;
+    BackupRunResult result;
+    {
+        ProgressDialog progress(context_.window, QStringLiteral("Backup"));
+        result = RunBackup(context_.link, context_.registry, context_.hooks, progress, context_.interfaceBits(),
+                           QCoreApplication::applicationVersion(), path);
+    }
+    context_.messages.show(result.message,
+                           result.written && result.tally.missing.isEmpty() ? MessageIcon::None
+                                                                            : MessageIcon::Exclamation,
+                           MessageButtons::Ok, result.tally.missing.join(QLatin1Char('\n')));
+}
+
+void BackupCommands::cmdRestore_Click()
+{
+    if (!RequireOpenPort(context_.link))
+        return;
+    const QString path = context_.files().openFileName(context_.window, QStringLiteral("Restore"), kFilter);
+    if (path.isEmpty())
+        return;
+    QString error;
+    auto file = LoadBackup(path, error);
+    if (!file) {
+        context_.messages.show(error, MessageIcon::Exclamation);
+        return;
+    }
+    SystemRead now;
+    {
+        ProgressDialog progress(context_.window, QStringLiteral("Restore: reading the system"));
+        now = ReadWholeSystem(context_.link, context_.registry, context_.hooks, progress);
+    }
+    if (now.outcome != SystemRead::Outcome::Complete) {
+        context_.messages.show(OutcomeText(now.outcome) + QStringLiteral(" Nothing was written."),
+                               MessageIcon::Exclamation);
+        return;
+    }
+    auto runner = [this](const RestorePlan& plan, const std::vector<RestoreRow>& rows, SetsToWrite sets) {
+        ProgressDialog progress(restoreDialog_, QStringLiteral("Restore"));
+        return RunRestore(context_.link, plan, rows, sets, progress);
+    };
+    if (restoreDialog_)
+        restoreDialog_->close();
+    restoreDialog_ = new RestoreDialog(RestorePlan(std::move(*file), std::move(now.backup)),
+                                       QFileInfo(path).fileName(), runner, context_.window);
+    restoreDialog_->setAttribute(Qt::WA_DeleteOnClose);
+    restoreDialog_->open();
+}
+
+} // namespace velmar

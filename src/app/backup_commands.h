@@ -1,0 +1,48 @@
+#pragma once
+
+#include "backup/restore_dialog.h"
+#include "backup/system_backup.h"
+
+#include <QPointer>
+
+#include <functional>
+
+class QWidget;
+
+namespace velmar {
+
+class FileDialogs;
+class Link;
+class MessageBoxes;
+struct ModuleRegistry;
+struct StatusHooks;
+
+// What "Backup…" and "Restore…" work with; the main window hands it over.
+struct BackupContext {
+    Link& link;
+    ModuleRegistry& registry;
+    const StatusHooks& hooks;
+    MessageBoxes& messages;
+    std::function<FileDialogs&()> files;
+    std::function<InterfaceBits()> interfaceBits;
+    QWidget* window;
+};
+
+// The two buttons of the main window: back up the whole system to a file, and restore
+// one through the table of differences.
+class BackupCommands {
+public:
+    explicit BackupCommands(BackupContext context) : context_(std::move(context)) {}
+
+    void cmdBackup_Click();
+    void cmdRestore_Click();
+
+    // The restore table while it is open.
+    RestoreDialog* restoreDialog() const { return restoreDialog_; }
+
+private:
+    BackupContext context_;
+    QPointer<RestoreDialog> restoreDialog_;
+};
+
+} // namespace velmar

@@ -1,0 +1,407 @@
+#include "backup/backup_file.h"
+
+#include "backup/setting_names.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <functional>
+
+namespace velmar {
+
+namespace {
+
+const QString kFormatName = QStringLiteral("VelmarConfig backup");
+const QString kMissing = QStringLiteral("missing");
+
+constexpr int kMaxTiming = 127;
+constexpr int kMaxPower = 3;
+
+QJsonValue toJson(const ReadValue& value)
+{
+    if (value.value)
+        return *value.value;
+    return QJsonObject{{kMissing, value.missing}};
+}
+
+QJsonObject toJson(const PowerSettings& settings)
+{
+    QJsonArray timing;
+    QJsonArray power;
+    for (int device = 0; device < kPowerDevices; ++device) {
+        timing.append(toJson(settings.timing[device]));
+        power.append(toJson(settings.power[device]));
+    }
+    return {{QStringLiteral("defaultTiming"), toJson(settings.defaultTiming)},
+            {QStringLiteral("timing"), timing},
+            {QStringLiteral("power"), power}};
+}
+
+// Walks the document, keeping the path of the field at hand for the message of the
+// first fault; after a fault every further step fails at once.
+class Reader {
+public:
+    explicit Reader(QString fileName) : fileName_(std::move(fileName)) {}
+
+    bool fail(const QString& field, const QString& reason)
+    {
+        if (error_.isEmpty())
+            error_ = QStringLiteral("%1: %2: %3").arg(fileName_, field.isEmpty() ? QStringLiteral("(file)") : field,
+                                                      reason);
+        return false;
+    }
+    const QString& error() const { return error_; }
+
+    bool member(const QJsonObject& object, const QString& path, const QString& name, QJsonValue& out)
+    {
+        if (!object.contains(name))
+            return fail(join(path, name), QStringLiteral("missing"));
+        out = object.value(name);
+        return true;
+    }
+
+    bool object(const QJsonObject& parent, const QString& path, const QString& name, QJsonObject& out)
+    {
+        QJsonValue value;
+        if (!member(parent, path, name, value))
+            return false;
+        if (!value.isObject())
+            return fail(join(path, name), QStringLiteral("not an object"));
+        out = value.toObject();
+        return true;
+    }
+
+    bool array(const QJsonObject& parent, const QString& path, const QString& name, int size, QJsonArray& out)
+    {
+        QJsonValue value;
+        if (!member(parent, path, name, value))
+            return false;
+        if (!value.isArray())
+            return fail(join(path, name), QStringLiteral("not a list"));
+        out = value.toArray();
+        if (size >= 0 && out.size() != size)
+            return fail(join(path, name),
+                        QStringLiteral("holds %1 entries instead of %2").arg(out.size()).arg(size));
+        return true;
+    }
+
+    bool text(const QJsonObject& parent, const QString& path, const QString& name, QString& out)
+    {
+        QJsonValue value;
+        if (!member(parent, path, name, value))
+            return false;
+        if (!value.isString())
+            return fail(join(path, name), QStringLiteral("not a text"));
+        out = value.toString();
+        return true;
+    }
+
+    bool integer(const QJsonValue& value, const QString& field, int low, int high, int& out)
+    {
+        const double number = value.toDouble(-1.0);
+        if (!value.isDouble() || number != static_cast<int>(number))
+            return fail(field, QStringLiteral("not a whole number"));
+        out = static_cast<int>(number);
+        if (out < low || out > high)
+            return fail(field, QStringLiteral("%1 is outside %2..%3").arg(out).arg(low).arg(high));
+        return true;
+    }
+
+    bool integer(const QJsonObject& parent, const QString& path, const QString& name, int low, int high, int& out)
+    {
+        QJsonValue value;
+        return member(parent, path, name, value) && integer(value, join(path, name), low, high, out);
+    }
+
+    // A number accepted by `accepts`, or {"missing": reason}.
+    bool readValue(const QJsonValue& value, const QString& field, const std::function<QString(int)>& rangeFault,
+                   ReadValue& out)
+    {
+        if (value.isObject()) {
+            const QJsonObject missing = value.toObject();
+            QString reason;
+            if (!text(missing, field, kMissing, reason))
+                return false;
+            out = ReadValue::lacking(reason);
+            return true;
+        }
+        const double number = value.toDouble(-1.0);
+        if (!value.isDouble() || number != static_cast<int>(number))
+            return fail(field, QStringLiteral("not a whole number"));
+        const int v = static_cast<int>(number);
+        if (const QString fault = rangeFault(v); !fault.isEmpty())
+            return fail(field, fault);
+        out = ReadValue::of(v);
+        return true;
+    }
+
+    static QString join(const QString& path, const QString& name)
+    {
+        return path.isEmpty() ? name : path + QLatin1Char('.') + name;
+    }
+    static QString at(const QString& path, int index) { return QStringLiteral("%1[%2]").arg(path).arg(index); }
+
+private:
+    QString fileName_;
+    QString error_;
+};
+
+std::function<QString(int)> within(int low, int high)
+{
+    return [low, high](int v) {
+        return v < low || v > high ? QStringLiteral("%1 is outside %2..%3").arg(v).arg(low).arg(high) : QString();
+    };
+}
+
+std::function<QString(int)> acceptedBy(const KvSettingRow& row)
+{
+    return [&row](int v) {
+        if (KvValueAccepted(row, v))
+            return QString();
+        if (row.number)
+            return QStringLiteral("%1 is outside %2..%3").arg(v).arg(row.number->low).arg(row.number->high);
+        QStringList allowed;
+        for (const OptionButtonLayout& button : row.valueOptions->buttons)
+            allowed << QString::number(button.index);
+        return QStringLiteral("%1 is not one of %2").arg(v).arg(allowed.join(QStringLiteral(", ")));
+    };
+}
+
+bool readSetPair(Reader& reader, const QJsonObject& parent, const QString& path, const QString& name,
+                 const std::function<QString(int)>& rangeFault, SetPair& out)
+{
+    QJsonObject pair;
+    if (!reader.object(parent, path, name, pair))
+        return false;
+    const QString field = Reader::join(path, name);
+    for (SettingsSet set : kBothSets) {
+        QJsonValue value;
+        if (!reader.member(pair, field, SetName(set), value) ||
+            !reader.readValue(value, Reader::join(field, SetName(set)), rangeFault, out[set]))
+            return false;
+    }
+    return true;
+}
+
+bool readTrackModule(Reader& reader, const QJsonObject& object, const QString& path, TrackModuleBackup& out)
+{
+    QString kind;
+    if (!reader.integer(object, path, QStringLiteral("address"), 0, kTrackAddresses - 1, out.address) ||
+        !reader.integer(object, path, QStringLiteral("part"), 0, 1, out.part) ||
+        !reader.text(object, path, QStringLiteral("kind"), kind) ||
+        !reader.text(object, path, QStringLiteral("version"), out.version))
+        return false;
+    const auto type = TrackKindByName(kind);
+    if (!type)
+        return reader.fail(Reader::join(path, QStringLiteral("kind")), QStringLiteral("\"%1\" is no kind of track module").arg(kind));
+    out.type = *type;
+    QJsonObject settings;
+    if (!reader.object(object, path, QStringLiteral("settings"), settings))
+        return false;
+    const QString settingsPath = Reader::join(path, QStringLiteral("settings"));
+    for (auto it = settings.begin(); it != settings.end(); ++it) {
+        const auto setting = TrackSettingByKey(it.key());
+        if (!setting)
+            return reader.fail(Reader::join(settingsPath, it.key()), QStringLiteral("no such setting"));
+        TrackSettingBackup backup{it.key(), {}};
+        if (!readSetPair(reader, settings, settingsPath, it.key(), acceptedBy(*setting->row), backup.values))
+            return false;
+        out.settings.push_back(backup);
+    }
+    return true;
+}
+
+bool readPowerSettings(Reader& reader, const QJsonObject& parent, const QString& path, const QString& name,
+                       PowerSettings& out)
+{
+    QJsonObject settings;
+    if (!reader.object(parent, path, name, settings))
+        return false;
+    const QString field = Reader::join(path, name);
+    QJsonValue defaultTiming;
+    if (!reader.member(settings, field, QStringLiteral("defaultTiming"), defaultTiming) ||
+        !reader.readValue(defaultTiming, Reader::join(field, QStringLiteral("defaultTiming")), within(0, kMaxTiming),
+                          out.defaultTiming))
+        return false;
+    QJsonArray timing;
+    QJsonArray power;
+    if (!reader.array(settings, field, QStringLiteral("timing"), kPowerDevices, timing) ||
+        !reader.array(settings, field, QStringLiteral("power"), kPowerDevices, power))
+        return false;
+    for (int device = 0; device < kPowerDevices; ++device) {
+        if (!reader.readValue(timing[device], Reader::at(Reader::join(field, QStringLiteral("timing")), device),
+                              within(0, kMaxTiming), out.timing[device]) ||
+            !reader.readValue(power[device], Reader::at(Reader::join(field, QStringLiteral("power")), device),
+                              within(0, kMaxPower), out.power[device]))
+            return false;
+    }
+    return true;
+}
+
+bool readPowerModule(Reader& reader, const QJsonObject& object, const QString& path, PowerModuleBackup& out)
+{
+    if (!reader.integer(object, path, QStringLiteral("address"), 0, kPowerAddresses - 1, out.address) ||
+        !reader.text(object, path, QStringLiteral("version"), out.version))
+        return false;
+    for (SettingsSet set : kBothSets) {
+        if (!readPowerSettings(reader, object, path, SetName(set), out[set]))
+            return false;
+    }
+    return true;
+}
+
+bool readSystem(Reader& reader, const QJsonObject& root, SystemBackup& out)
+{
+    QJsonObject system;
+    if (!reader.text(root, {}, QStringLiteral("created"), out.created) ||
+        !reader.text(root, {}, QStringLiteral("toolVersion"), out.toolVersion) ||
+        !reader.object(root, {}, QStringLiteral("system"), system))
+        return false;
+    const QString path = QStringLiteral("system");
+    QJsonValue licence;
+    if (!reader.text(system, path, QStringLiteral("protocolVersion"), out.protocolVersion) ||
+        !reader.text(system, path, QStringLiteral("interfaceModel"), out.interfaceModel) ||
+        !reader.text(system, path, QStringLiteral("interfaceVersion"), out.interfaceVersion) ||
+        !reader.member(system, path, QStringLiteral("licence"), licence))
+        return false;
+    if (!licence.isNull()) {
+        int number = 0;
+        if (!reader.integer(licence, Reader::join(path, QStringLiteral("licence")), 0, 127, number))
+            return false;
+        out.licence = number;
+    }
+    QJsonObject interface;
+    return reader.object(root, {}, QStringLiteral("interface"), interface) &&
+           reader.integer(interface, QStringLiteral("interface"), QStringLiteral("configuration"), 0, 255,
+                          out.interfaceBits.configuration) &&
+           reader.integer(interface, QStringLiteral("interface"), QStringLiteral("options"), 0, 255,
+                          out.interfaceBits.options);
+}
+
+template <typename Module, typename ReadModule>
+bool readModules(Reader& reader, const QJsonObject& root, const QString& name, std::vector<Module>& out,
+                 ReadModule readModule)
+{
+    QJsonArray modules;
+    if (!reader.array(root, {}, name, -1, modules))
+        return false;
+    for (int i = 0; i < modules.size(); ++i) {
+        const QString path = Reader::at(name, i);
+        if (!modules[i].isObject())
+            return reader.fail(path, QStringLiteral("not an object"));
+        Module module;
+        if (!readModule(reader, modules[i].toObject(), path, module))
+            return false;
+        out.push_back(module);
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray BackupToJson(const SystemBackup& backup)
+{
+    QJsonArray tracks;
+    for (const TrackModuleBackup& module : backup.trackModules) {
+        QJsonObject settings;
+        for (const TrackSettingBackup& setting : module.settings)
+            settings.insert(setting.key, QJsonObject{{SetName(SettingsSet::Active), toJson(setting.values.active)},
+                                                     {SetName(SettingsSet::Permanent), toJson(setting.values.permanent)}});
+        tracks.append(QJsonObject{{QStringLiteral("address"), module.address},
+                                  {QStringLiteral("part"), module.part},
+                                  {QStringLiteral("kind"), TrackKindName(module.type)},
+                                  {QStringLiteral("version"), module.version},
+                                  {QStringLiteral("settings"), settings}});
+    }
+    QJsonArray powers;
+    for (const PowerModuleBackup& module : backup.powerModules)
+        powers.append(QJsonObject{{QStringLiteral("address"), module.address},
+                                  {QStringLiteral("version"), module.version},
+                                  {SetName(SettingsSet::Active), toJson(module.active)},
+                                  {SetName(SettingsSet::Permanent), toJson(module.permanent)}});
+    const QJsonObject root{
+        {QStringLiteral("format"), kFormatName},
+        {QStringLiteral("formatVersion"), kBackupFormatVersion},
+        {QStringLiteral("created"), backup.created},
+        {QStringLiteral("toolVersion"), backup.toolVersion},
+        {QStringLiteral("system"),
+         QJsonObject{{QStringLiteral("protocolVersion"), backup.protocolVersion},
+                     {QStringLiteral("interfaceModel"), backup.interfaceModel},
+                     {QStringLiteral("interfaceVersion"), backup.interfaceVersion},
+                     {QStringLiteral("licence"), backup.licence ? QJsonValue(*backup.licence) : QJsonValue()}}},
+        {QStringLiteral("interface"),
+         QJsonObject{{QStringLiteral("readFromModule"), false},
+                     {QStringLiteral("configuration"), backup.interfaceBits.configuration},
+                     {QStringLiteral("options"), backup.interfaceBits.options}}},
+        {QStringLiteral("trackModules"), tracks},
+        {QStringLiteral("powerModules"), powers},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+bool SaveBackup(const SystemBackup& backup, const QString& path, QString& error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = QStringLiteral("%1: cannot be written: %2").arg(path, file.errorString());
+        return false;
+    }
+    const QByteArray json = BackupToJson(backup);
+    if (file.write(json) != json.size() || !file.commit()) {
+        error = QStringLiteral("%1: cannot be written: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+std::optional<SystemBackup> LoadBackup(const QString& path, QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    return ParseBackup(file.readAll(), path, error);
+}
+
+std::optional<SystemBackup> ParseBackup(const QByteArray& json, const QString& fileName, QString& error)
+{
+    Reader reader(fileName);
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    SystemBackup backup;
+    int version = 0;
+    QString format;
+    bool ok = false;
+    if (document.isNull()) {
+        reader.fail({}, QStringLiteral("not JSON (%1 at byte %2)").arg(parseError.errorString()).arg(parseError.offset));
+    } else if (!document.isObject()) {
+        reader.fail({}, QStringLiteral("not a backup: the document is not an object"));
+    } else {
+        const QJsonObject root = document.object();
+        if (!reader.text(root, {}, QStringLiteral("format"), format)) {
+        } else if (format != kFormatName) {
+            reader.fail(QStringLiteral("format"), QStringLiteral("\"%1\" is not \"%2\"").arg(format, kFormatName));
+        } else if (!reader.integer(root, {}, QStringLiteral("formatVersion"), 1, 1000000, version)) {
+        } else if (version > kBackupFormatVersion) {
+            reader.fail(QStringLiteral("formatVersion"),
+                        QStringLiteral("written in format %1 by a newer tool; this tool reads format %2 and older")
+                            .arg(version)
+                            .arg(kBackupFormatVersion));
+        } else {
+            ok = readSystem(reader, root, backup) &&
+                 readModules(reader, root, QStringLiteral("trackModules"), backup.trackModules, readTrackModule) &&
+                 readModules(reader, root, QStringLiteral("powerModules"), backup.powerModules, readPowerModule);
+        }
+    }
+    if (!ok) {
+        error = reader.error();
+        return std::nullopt;
+    }
+    return backup;
+}
+
+} // namespace velmar

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "backup/system_backup.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace velmar {
+
+// The format version this tool writes and the newest it reads.
+constexpr int kBackupFormatVersion = 1;
+
+// Writes the backup as JSON through a temporary file that replaces `path` only when
+// complete, so an older file of the same name survives any failure. On failure
+// returns false and fills `error` with a sentence naming the file and the reason.
+bool SaveBackup(const SystemBackup& backup, const QString& path, QString& error);
+
+// Reads and checks a backup file. On any fault (not JSON, a newer format, a missing
+// field, a value outside its setting's range) returns nothing and fills `error` with
+// "FILE: FIELD: REASON".
+std::optional<SystemBackup> LoadBackup(const QString& path, QString& error);
+
+// The same, on the file's bytes; `fileName` only names the file in the message.
+std::optional<SystemBackup> ParseBackup(const QByteArray& json, const QString& fileName, QString& error);
+QByteArray BackupToJson(const SystemBackup& backup);
+
+} // namespace velmar

@@ -1,0 +1,132 @@
+#include "backup/configuration_reader.h"
+
+#include "backup/progress.h"
+#include "backup/setting_names.h"
+#include "link/link.h"
+#include "modules/power/fz_config_reader.h"
+#include "modules/track/kv_setting_access.h"
+
+namespace velmar {
+
+namespace {
+
+const QString kNoAnswer = QStringLiteral("no answer");
+
+// Fills one set of an accessory power module's settings from the answers of a
+// configuration read, counting a step per device.
+class PowerSettingsCollector : public FzConfigListener {
+public:
+    PowerSettingsCollector(PowerSettings& settings, Progress& progress, std::function<void()> step)
+        : settings_(settings), progress_(progress), step_(std::move(step))
+    {
+        settings_.defaultTiming = ReadValue::lacking(kNoAnswer);
+        settings_.timing.fill(ReadValue::lacking(kNoAnswer));
+        settings_.power.fill(ReadValue::lacking(kNoAnswer));
+    }
+
+    void defaultTiming(std::uint8_t timing) override { settings_.defaultTiming = ReadValue::of(timing); }
+    void devicesBegun() override { step_(); }
+    void deviceTiming(std::uint8_t device, std::uint8_t timing) override
+    {
+        if (device < kPowerDevices)
+            settings_.timing[device] = ReadValue::of(timing);
+    }
+    void devicePower(std::uint8_t device, std::uint8_t power) override
+    {
+        if (device < kPowerDevices)
+            settings_.power[device] = ReadValue::of(power);
+        step_();
+    }
+    bool stopRequested() override { return progress_.cancelRequested(); }
+
+private:
+    PowerSettings& settings_;
+    Progress& progress_;
+    std::function<void()> step_;
+};
+
+} // namespace
+
+ConfigurationReader::ConfigurationReader(Link& link, const ModuleRegistry& registry, Progress& progress)
+    : link_(link), registry_(registry), progress_(progress)
+{
+}
+
+std::vector<int> ConfigurationReader::RegisteredTrackModules(const ModuleRegistry& registry)
+{
+    std::vector<int> indices;
+    for (int index = 0; index < kTrackIndices; ++index) {
+        const bool secondary = index >= kTrackAddresses;
+        // A secondary part counts only beside a KvAx primary part: a classic query
+        // leaves the secondary entries of an earlier query in place.
+        if (secondary && registry.kvTypeByAddr[index - kTrackAddresses] != kKvAx)
+            continue;
+        if (registry.kvTypeByAddr[index] >= kKvUnknown)
+            indices.push_back(index);
+    }
+    return indices;
+}
+
+std::vector<int> ConfigurationReader::RegisteredPowerModules(const ModuleRegistry& registry)
+{
+    std::vector<int> addresses;
+    for (int address = 0; address < kPowerAddresses; ++address) {
+        if (registry.fzPresentByAddr[address] == 1)
+            addresses.push_back(address);
+    }
+    return addresses;
+}
+
+int ConfigurationReader::stepsFor(const std::vector<int>& trackIndices, const std::vector<int>& powerAddresses) const
+{
+    int steps = 0;
+    for (int index : trackIndices)
+        steps += static_cast<int>(KvGetSettings(index, registry_).size() * kBothSets.size());
+    steps += static_cast<int>(powerAddresses.size() * kBothSets.size()) * (kPowerDevices + 1);
+    return steps;
+}
+
+void ConfigurationReader::step(const QString& what)
+{
+    progress_.step(what, ++done_, total_);
+}
+
+RunOutcome ConfigurationReader::readTrackModule(TrackModuleBackup& out)
+{
+    const int index = out.index();
+    auto sequence = link_.beginSequence();
+    for (const KvSettingVariant& setting : KvGetSettings(index, registry_)) {
+        TrackSettingBackup backup{TrackSettingKey(setting.parameter), {}};
+        for (SettingsSet set : kBothSets) {
+            if (progress_.cancelRequested())
+                return RunOutcome::Cancelled;
+            const KvRead read = ReadKvSetting(link_, index, setting, set == SettingsSet::Permanent);
+            if (read.outcome == KvReadOutcome::LinkFailed)
+                return RunOutcome::LinkFailed;
+            backup.values[set] = read.outcome == KvReadOutcome::Answered
+                                     ? ReadValue::of(read.value)
+                                     : ReadValue::lacking(QStringLiteral("no answer within %1 s").arg(kKvAnswerWait));
+            step(QStringLiteral("%1: %2 (%3)").arg(TrackModuleName(index), backup.key, SetName(set)));
+        }
+        out.settings.push_back(backup);
+    }
+    return RunOutcome::Complete;
+}
+
+RunOutcome ConfigurationReader::readPowerModule(PowerModuleBackup& out)
+{
+    for (SettingsSet set : kBothSets) {
+        const QString what = QStringLiteral("%1: devices (%2)").arg(PowerModuleName(out.address), SetName(set));
+        PowerSettingsCollector collector(out[set], progress_, [this, what] { step(what); });
+        switch (FzConfigReader(link_, static_cast<std::uint8_t>(out.address), set == SettingsSet::Permanent, collector)
+                    .run()) {
+        case FzConfigReader::Outcome::Complete: break;
+        case FzConfigReader::Outcome::Stopped: return RunOutcome::Cancelled;
+        case FzConfigReader::Outcome::PortClosed:
+        case FzConfigReader::Outcome::LinkFailed: return RunOutcome::LinkFailed;
+        }
+    }
+    return RunOutcome::Complete;
+}
+
+} // namespace velmar

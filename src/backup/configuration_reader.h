@@ -1,0 +1,47 @@
+#pragma once
+
+#include "backup/system_backup.h"
+#include "status/module_registry.h"
+
+namespace velmar {
+
+class Link;
+class Progress;
+
+enum class RunOutcome {
+    Complete,
+    LinkFailed, // an exchange got no valid reply: the line is lost
+    Cancelled,  // the user stopped the run
+};
+
+// Reads the settings of registered modules, both sets, with the same requests and the
+// same recognition of the answers as the track page's Get buttons and the FzAq page's
+// "Get Configuration". A value whose answer does not come is kept as missing.
+class ConfigurationReader {
+public:
+    ConfigurationReader(Link& link, const ModuleRegistry& registry, Progress& progress);
+
+    // Every track-module index (primary and secondary parts) and every accessory power
+    // module address the registry holds, in ascending order.
+    static std::vector<int> RegisteredTrackModules(const ModuleRegistry& registry);
+    static std::vector<int> RegisteredPowerModules(const ModuleRegistry& registry);
+
+    // The progress steps that reading these modules takes.
+    int stepsFor(const std::vector<int>& trackIndices, const std::vector<int>& powerAddresses) const;
+    void setTotal(int total) { total_ = total; }
+
+    // `out` carries address, kind and version already; the settings are filled in.
+    RunOutcome readTrackModule(TrackModuleBackup& out);
+    RunOutcome readPowerModule(PowerModuleBackup& out);
+
+private:
+    void step(const QString& what);
+
+    Link& link_;
+    const ModuleRegistry& registry_;
+    Progress& progress_;
+    int done_ = 0;
+    int total_ = 0;
+};
+
+} // namespace velmar

@@ -1,0 +1,205 @@
+#include "backup/restore_dialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace velmar {
+
+namespace {
+
+enum SetChoice { kActiveOnly = 0, kPermanentOnly = 1, kBoth = 2 };
+enum ValueColumn { kModuleColumn, kSettingColumn, kSetColumn, kFileColumn, kNowColumn, kResultColumn };
+
+const QColor kDiffers(255, 236, 160);
+const QColor kFailed(255, 170, 170);
+const QColor kVerified(170, 230, 170);
+
+QString shown(const ReadValue& value)
+{
+    return value.value ? QString::number(*value.value) : QStringLiteral("— (%1)").arg(value.missing);
+}
+
+QString resultText(RowResult result)
+{
+    switch (result) {
+    case RowResult::LeftAlone: return {};
+    case RowResult::NotWritten: return QStringLiteral("not written");
+    case RowResult::Written: return QStringLiteral("written, not verified");
+    case RowResult::Verified: return QStringLiteral("verified");
+    case RowResult::Mismatch: return QStringLiteral("does not match");
+    }
+    return {};
+}
+
+QString targetText(const RestoreModule& module, int target)
+{
+    return module.track ? QStringLiteral("%1%2").arg(target % 16).arg(target >= 16 ? QStringLiteral(".1") : QString())
+                        : QString::number(target);
+}
+
+} // namespace
+
+RestoreDialog::RestoreDialog(RestorePlan plan, const QString& fileName, Runner run, QWidget* parent)
+    : QDialog(parent), plan_(std::move(plan)), run_(std::move(run))
+{
+    setObjectName(QStringLiteral("dlgRestore"));
+    setWindowTitle(QStringLiteral("Restore"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Backup file: %1 (made %2)").arg(fileName, plan_.file().created), this));
+
+    modules_ = new QTableWidget(this);
+    modules_->setObjectName(QStringLiteral("restoreModules"));
+    modules_->setAccessibleName(QStringLiteral("Modules to restore"));
+    buildModuleTable();
+    layout->addWidget(new QLabel(QStringLiteral("Modules (a module missing or of another kind is skipped unless "
+                                                "you pick a target for it):"),
+                                 this));
+    layout->addWidget(modules_, 1);
+
+    values_ = new QTableWidget(this);
+    values_->setObjectName(QStringLiteral("restoreTable"));
+    values_->setAccessibleName(QStringLiteral("Values in the file and now"));
+    values_->setColumnCount(6);
+    values_->setHorizontalHeaderLabels({QStringLiteral("Module"), QStringLiteral("Setting"), QStringLiteral("Set"),
+                                        QStringLiteral("In file"), QStringLiteral("Now"), QStringLiteral("Result")});
+    values_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    values_->verticalHeader()->hide();
+    values_->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(new QLabel(QStringLiteral("Values (differences are marked):"), this));
+    layout->addWidget(values_, 3);
+
+    auto* setRow = new QHBoxLayout;
+    setRow->addWidget(new QLabel(QStringLiteral("Write:"), this));
+    sets_ = new QButtonGroup(this);
+    const std::array<std::pair<const char*, const char*>, 3> choices{
+        {{"optRestoreActive", "Active"}, {"optRestorePermanent", "Permanent"}, {"optRestoreBoth", "Both"}}};
+    for (int i = 0; i < 3; ++i) {
+        auto* option = new QRadioButton(QString::fromLatin1(choices[i].second), this);
+        option->setObjectName(QString::fromLatin1(choices[i].first));
+        sets_->addButton(option, i);
+        setRow->addWidget(option);
+    }
+    sets_->button(kBoth)->setChecked(true);
+    setRow->addStretch();
+    layout->addLayout(setRow);
+
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("lblRestoreSummary"));
+    summary_->setWordWrap(true);
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(summary_);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    restore_ = buttons->addButton(QStringLiteral("Restore"), QDialogButtonBox::ActionRole);
+    restore_->setObjectName(QStringLiteral("cmdRestoreWrite"));
+    restore_->setToolTip(QStringLiteral("Write the chosen values, then read each back"));
+    connect(restore_, &QPushButton::clicked, this, &RestoreDialog::restoreClicked);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    fillValueTable();
+    resize(720, 640);
+}
+
+void RestoreDialog::buildModuleTable()
+{
+    const auto& modules = plan_.modules();
+    modules_->setColumnCount(3);
+    modules_->setHorizontalHeaderLabels(
+        {QStringLiteral("Module in file"), QStringLiteral("On the system now"), QStringLiteral("Write to")});
+    modules_->setRowCount(static_cast<int>(modules.size()));
+    modules_->verticalHeader()->hide();
+    modules_->horizontalHeader()->setStretchLastSection(true);
+    for (int m = 0; m < static_cast<int>(modules.size()); ++m) {
+        const RestoreModule& module = modules[static_cast<std::size_t>(m)];
+        auto* name = new QTableWidgetItem(module.name);
+        name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        name->setCheckState(module.chosen ? Qt::Checked : Qt::Unchecked);
+        modules_->setItem(m, 0, name);
+        auto* presence = new QTableWidgetItem(module.presence);
+        presence->setFlags(Qt::ItemIsEnabled);
+        modules_->setItem(m, 1, presence);
+
+        auto* target = new QComboBox(modules_);
+        target->setObjectName(QStringLiteral("cboRestoreTarget(%1)").arg(m));
+        target->setAccessibleName(QStringLiteral("Write %1 to").arg(module.name));
+        target->addItem(QStringLiteral("skip"), -1);
+        for (int address : plan_.possibleTargets(m))
+            target->addItem(targetText(module, address), address);
+        target->setCurrentIndex(module.target ? target->findData(*module.target) : 0);
+        modules_->setCellWidget(m, 2, target);
+        connect(target, &QComboBox::currentIndexChanged, this, [this, m, target] {
+            const int address = target->currentData().toInt();
+            plan_.setTarget(m, address < 0 ? std::nullopt : std::optional<int>(address));
+            modules_->item(m, 0)->setCheckState(plan_.modules()[static_cast<std::size_t>(m)].chosen ? Qt::Checked
+                                                                                                     : Qt::Unchecked);
+            fillValueTable();
+        });
+    }
+    connect(modules_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->column() != 0)
+            return;
+        plan_.setChosen(item->row(), item->checkState() == Qt::Checked);
+        const bool chosen = plan_.modules()[static_cast<std::size_t>(item->row())].chosen;
+        if (chosen != (item->checkState() == Qt::Checked))
+            item->setCheckState(chosen ? Qt::Checked : Qt::Unchecked);
+    });
+    modules_->resizeColumnsToContents();
+}
+
+void RestoreDialog::fillValueTable()
+{
+    rows_ = plan_.rows();
+    values_->setRowCount(static_cast<int>(rows_.size()));
+    for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
+        const RestoreRow& row = rows_[static_cast<std::size_t>(r)];
+        const QStringList cells{plan_.modules()[static_cast<std::size_t>(row.module)].name, row.setting,
+                                SetName(row.set), shown(row.file), shown(row.now), QString()};
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (row.differs() && c != kResultColumn)
+                item->setBackground(kDiffers);
+            values_->setItem(r, c, item);
+        }
+    }
+    values_->resizeColumnsToContents();
+}
+
+SetsToWrite RestoreDialog::chosenSets() const
+{
+    const int choice = sets_->checkedId();
+    return {choice != kPermanentOnly, choice != kActiveOnly};
+}
+
+void RestoreDialog::restoreClicked()
+{
+    restore_->setEnabled(false);
+    modules_->setEnabled(false);
+    const RestoreResult result = run_(plan_, rows_, chosenSets());
+    showResults(result);
+}
+
+void RestoreDialog::showResults(const RestoreResult& result)
+{
+    for (int r = 0; r < static_cast<int>(result.results.size()); ++r) {
+        const RowResult outcome = result.results[static_cast<std::size_t>(r)];
+        QTableWidgetItem* item = values_->item(r, kResultColumn);
+        item->setText(resultText(outcome));
+        if (outcome == RowResult::Verified)
+            item->setBackground(kVerified);
+        else if (outcome != RowResult::LeftAlone)
+            item->setBackground(kFailed);
+    }
+    summary_->setText(result.text);
+}
+
+} // namespace velmar

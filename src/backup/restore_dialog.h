@@ -1,0 +1,46 @@
+#pragma once
+
+#include "backup/restore_plan.h"
+#include "backup/restore_run.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace velmar {
+
+// "Restore…": the modules of the file with their targets, and every value with what
+// the module holds now, differences marked, before anything is sent. "Restore" writes
+// and verifies; the table stays up with each value's result.
+class RestoreDialog : public QDialog {
+    Q_OBJECT
+public:
+    using Runner = std::function<RestoreResult(const RestorePlan&, const std::vector<RestoreRow>&, SetsToWrite)>;
+
+    RestoreDialog(RestorePlan plan, const QString& fileName, Runner run, QWidget* parent = nullptr);
+
+    const RestorePlan& plan() const { return plan_; }
+
+private:
+    void buildModuleTable();
+    void fillValueTable();
+    void showResults(const RestoreResult& result);
+    void restoreClicked();
+    SetsToWrite chosenSets() const;
+
+    RestorePlan plan_;
+    Runner run_;
+    std::vector<RestoreRow> rows_;
+    QTableWidget* modules_ = nullptr;
+    QTableWidget* values_ = nullptr;
+    QButtonGroup* sets_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QPushButton* restore_ = nullptr;
+};
+
+} // namespace velmar

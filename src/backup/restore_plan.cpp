@@ -1,0 +1,145 @@
+#include "backup/restore_plan.h"
+
+#include "backup/setting_names.h"
+
+#include <algorithm>
+
+namespace velmar {
+
+namespace {
+
+const ReadValue kNotThere = ReadValue::lacking(QStringLiteral("no module"));
+
+const ReadValue& trackValueNow(const TrackModuleBackup* module, const QString& key, SettingsSet set)
+{
+    if (!module)
+        return kNotThere;
+    const auto found = std::find_if(module->settings.begin(), module->settings.end(),
+                                    [&key](const TrackSettingBackup& s) { return s.key == key; });
+    static const ReadValue notRead = ReadValue::lacking(QStringLiteral("not read"));
+    return found == module->settings.end() ? notRead : found->values[set];
+}
+
+} // namespace
+
+RestorePlan::RestorePlan(SystemBackup file, SystemBackup now) : file_(std::move(file)), now_(std::move(now))
+{
+    for (std::size_t i = 0; i < file_.trackModules.size(); ++i) {
+        const TrackModuleBackup& module = file_.trackModules[i];
+        RestoreModule entry;
+        entry.track = true;
+        entry.fileIndex = static_cast<int>(i);
+        entry.fileAddress = module.index();
+        entry.type = module.type;
+        entry.name = QStringLiteral("%1 (%2)").arg(TrackModuleName(module.index()), TrackKindName(module.type));
+        const TrackModuleBackup* present = nowTrack(module.index());
+        if (!present) {
+            entry.presence = QStringLiteral("not present");
+        } else if (present->type != module.type) {
+            entry.presence = QStringLiteral("present as %1").arg(TrackKindName(present->type));
+        } else {
+            entry.presence = QStringLiteral("present");
+            entry.target = module.index();
+        }
+        entry.chosen = entry.target.has_value() && !module.settings.empty();
+        modules_.push_back(entry);
+    }
+    for (std::size_t i = 0; i < file_.powerModules.size(); ++i) {
+        const int address = file_.powerModules[i].address;
+        RestoreModule entry;
+        entry.track = false;
+        entry.fileIndex = static_cast<int>(i);
+        entry.fileAddress = address;
+        entry.name = PowerModuleName(address);
+        entry.presence = nowPower(address) ? QStringLiteral("present") : QStringLiteral("not present");
+        if (nowPower(address))
+            entry.target = address;
+        entry.chosen = entry.target.has_value();
+        modules_.push_back(entry);
+    }
+}
+
+const TrackModuleBackup* RestorePlan::nowTrack(int index) const
+{
+    const auto found = std::find_if(now_.trackModules.begin(), now_.trackModules.end(),
+                                    [index](const TrackModuleBackup& m) { return m.index() == index; });
+    return found == now_.trackModules.end() ? nullptr : &*found;
+}
+
+const PowerModuleBackup* RestorePlan::nowPower(int address) const
+{
+    const auto found = std::find_if(now_.powerModules.begin(), now_.powerModules.end(),
+                                    [address](const PowerModuleBackup& m) { return m.address == address; });
+    return found == now_.powerModules.end() ? nullptr : &*found;
+}
+
+std::vector<int> RestorePlan::possibleTargets(int module) const
+{
+    const RestoreModule& entry = modules_.at(static_cast<std::size_t>(module));
+    std::vector<int> targets;
+    if (entry.track) {
+        for (const TrackModuleBackup& present : now_.trackModules) {
+            if (present.type == entry.type)
+                targets.push_back(present.index());
+        }
+    } else {
+        for (const PowerModuleBackup& present : now_.powerModules)
+            targets.push_back(present.address);
+    }
+    return targets;
+}
+
+void RestorePlan::setTarget(int module, std::optional<int> target)
+{
+    RestoreModule& entry = modules_.at(static_cast<std::size_t>(module));
+    if (target) {
+        const auto allowed = possibleTargets(module);
+        if (std::find(allowed.begin(), allowed.end(), *target) == allowed.end())
+            return;
+    }
+    entry.target = target;
+    entry.chosen = target.has_value();
+}
+
+void RestorePlan::setChosen(int module, bool chosen)
+{
+    RestoreModule& entry = modules_.at(static_cast<std::size_t>(module));
+    entry.chosen = chosen && entry.target.has_value();
+}
+
+std::vector<RestoreRow> RestorePlan::rows() const
+{
+    std::vector<RestoreRow> rows;
+    for (std::size_t m = 0; m < modules_.size(); ++m) {
+        const RestoreModule& entry = modules_[m];
+        const int moduleIndex = static_cast<int>(m);
+        if (entry.track) {
+            const TrackModuleBackup& module = file_.trackModules[static_cast<std::size_t>(entry.fileIndex)];
+            const TrackModuleBackup* now = entry.target ? nowTrack(*entry.target) : nullptr;
+            for (const TrackSettingBackup& setting : module.settings) {
+                for (SettingsSet set : kBothSets)
+                    rows.push_back({moduleIndex, set, RestoreRow::Kind::TrackSetting, setting.key, 0, setting.key,
+                                    setting.values[set], trackValueNow(now, setting.key, set)});
+            }
+            continue;
+        }
+        const PowerModuleBackup& module = file_.powerModules[static_cast<std::size_t>(entry.fileIndex)];
+        const PowerModuleBackup* now = entry.target ? nowPower(*entry.target) : nullptr;
+        for (SettingsSet set : kBothSets) {
+            const PowerSettings& file = module[set];
+            rows.push_back({moduleIndex, set, RestoreRow::Kind::DefaultTiming, {}, 0, QStringLiteral("default timing"),
+                            file.defaultTiming, now ? (*now)[set].defaultTiming : kNotThere});
+            for (int device = 0; device < kPowerDevices; ++device) {
+                rows.push_back({moduleIndex, set, RestoreRow::Kind::DeviceTiming, {}, device,
+                                QStringLiteral("device %1 timing").arg(device), file.timing[device],
+                                now ? (*now)[set].timing[device] : kNotThere});
+                rows.push_back({moduleIndex, set, RestoreRow::Kind::DevicePower, {}, device,
+                                QStringLiteral("device %1 power").arg(device), file.power[device],
+                                now ? (*now)[set].power[device] : kNotThere});
+            }
+        }
+    }
+    return rows;
+}
+
+} // namespace velmar

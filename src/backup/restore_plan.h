@@ -1,0 +1,64 @@
+#pragma once
+
+#include "backup/system_backup.h"
+
+#include <optional>
+#include <vector>
+
+namespace velmar {
+
+// One module of the file and where on the system it would be restored.
+struct RestoreModule {
+    bool track = true;
+    int fileIndex = 0;    // into the file's trackModules or powerModules
+    int fileAddress = 0;  // track index 0..31, or accessory power-module address 0..7
+    int type = kKvUnknown; // track modules only
+    QString name;          // "Track 3.1 (KvAx)", "FzAq 4"
+    QString presence;      // what the system holds at the file's address now
+    std::optional<int> target; // nothing: skipped
+    bool chosen = true;
+};
+
+// One value of the table: where it goes, what the file holds, what the module holds now.
+struct RestoreRow {
+    enum class Kind { TrackSetting, DefaultTiming, DeviceTiming, DevicePower };
+    int module = 0; // into RestorePlan::modules()
+    SettingsSet set = SettingsSet::Active;
+    Kind kind = Kind::TrackSetting;
+    QString key; // track setting key
+    int device = 0;
+    QString setting; // as the table shows it
+    ReadValue file;
+    ReadValue now;
+
+    bool differs() const { return file.value != now.value; }
+};
+
+// Pairs the modules of a backup file with the modules the system holds now: a module
+// goes to its own address when a module of the same kind is there, and is skipped
+// otherwise unless a target is picked by hand.
+class RestorePlan {
+public:
+    RestorePlan(SystemBackup file, SystemBackup now);
+
+    const SystemBackup& file() const { return file_; }
+    const std::vector<RestoreModule>& modules() const { return modules_; }
+
+    // The addresses module `module` may be written to: those of the same kind now.
+    std::vector<int> possibleTargets(int module) const;
+    void setTarget(int module, std::optional<int> target);
+    void setChosen(int module, bool chosen);
+
+    // The table for the targets as they stand; a skipped module's rows show no value now.
+    std::vector<RestoreRow> rows() const;
+
+    const TrackModuleBackup* nowTrack(int index) const;
+    const PowerModuleBackup* nowPower(int address) const;
+
+private:
+    SystemBackup file_;
+    SystemBackup now_;
+    std::vector<RestoreModule> modules_;
+};
+
+} // namespace velmar

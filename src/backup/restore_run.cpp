@@ -1,0 +1,229 @@
+#include "backup/restore_run.h"
+
+#include "backup/progress.h"
+#include "backup/setting_names.h"
+#include "link/link.h"
+#include "link/module_command.h"
+#include "link/open_port_check.h"
+#include "modules/power/fz_config_reader.h"
+#include "modules/track/kv_setting_access.h"
+
+#include <algorithm>
+#include <map>
+
+namespace velmar {
+
+namespace {
+
+QString valueText(const ReadValue& value)
+{
+    return value.value ? QString::number(*value.value) : value.missing;
+}
+
+// Collects a set read back from an accessory power module.
+class ReadBack : public FzConfigListener {
+public:
+    explicit ReadBack(Progress& progress) : progress_(progress)
+    {
+        settings.defaultTiming = ReadValue::lacking(QStringLiteral("no answer"));
+        settings.timing.fill(settings.defaultTiming);
+        settings.power.fill(settings.defaultTiming);
+    }
+    void defaultTiming(std::uint8_t timing) override { settings.defaultTiming = ReadValue::of(timing); }
+    void deviceTiming(std::uint8_t device, std::uint8_t timing) override
+    {
+        if (device < kPowerDevices)
+            settings.timing[device] = ReadValue::of(timing);
+    }
+    void devicePower(std::uint8_t device, std::uint8_t power) override
+    {
+        if (device < kPowerDevices)
+            settings.power[device] = ReadValue::of(power);
+    }
+    bool stopRequested() override { return progress_.cancelRequested(); }
+
+    PowerSettings settings;
+
+private:
+    Progress& progress_;
+};
+
+class Restorer {
+public:
+    Restorer(Link& link, const RestorePlan& plan, const std::vector<RestoreRow>& rows, SetsToWrite sets,
+             Progress& progress)
+        : link_(link), plan_(plan), rows_(rows), sets_(sets), progress_(progress)
+    {
+        result_.results.assign(rows.size(), RowResult::LeftAlone);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const RestoreModule& module = plan.modules()[static_cast<std::size_t>(rows[i].module)];
+            if (module.chosen && module.target && sets.includes(rows[i].set) && rows[i].file.value) {
+                result_.results[i] = RowResult::NotWritten;
+                groups_[{rows[i].module, rows[i].set}].push_back(i);
+            }
+        }
+        total_ = static_cast<int>(std::count(result_.results.begin(), result_.results.end(), RowResult::NotWritten));
+    }
+
+    RestoreResult run()
+    {
+        auto sequence = link_.beginSequence();
+        result_.outcome = link_.sendEmptyFrame() ? writeAll() : RunOutcome::LinkFailed;
+        result_.text = summary();
+        return std::move(result_);
+    }
+
+private:
+    RunOutcome writeAll()
+    {
+        for (const auto& [group, indices] : groups_) {
+            const RestoreModule& module = plan_.modules()[static_cast<std::size_t>(group.first)];
+            const RunOutcome outcome = module.track ? writeTrack(*module.target, group.second, indices)
+                                                    : writePower(*module.target, group.second, indices);
+            if (outcome != RunOutcome::Complete)
+                return outcome;
+        }
+        return RunOutcome::Complete;
+    }
+
+    RunOutcome writeTrack(int index, SettingsSet set, const std::vector<std::size_t>& indices)
+    {
+        const bool permanent = set == SettingsSet::Permanent;
+        for (std::size_t i : indices) {
+            if (progress_.cancelRequested())
+                return RunOutcome::Cancelled;
+            const RestoreRow& row = rows_[i];
+            const auto setting = TrackSettingByKey(row.key);
+            const auto value = static_cast<std::uint8_t>(*row.file.value);
+            if (!WriteKvSetting(link_, index, *setting, permanent, value))
+                return RunOutcome::LinkFailed;
+            result_.results[i] = RowResult::Written;
+            const KvRead read = ReadKvSetting(link_, index, *setting, permanent);
+            if (read.outcome == KvReadOutcome::LinkFailed)
+                return RunOutcome::LinkFailed;
+            const ReadValue back = read.outcome == KvReadOutcome::Answered
+                                       ? ReadValue::of(read.value)
+                                       : ReadValue::lacking(QStringLiteral("no answer"));
+            verify(i, back, TrackModuleName(index));
+        }
+        return RunOutcome::Complete;
+    }
+
+    RunOutcome writePower(int address, SettingsSet set, const std::vector<std::size_t>& indices)
+    {
+        const std::uint8_t flag = PermanentFlag(set == SettingsSet::Permanent);
+        for (std::size_t i : indices) {
+            if (progress_.cancelRequested())
+                return RunOutcome::Cancelled;
+            const RestoreRow& row = rows_[i];
+            const auto value = static_cast<std::uint8_t>(*row.file.value);
+            const auto device = static_cast<std::uint8_t>(row.device);
+            bool sent = false;
+            switch (row.kind) {
+            case RestoreRow::Kind::DefaultTiming:
+                sent = SendPowerModuleFrame(link_, address, 2, kWriteTiming + flag, value);
+                break;
+            case RestoreRow::Kind::DeviceTiming:
+                sent = SendPowerModuleFrame(link_, address, 3, kWriteTiming + flag, device, value);
+                break;
+            case RestoreRow::Kind::DevicePower:
+                sent = SendPowerModuleFrame(link_, address, 3, kWritePower + flag, device, value);
+                break;
+            case RestoreRow::Kind::TrackSetting: break;
+            }
+            if (!sent)
+                return RunOutcome::LinkFailed;
+            result_.results[i] = RowResult::Written;
+            progress_.step(QStringLiteral("%1: writing %2 (%3)").arg(PowerModuleName(address), row.setting, SetName(set)),
+                           done_, total_);
+        }
+        progress_.step(QStringLiteral("%1: reading back (%2)").arg(PowerModuleName(address), SetName(set)), done_,
+                       total_);
+        ReadBack back(progress_);
+        switch (FzConfigReader(link_, static_cast<std::uint8_t>(address), set == SettingsSet::Permanent, back).run()) {
+        case FzConfigReader::Outcome::Complete: break;
+        case FzConfigReader::Outcome::Stopped: return RunOutcome::Cancelled;
+        case FzConfigReader::Outcome::PortClosed:
+        case FzConfigReader::Outcome::LinkFailed: return RunOutcome::LinkFailed;
+        }
+        for (std::size_t i : indices) {
+            const RestoreRow& row = rows_[i];
+            const ReadValue& value = row.kind == RestoreRow::Kind::DefaultTiming ? back.settings.defaultTiming
+                                     : row.kind == RestoreRow::Kind::DeviceTiming
+                                         ? back.settings.timing[static_cast<std::size_t>(row.device)]
+                                         : back.settings.power[static_cast<std::size_t>(row.device)];
+            verify(i, value, PowerModuleName(address));
+        }
+        return RunOutcome::Complete;
+    }
+
+    void verify(std::size_t i, const ReadValue& back, const QString& moduleName)
+    {
+        const RestoreRow& row = rows_[i];
+        const bool same = back.value == row.file.value;
+        result_.results[i] = same ? RowResult::Verified : RowResult::Mismatch;
+        if (!same)
+            mismatches_ << QStringLiteral("%1 %2 (%3): wrote %4, read back %5")
+                               .arg(moduleName, row.setting, SetName(row.set), valueText(row.file), valueText(back));
+        progress_.step(QStringLiteral("%1: %2 (%3)").arg(moduleName, row.setting, SetName(row.set)), ++done_, total_);
+    }
+
+    QString summary() const
+    {
+        const auto count = [this](RowResult r) {
+            return static_cast<int>(std::count(result_.results.begin(), result_.results.end(), r));
+        };
+        QString text;
+        switch (result_.outcome) {
+        case RunOutcome::Complete: text = QStringLiteral("Restore complete."); break;
+        case RunOutcome::LinkFailed: text = QStringLiteral("Restore stopped: the line was lost."); break;
+        case RunOutcome::Cancelled: text = QStringLiteral("Restore cancelled."); break;
+        }
+        text += QStringLiteral("\n%1 values written and verified, %2 did not match, %3 written but not verified, "
+                               "%4 not written.")
+                    .arg(count(RowResult::Verified))
+                    .arg(count(RowResult::Mismatch))
+                    .arg(count(RowResult::Written))
+                    .arg(count(RowResult::NotWritten));
+        for (const QString& mismatch : mismatches_)
+            text += QStringLiteral("\nDoes not match: ") + mismatch;
+        return text;
+    }
+
+    Link& link_;
+    const RestorePlan& plan_;
+    const std::vector<RestoreRow>& rows_;
+    SetsToWrite sets_;
+    Progress& progress_;
+    RestoreResult result_;
+    // The rows to write, by module and set, in the order of the table.
+    std::map<std::pair<int, SettingsSet>, std::vector<std::size_t>> groups_;
+    QStringList mismatches_;
+    int done_ = 0;
+    int total_ = 0;
+};
+
+} // namespace
+
+bool RestoreResult::everythingVerified() const
+{
+    return outcome == RunOutcome::Complete &&
+           std::none_of(results.begin(), results.end(), [](RowResult r) {
+               return r == RowResult::Mismatch || r == RowResult::Written || r == RowResult::NotWritten;
+           });
+}
+
+RestoreResult RunRestore(Link& link, const RestorePlan& plan, const std::vector<RestoreRow>& rows, SetsToWrite sets,
+                         Progress& progress)
+{
+    if (!RequireOpenPort(link)) {
+        RestoreResult result;
+        result.outcome = RunOutcome::LinkFailed;
+        result.results.assign(rows.size(), RowResult::LeftAlone);
+        result.text = QStringLiteral("No port is open. Nothing was written.");
+        return result;
+    }
+    return Restorer(link, plan, rows, sets, progress).run();
+}
+
+} // namespace velmar

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "link/protocol.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace velmar {
+
+// A module keeps two sets of settings; a backup holds both.
+enum class SettingsSet { Active, Permanent };
+inline constexpr std::array<SettingsSet, 2> kBothSets{SettingsSet::Active, SettingsSet::Permanent};
+
+// A value as a read left it: the number, or why there is none.
+struct ReadValue {
+    std::optional<int> value;
+    QString missing;
+
+    static ReadValue of(int v) { return {v, {}}; }
+    static ReadValue lacking(QString reason) { return {std::nullopt, std::move(reason)}; }
+    bool operator==(const ReadValue&) const = default;
+};
+
+// Both sets of one value.
+struct SetPair {
+    ReadValue active;
+    ReadValue permanent;
+
+    ReadValue& operator[](SettingsSet set) { return set == SettingsSet::Active ? active : permanent; }
+    const ReadValue& operator[](SettingsSet set) const { return set == SettingsSet::Active ? active : permanent; }
+    bool operator==(const SetPair&) const = default;
+};
+
+struct TrackSettingBackup {
+    QString key; // TrackSettingKey() of the parameter number
+    SetPair values;
+    bool operator==(const TrackSettingBackup&) const = default;
+};
+
+struct TrackModuleBackup {
+    int address = 0; // bus address 0..15
+    int part = 0;    // 1: the secondary part of a KvAx module
+    int type = kKvUnknown;
+    QString version;
+    std::vector<TrackSettingBackup> settings; // empty for a kind whose panel reads nothing
+
+    int index() const { return address + kTrackAddresses * part; }
+};
+
+// The settings of one set of an accessory power module.
+struct PowerSettings {
+    ReadValue defaultTiming;
+    std::array<ReadValue, kPowerDevices> timing;
+    std::array<ReadValue, kPowerDevices> power;
+    bool operator==(const PowerSettings&) const = default;
+};
+
+struct PowerModuleBackup {
+    int address = 0;
+    QString version;
+    PowerSettings active;
+    PowerSettings permanent;
+
+    PowerSettings& operator[](SettingsSet set) { return set == SettingsSet::Active ? active : permanent; }
+    const PowerSettings& operator[](SettingsSet set) const
+    {
+        return set == SettingsSet::Active ? active : permanent;
+    }
+};
+
+// The configuration and option bits as the interface page's boxes show them; no
+// command reads them back from the module.
+struct InterfaceBits {
+    int configuration = 0;
+    int options = 0;
+};
+
+// The configuration of the whole system at one moment.
+struct SystemBackup {
+    QString created; // ISO 8601, UTC
+    QString toolVersion;
+    QString protocolVersion;
+    QString interfaceModel;
+    QString interfaceVersion;
+    std::optional<int> licence;
+    InterfaceBits interfaceBits;
+    std::vector<TrackModuleBackup> trackModules;
+    std::vector<PowerModuleBackup> powerModules;
+};
+
+// The values a backup holds and which are missing, for the summary at the end.
+struct BackupTally {
+    int read = 0;
+    QStringList missing; // "where: reason"
+};
+BackupTally TallyOf(const SystemBackup& backup);
+
+// "Track 3.1", "FzAq 4": how the tool names a module to the user.
+QString TrackModuleName(int index);
+QString PowerModuleName(int address);
+QString SetName(SettingsSet set);
+
+} // namespace velmar

@@ -1,0 +1,89 @@
+#include "backup/system_reader.h"
+
+#include "backup/system_survey.h"
+#include "link/link.h"
+#include "link/open_port_check.h"
+#include "status/interface_model.h"
+#include "status/version_rules.h"
+
+namespace velmar {
+
+namespace {
+
+SystemRead::Outcome outcomeOf(RunOutcome outcome)
+{
+    switch (outcome) {
+    case RunOutcome::Complete: return SystemRead::Outcome::Complete;
+    case RunOutcome::LinkFailed: return SystemRead::Outcome::LinkFailed;
+    case RunOutcome::Cancelled: return SystemRead::Outcome::Cancelled;
+    }
+    return SystemRead::Outcome::LinkFailed;
+}
+
+} // namespace
+
+SystemRead ReadWholeSystem(Link& link, ModuleRegistry& registry, const StatusHooks& hooks, Progress& progress)
+{
+    SystemRead read;
+    if (!RequireOpenPort(link)) {
+        read.outcome = SystemRead::Outcome::PortClosed;
+        return read;
+    }
+    auto sequence = link.beginSequence();
+    const auto survey = SurveySystem(link, registry, hooks);
+    if (!survey) {
+        read.outcome = SystemRead::Outcome::NoSystem;
+        return read;
+    }
+    SystemBackup& backup = read.backup;
+    const OpeningAnswers& answers = survey->answers;
+    if (answers.protocolVersion >= 0)
+        backup.protocolVersion = VersionText(answers.protocolVersion);
+    backup.interfaceModel = WbTypeCaption(answers.interfaceType);
+    if (answers.systemVersion >= 0)
+        backup.interfaceVersion = VersionText(answers.systemVersion);
+    if (answers.licence >= 0)
+        backup.licence = answers.licence;
+
+    ConfigurationReader reader(link, registry, progress);
+    const auto tracks = ConfigurationReader::RegisteredTrackModules(registry);
+    const auto powers = ConfigurationReader::RegisteredPowerModules(registry);
+    reader.setTotal(reader.stepsFor(tracks, powers));
+    for (int index : tracks) {
+        TrackModuleBackup module;
+        module.address = index % kTrackAddresses;
+        module.part = index / kTrackAddresses;
+        module.type = registry.kvTypeByAddr[index];
+        module.version = survey->trackVersion[index];
+        if (const RunOutcome outcome = reader.readTrackModule(module); outcome != RunOutcome::Complete) {
+            read.outcome = outcomeOf(outcome);
+            return read;
+        }
+        backup.trackModules.push_back(module);
+    }
+    for (int address : powers) {
+        PowerModuleBackup module;
+        module.address = address;
+        module.version = survey->powerVersion[address];
+        if (const RunOutcome outcome = reader.readPowerModule(module); outcome != RunOutcome::Complete) {
+            read.outcome = outcomeOf(outcome);
+            return read;
+        }
+        backup.powerModules.push_back(module);
+    }
+    return read;
+}
+
+QString OutcomeText(SystemRead::Outcome outcome)
+{
+    switch (outcome) {
+    case SystemRead::Outcome::Complete: return {};
+    case SystemRead::Outcome::PortClosed: return QStringLiteral("No port is open.");
+    case SystemRead::Outcome::NoSystem: return QStringLiteral("The interface module did not answer the status query.");
+    case SystemRead::Outcome::LinkFailed: return QStringLiteral("The line was lost: an exchange got no answer.");
+    case SystemRead::Outcome::Cancelled: return QStringLiteral("Cancelled.");
+    }
+    return {};
+}
+
+} // namespace velmar

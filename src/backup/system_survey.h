@@ -1,0 +1,29 @@
+#pragma once
+
+#include "status/module_registry.h"
+#include "status/opening_exchanges.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace velmar {
+
+class Link;
+struct StatusHooks;
+
+// What a status query found, as a backup needs it: the registry is filled as by
+// "Status" (and the pages' lists rebuilt through the hooks), plus the versions.
+struct SystemSurvey {
+    OpeningAnswers answers;
+    std::array<QString, kTrackIndices> trackVersion;
+    std::array<QString, kPowerAddresses> powerVersion;
+};
+
+// Runs the status query without showing a status window: the newer questions where
+// the interface module knows them, the classic ones otherwise (which tell no
+// versions). Empty when the interface module did not answer.
+std::optional<SystemSurvey> SurveySystem(Link& link, ModuleRegistry& registry, const StatusHooks& hooks);
+
+} // namespace velmar
