@@ -7,6 +7,8 @@
 #include "sim_process.h"
 
 #include "app/main_window.h"
+#include "backup/backup_run.h"
+#include "backup/progress.h"
 #include "link/clock.h"
 #include "link/frame.h"
 #include "link/link.h"
@@ -24,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -84,19 +87,29 @@ double median(std::vector<double> values)
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
-template <typename Exchange>
-double medianMicroseconds(int rounds, Exchange exchange)
-{
-    std::vector<double> times;
-    for (int i = 0; i < rounds + 20; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        if (!exchange())
-            return -1.0;
-        if (i >= 20) // the first exchanges warm caches and the simulator up
-            times.push_back(timer.nsecsElapsed() / 1000.0);
+// The tool's and the reference client's rounds alternate, so a slow spell of the
+// machine falls on both alike; a ratio is the median of the ratios of the pairs.
+struct PairedRounds {
+    std::vector<double> tool;
+    std::vector<double> reference;
+    std::vector<double> ratios;
+    bool failed = false;
+
+    void add(double toolTime, double referenceTime)
+    {
+        tool.push_back(toolTime);
+        reference.push_back(referenceTime);
+        ratios.push_back(toolTime / referenceTime);
     }
-    return median(times);
+};
+
+template <typename Run>
+double timed(Run run, bool& ok)
+{
+    QElapsedTimer timer;
+    timer.start();
+    ok = run() && ok;
+    return timer.nsecsElapsed() / 1e9;
 }
 
 void exchangeCost(const Paths& paths, std::vector<Figure>& figures)
@@ -107,16 +120,11 @@ void exchangeCost(const Paths& paths, std::vector<Figure>& figures)
         return;
     }
     constexpr int kRounds = 400;
+    constexpr int kWarmUp = 20; // the first exchanges warm caches and the simulator up
     // A decoder function frame: four values, answered at once, nothing queued.
     const DataValues four{40, 0, 17, 3};
-    double toolEmpty = 0, toolFour = 0;
-    {
-        ToolOnSim tool(sim.device());
-        tool.link().Timer1().stop();
-        toolEmpty = medianMicroseconds(kRounds, [&] { return tool.link().sendEmptyFrame(); });
-        toolFour = medianMicroseconds(kRounds, [&] { return tool.link().SendFrame(4, four); });
-        tool.port->close();
-    }
+    ToolOnSim tool(sim.device());
+    tool.link().Timer1().stop();
     ReferenceClient reference(sim.device());
     std::uint8_t seq = 0;
     auto send = [&](std::uint8_t count, const DataValues& values) {
@@ -124,27 +132,94 @@ void exchangeCost(const Paths& paths, std::vector<Figure>& figures)
         seq = 1 - seq;
         return reference.exchange(*frame);
     };
-    const double refEmpty = medianMicroseconds(kRounds, [&] { return send(0, DataValues{}); });
-    const double refFour = medianMicroseconds(kRounds, [&] { return send(4, four); });
-
-    figures.push_back({QStringLiteral("exchange_empty_us"), toolEmpty, QStringLiteral("us"), refEmpty,
+    PairedRounds empty, withFour, both;
+    bool ok = true;
+    for (int i = 0; i < kRounds + kWarmUp && ok; ++i) {
+        const double toolEmpty = timed([&] { return tool.link().sendEmptyFrame(); }, ok);
+        const double toolFour = timed([&] { return tool.link().SendFrame(4, four); }, ok);
+        const double refEmpty = timed([&] { return send(0, DataValues{}); }, ok);
+        const double refFour = timed([&] { return send(4, four); }, ok);
+        if (i < kWarmUp)
+            continue;
+        empty.add(toolEmpty, refEmpty);
+        withFour.add(toolFour, refFour);
+        both.add(toolEmpty + toolFour, refEmpty + refFour);
+    }
+    if (!ok) {
+        std::fprintf(stderr, "an exchange of the exchange benchmark failed\n");
+        return;
+    }
+    figures.push_back({QStringLiteral("exchange_empty_us"), median(empty.tool) * 1e6, QStringLiteral("us"),
+                       median(empty.reference) * 1e6,
                        QStringLiteral("median empty frame through SendFrame; reference = termios client")});
-    figures.push_back({QStringLiteral("exchange_four_us"), toolFour, QStringLiteral("us"), refFour,
+    figures.push_back({QStringLiteral("exchange_four_us"), median(withFour.tool) * 1e6, QStringLiteral("us"),
+                       median(withFour.reference) * 1e6,
                        QStringLiteral("median four-value frame through SendFrame (logged)")});
-    figures.push_back({QStringLiteral("exchange_ratio"), (toolEmpty + toolFour) / (refEmpty + refFour),
-                       QStringLiteral("ratio"), 1.25, QStringLiteral("tool / reference, both frames; target <= 1.25")});
+    figures.push_back({QStringLiteral("exchange_ratio"), median(both.ratios), QStringLiteral("ratio"), 1.25,
+                       QStringLiteral("tool / reference, both frames, median of interleaved pairs; target <= 1.25")});
 }
 
-double wireRatio(ToolOnSim& tool, const std::function<void()>& run)
+// One run of a tool action: its time and the wire time of every byte it exchanged.
+struct ToolRun {
+    double seconds;
+    double wireSeconds;
+    std::vector<std::vector<std::uint8_t>> frames;
+};
+
+ToolRun runTool(ToolOnSim& tool, const std::function<void()>& run)
 {
     tool.port->resetCounts();
     QElapsedTimer timer;
     timer.start();
     run();
     const double elapsed = timer.nsecsElapsed() / 1e9;
-    const double wire = (tool.port->bytesSent() + tool.port->bytesReceived()) * kByteWireSeconds;
-    return elapsed / wire;
+    return {elapsed, (tool.port->bytesSent() + tool.port->bytesReceived()) * kByteWireSeconds,
+            tool.port->framesWritten()};
 }
+
+double replay(ReferenceClient& reference, const std::vector<std::vector<std::uint8_t>>& frames)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (const auto& frame : frames) {
+        if (!reference.exchange(frame))
+            return -1.0;
+    }
+    return timer.nsecsElapsed() / 1e9;
+}
+
+// The action against the reference client sending the very frames the tool sent, in
+// alternating rounds. Adds `name`_wire_ratio (median of elapsed / wire time) and
+// `name`_ref_ratio (median of tool / reference over the pairs).
+void againstReference(ToolOnSim& tool, ReferenceClient& reference, int rounds, const QString& name,
+                      const QString& what, const std::function<void()>& run, std::vector<Figure>& figures)
+{
+    std::vector<double> wireRatios;
+    PairedRounds pairs;
+    for (int round = 0; round < rounds; ++round) {
+        const ToolRun toolRun = runTool(tool, run);
+        const double referenceTime = replay(reference, toolRun.frames);
+        if (referenceTime <= 0) {
+            std::fprintf(stderr, "the reference client got no reply replaying %s\n", qPrintable(what));
+            return;
+        }
+        wireRatios.push_back(toolRun.seconds / toolRun.wireSeconds);
+        pairs.add(toolRun.seconds, referenceTime);
+    }
+    figures.push_back({name + QStringLiteral("_wire_ratio"), median(wireRatios), QStringLiteral("ratio"), 1.10,
+                       what + QStringLiteral(", elapsed / wire time of every byte; target <= 1.10")});
+    figures.push_back({name + QStringLiteral("_ref_ratio"), median(pairs.ratios), QStringLiteral("ratio"), 1.0,
+                       what + QStringLiteral(", tool / termios client sending the same frames, median of %1 "
+                                             "interleaved pairs")
+                                  .arg(rounds)});
+}
+
+// The benchmark never cancels and prints nothing on the way.
+class SilentProgress final : public Progress {
+public:
+    void step(const QString&, int, int) override {}
+    bool cancelRequested() override { return false; }
+};
 
 void onTheWire(const Paths& paths, std::vector<Figure>& figures)
 {
@@ -155,11 +230,9 @@ void onTheWire(const Paths& paths, std::vector<Figure>& figures)
         return;
     }
     ToolOnSim tool(sim.device());
-    const double status = wireRatio(tool, [&] {
-        tool.window->statusQuery().cmdStatus_MouseDown(Qt::LeftButton, Qt::NoModifier);
-    });
-    figures.push_back({QStringLiteral("status_wire_ratio"), status, QStringLiteral("ratio"), 1.10,
-                       QStringLiteral("newer status query, elapsed / wire time of every byte; target <= 1.10")});
+    ReferenceClient reference(sim.device());
+    againstReference(tool, reference, 5, QStringLiteral("status"), QStringLiteral("newer status query"),
+                     [&] { tool.window->statusQuery().cmdStatus_MouseDown(Qt::LeftButton, Qt::NoModifier); }, figures);
 
     auto* modules = tool.window->findChild<QComboBox*>(QStringLiteral("cboFz"));
     auto* report = tool.window->findChild<QAbstractButton*>(QStringLiteral("cmdGetFzConfig"));
@@ -169,9 +242,24 @@ void onTheWire(const Paths& paths, std::vector<Figure>& figures)
     }
     modules->setCurrentIndex(1);
     emit modules->activated(1);
-    const double reportRatio = wireRatio(tool, [&] { report->click(); });
-    figures.push_back({QStringLiteral("report_wire_ratio"), reportRatio, QStringLiteral("ratio"), 1.10,
-                       QStringLiteral("configuration report of one FzAq module; target <= 1.10")});
+    againstReference(tool, reference, 3, QStringLiteral("report"),
+                     QStringLiteral("configuration report of one FzAq module"), [&] { report->click(); }, figures);
+
+    QTemporaryDir dir;
+    SilentProgress progress;
+    BackupRunResult backup;
+    const ToolRun run = runTool(tool, [&] {
+        backup = RunBackup(tool.link(), tool.window->registry(), tool.window->statusHooks(), progress, {},
+                           QStringLiteral("bench"), dir.filePath(QStringLiteral("demo.json")));
+    });
+    if (!backup.written) {
+        std::fprintf(stderr, "the backup failed: %s\n", qPrintable(backup.message));
+        return;
+    }
+    figures.push_back({QStringLiteral("backup_wire_ratio"), run.seconds / run.wireSeconds, QStringLiteral("ratio"),
+                       1.15,
+                       QStringLiteral("backup of the whole system (%1 frames), elapsed / wire time; target <= 1.15")
+                           .arg(run.frames.size())});
 }
 
 void cpuWhileWaiting(const Paths& paths, std::vector<Figure>& figures)

@@ -1,51 +1,12 @@
 #include "backup/configuration_reader.h"
 
+#include "backup/power_settings_collector.h"
 #include "backup/progress.h"
 #include "backup/setting_names.h"
 #include "link/link.h"
-#include "modules/power/fz_config_reader.h"
 #include "modules/track/kv_setting_access.h"
 
 namespace velmar {
-
-namespace {
-
-const QString kNoAnswer = QStringLiteral("no answer");
-
-// Fills one set of an accessory power module's settings from the answers of a
-// configuration read, counting a step per device.
-class PowerSettingsCollector : public FzConfigListener {
-public:
-    PowerSettingsCollector(PowerSettings& settings, Progress& progress, std::function<void()> step)
-        : settings_(settings), progress_(progress), step_(std::move(step))
-    {
-        settings_.defaultTiming = ReadValue::lacking(kNoAnswer);
-        settings_.timing.fill(ReadValue::lacking(kNoAnswer));
-        settings_.power.fill(ReadValue::lacking(kNoAnswer));
-    }
-
-    void defaultTiming(std::uint8_t timing) override { settings_.defaultTiming = ReadValue::of(timing); }
-    void devicesBegun() override { step_(); }
-    void deviceTiming(std::uint8_t device, std::uint8_t timing) override
-    {
-        if (device < kPowerDevices)
-            settings_.timing[device] = ReadValue::of(timing);
-    }
-    void devicePower(std::uint8_t device, std::uint8_t power) override
-    {
-        if (device < kPowerDevices)
-            settings_.power[device] = ReadValue::of(power);
-        step_();
-    }
-    bool stopRequested() override { return progress_.cancelRequested(); }
-
-private:
-    PowerSettings& settings_;
-    Progress& progress_;
-    std::function<void()> step_;
-};
-
-} // namespace
 
 ConfigurationReader::ConfigurationReader(Link& link, const ModuleRegistry& registry, Progress& progress)
     : link_(link), registry_(registry), progress_(progress)
@@ -117,14 +78,10 @@ RunOutcome ConfigurationReader::readPowerModule(PowerModuleBackup& out)
 {
     for (SettingsSet set : kBothSets) {
         const QString what = QStringLiteral("%1: devices (%2)").arg(PowerModuleName(out.address), SetName(set));
-        PowerSettingsCollector collector(out[set], progress_, [this, what] { step(what); });
-        switch (FzConfigReader(link_, static_cast<std::uint8_t>(out.address), set == SettingsSet::Permanent, collector)
-                    .run()) {
-        case FzConfigReader::Outcome::Complete: break;
-        case FzConfigReader::Outcome::Stopped: return RunOutcome::Cancelled;
-        case FzConfigReader::Outcome::PortClosed:
-        case FzConfigReader::Outcome::LinkFailed: return RunOutcome::LinkFailed;
-        }
+        const RunOutcome outcome =
+            ReadPowerSettings(link_, out.address, set, out[set], progress_, [this, what] { step(what); });
+        if (outcome != RunOutcome::Complete)
+            return outcome;
     }
     return RunOutcome::Complete;
 }

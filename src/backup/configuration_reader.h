@@ -1,18 +1,12 @@
 #pragma once
 
+#include "backup/progress.h"
 #include "backup/system_backup.h"
 #include "status/module_registry.h"
 
 namespace velmar {
 
 class Link;
-class Progress;
-
-enum class RunOutcome {
-    Complete,
-    LinkFailed, // an exchange got no valid reply: the line is lost
-    Cancelled,  // the user stopped the run
-};
 
 // Reads the settings of registered modules, both sets, with the same requests and the
 // same recognition of the answers as the track page's Get buttons and the FzAq page's

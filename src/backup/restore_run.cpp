@@ -1,11 +1,11 @@
 #include "backup/restore_run.h"
 
+#include "backup/power_settings_collector.h"
 #include "backup/progress.h"
 #include "backup/setting_names.h"
 #include "link/link.h"
 #include "link/module_command.h"
 #include "link/open_port_check.h"
-#include "modules/power/fz_config_reader.h"
 #include "modules/track/kv_setting_access.h"
 
 #include <algorithm>
@@ -19,34 +19,6 @@ QString valueText(const ReadValue& value)
 {
     return value.value ? QString::number(*value.value) : value.missing;
 }
-
-// Collects a set read back from an accessory power module.
-class ReadBack : public FzConfigListener {
-public:
-    explicit ReadBack(Progress& progress) : progress_(progress)
-    {
-        settings.defaultTiming = ReadValue::lacking(QStringLiteral("no answer"));
-        settings.timing.fill(settings.defaultTiming);
-        settings.power.fill(settings.defaultTiming);
-    }
-    void defaultTiming(std::uint8_t timing) override { settings.defaultTiming = ReadValue::of(timing); }
-    void deviceTiming(std::uint8_t device, std::uint8_t timing) override
-    {
-        if (device < kPowerDevices)
-            settings.timing[device] = ReadValue::of(timing);
-    }
-    void devicePower(std::uint8_t device, std::uint8_t power) override
-    {
-        if (device < kPowerDevices)
-            settings.power[device] = ReadValue::of(power);
-    }
-    bool stopRequested() override { return progress_.cancelRequested(); }
-
-    PowerSettings settings;
-
-private:
-    Progress& progress_;
-};
 
 class Restorer {
 public:
@@ -139,19 +111,16 @@ private:
         }
         progress_.step(QStringLiteral("%1: reading back (%2)").arg(PowerModuleName(address), SetName(set)), done_,
                        total_);
-        ReadBack back(progress_);
-        switch (FzConfigReader(link_, static_cast<std::uint8_t>(address), set == SettingsSet::Permanent, back).run()) {
-        case FzConfigReader::Outcome::Complete: break;
-        case FzConfigReader::Outcome::Stopped: return RunOutcome::Cancelled;
-        case FzConfigReader::Outcome::PortClosed:
-        case FzConfigReader::Outcome::LinkFailed: return RunOutcome::LinkFailed;
-        }
+        PowerSettings back;
+        if (const RunOutcome outcome = ReadPowerSettings(link_, address, set, back, progress_);
+            outcome != RunOutcome::Complete)
+            return outcome;
         for (std::size_t i : indices) {
             const RestoreRow& row = rows_[i];
-            const ReadValue& value = row.kind == RestoreRow::Kind::DefaultTiming ? back.settings.defaultTiming
+            const ReadValue& value = row.kind == RestoreRow::Kind::DefaultTiming ? back.defaultTiming
                                      : row.kind == RestoreRow::Kind::DeviceTiming
-                                         ? back.settings.timing[static_cast<std::size_t>(row.device)]
-                                         : back.settings.power[static_cast<std::size_t>(row.device)];
+                                         ? back.timing[static_cast<std::size_t>(row.device)]
+                                         : back.power[static_cast<std::size_t>(row.device)];
             verify(i, value, PowerModuleName(address));
         }
         return RunOutcome::Complete;

@@ -2,7 +2,11 @@
 // picture of every window for the README.
 #include "sim_process.h"
 
+#include "app/backup_commands.h"
 #include "app/desktop_tool.h"
+#include "backup/backup_run.h"
+#include "backup/progress_dialog.h"
+#include "widgets/file_dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,6 +16,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -76,6 +81,60 @@ private:
     QString folder_;
 };
 
+// Answers every file dialog with one file.
+class OneFile final : public FileDialogs {
+public:
+    explicit OneFile(QString path) : path_(std::move(path)) {}
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return path_; }
+    QString openFileName(QWidget*, const QString&, const QString&) override { return path_; }
+
+private:
+    QString path_;
+};
+
+// The backup's own progress dialog, photographed once the run is well under way.
+class PhotographedProgress final : public Progress {
+public:
+    PhotographedProgress(Photographer& photographer, int atStep)
+        : dialog_(&photographer.window(), QStringLiteral("Backup")), photographer_(photographer), atStep_(atStep)
+    {
+    }
+    void step(const QString& what, int done, int total) override
+    {
+        dialog_.step(what, done, total);
+        if (done == atStep_)
+            photographer_.shoot(&dialog_.dialog(), QStringLiteral("backup-progress.png"));
+    }
+    bool cancelRequested() override { return dialog_.cancelRequested(); }
+
+private:
+    ProgressDialog dialog_;
+    Photographer& photographer_;
+    int atStep_;
+};
+
+void photographBackupAndRestore(Photographer& p)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("layout.json"));
+    MainWindow& window = p.window();
+    {
+        PhotographedProgress progress(p, 40);
+        RunBackup(window.link(), window.registry(), window.statusHooks(), progress, {}, QStringLiteral("1.32"), file);
+    }
+    // A setting changed since the backup, so the table has a difference to mark.
+    p.showPage(0);
+    p.choose(QStringLiteral("cboKv"), QStringLiteral(" 0"));
+    p.find<QLineEdit>(QStringLiteral("txtDCShift"))->setText(QStringLiteral("6"));
+    p.click(QStringLiteral("cmdDCShift(0)"));
+    OneFile chooser(file);
+    window.setFileDialogs(chooser);
+    p.click(QStringLiteral("cmdRestore"));
+    QWidget* dialog = window.backupCommands().restoreDialog();
+    p.shoot(dialog, QStringLiteral("restore-table.png"));
+    dialog->close();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -125,5 +184,7 @@ int main(int argc, char* argv[])
     p.shoot(p.find(QStringLiteral("dlgMsgLog")), QStringLiteral("message-log.png"));
     p.click(QStringLiteral("chkTimes"));
     p.shoot(p.find(QStringLiteral("dlgMsgLog")), QStringLiteral("message-log-times.png"));
+
+    photographBackupAndRestore(p);
     return 0;
 }

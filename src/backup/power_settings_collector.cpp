@@ -1,0 +1,61 @@
+#include "backup/power_settings_collector.h"
+
+#include "backup/progress.h"
+#include "link/link.h"
+
+namespace velmar {
+
+PowerSettingsCollector::PowerSettingsCollector(PowerSettings& settings, Progress& progress,
+                                               std::function<void()> devicesDone)
+    : settings_(settings), progress_(progress), devicesDone_(std::move(devicesDone))
+{
+    const ReadValue noAnswer = ReadValue::lacking(QStringLiteral("no answer"));
+    settings_.defaultTiming = noAnswer;
+    settings_.timing.fill(noAnswer);
+    settings_.power.fill(noAnswer);
+}
+
+void PowerSettingsCollector::defaultTiming(std::uint8_t timing)
+{
+    settings_.defaultTiming = ReadValue::of(timing);
+}
+
+void PowerSettingsCollector::devicesBegun()
+{
+    if (devicesDone_)
+        devicesDone_();
+}
+
+void PowerSettingsCollector::deviceTiming(std::uint8_t device, std::uint8_t timing)
+{
+    if (device < kPowerDevices)
+        settings_.timing[device] = ReadValue::of(timing);
+}
+
+void PowerSettingsCollector::devicePower(std::uint8_t device, std::uint8_t power)
+{
+    if (device < kPowerDevices)
+        settings_.power[device] = ReadValue::of(power);
+    if (devicesDone_)
+        devicesDone_();
+}
+
+bool PowerSettingsCollector::stopRequested()
+{
+    return progress_.cancelRequested();
+}
+
+RunOutcome ReadPowerSettings(Link& link, int address, SettingsSet set, PowerSettings& settings, Progress& progress,
+                             std::function<void()> devicesDone)
+{
+    PowerSettingsCollector collector(settings, progress, std::move(devicesDone));
+    switch (FzConfigReader(link, static_cast<std::uint8_t>(address), set == SettingsSet::Permanent, collector).run()) {
+    case FzConfigReader::Outcome::Complete: return RunOutcome::Complete;
+    case FzConfigReader::Outcome::Stopped: return RunOutcome::Cancelled;
+    case FzConfigReader::Outcome::PortClosed:
+    case FzConfigReader::Outcome::LinkFailed: return RunOutcome::LinkFailed;
+    }
+    return RunOutcome::LinkFailed;
+}
+
+} // namespace velmar

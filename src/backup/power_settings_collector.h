@@ -1,0 +1,37 @@
+#pragma once
+
+#include "backup/progress.h"
+#include "backup/system_backup.h"
+#include "modules/power/fz_config_reader.h"
+
+#include <functional>
+
+namespace velmar {
+
+class Link;
+
+// Fills one set of an accessory power module's settings from the answers of a
+// configuration read; a value whose answer never comes stays missing. `devicesDone`
+// hears of the start of the device queries and of every device's last answer.
+class PowerSettingsCollector final : public FzConfigListener {
+public:
+    PowerSettingsCollector(PowerSettings& settings, Progress& progress, std::function<void()> devicesDone = {});
+
+    void defaultTiming(std::uint8_t timing) override;
+    void devicesBegun() override;
+    void deviceTiming(std::uint8_t device, std::uint8_t timing) override;
+    void devicePower(std::uint8_t device, std::uint8_t power) override;
+    bool stopRequested() override;
+
+private:
+    PowerSettings& settings_;
+    Progress& progress_;
+    std::function<void()> devicesDone_;
+};
+
+// Reads one set of the module at `address` into `settings`, exactly as "Get
+// Configuration" reads it.
+RunOutcome ReadPowerSettings(Link& link, int address, SettingsSet set, PowerSettings& settings, Progress& progress,
+                             std::function<void()> devicesDone = {});
+
+} // namespace velmar

@@ -1,0 +1,92 @@
+// velmarconfig --backup and --restore as a technician's script runs them: no display,
+// velmar-sim on a pseudo-terminal as port 1, the outcome in the exit status.
+#include "sim_process.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+class BackupCommandLineTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<SimProcess> sim_;
+
+    Run runTool(const QStringList& arguments)
+    {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        tool.setProcessEnvironment(environment);
+        tool.start(QStringLiteral(VELMAR_TOOL_BINARY),
+                   QStringList{QStringLiteral("--port"), QStringLiteral("1=") + sim_->device()} + arguments);
+        tool.waitForFinished(60000);
+        return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
+                QString::fromLocal8Bit(tool.readAllStandardOutput()),
+                QString::fromLocal8Bit(tool.readAllStandardError())};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        sim_ = std::make_unique<SimProcess>(
+            QStringLiteral(VELMAR_SIM_BINARY),
+            QStringList{QStringLiteral("--system"), QStringLiteral(VELMAR_SOURCE_DIR "/systems/demo.json")});
+        QVERIFY2(sim_->started(), qPrintable(sim_->error()));
+    }
+
+    void backupThenRestoreWithoutAWindow()
+    {
+        const QString file = dir_.filePath(QStringLiteral("layout.json"));
+        const Run backup = runTool({QStringLiteral("--backup"), file});
+        QVERIFY2(backup.exitCode == 0, qPrintable(backup.err));
+        QVERIFY2(backup.err.contains(QStringLiteral("600 values read, 0 missing.")), qPrintable(backup.err));
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(QJsonDocument::fromJson(written.readAll()).object()["toolVersion"].toString(), QStringLiteral("1.32"));
+
+        const Run look = runTool({QStringLiteral("--restore"), file});
+        QVERIFY2(look.exitCode == 0, qPrintable(look.err));
+        QVERIFY(look.out.isEmpty());
+        QVERIFY2(look.err.contains(QStringLiteral("0 of 600 values differ.")), qPrintable(look.err));
+        QVERIFY(look.err.contains(QStringLiteral("Nothing was written; give --yes to write.")));
+
+        const Run restore = runTool({QStringLiteral("--restore"), file, QStringLiteral("--yes")});
+        QVERIFY2(restore.exitCode == 0, qPrintable(restore.err));
+        QVERIFY2(restore.err.contains(QStringLiteral("600 values written and verified, 0 did not match")),
+                 qPrintable(restore.err));
+    }
+
+    void aRefusedFileSendsNothingAndFails()
+    {
+        const QString file = dir_.filePath(QStringLiteral("broken.json"));
+        QFile broken(file);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a backup");
+        broken.close();
+        const Run run = runTool({QStringLiteral("--restore"), file, QStringLiteral("--yes")});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(file + QStringLiteral(": (file): not JSON")), qPrintable(run.err));
+        QVERIFY(run.err.contains(QStringLiteral("Nothing was sent.")));
+    }
+
+    void cleanupTestCase() { sim_.reset(); }
+};
+
+} // namespace
+
+QTEST_GUILESS_MAIN(BackupCommandLineTest)
+#include "backup_command_line_test.moc"

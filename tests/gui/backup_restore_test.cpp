@@ -1,0 +1,385 @@
+// Backup and restore of the whole system on the in-process simulator: the round trip
+// through "Erase All", files that are refused before anything is sent, a line lost in
+// the middle of a restore, a replacement module at another address, and "Save Result…".
+#include "scripted_file_dialogs.h"
+#include "tool_fixture.h"
+
+#include "app/backup_commands.h"
+#include "backup/backup_file.h"
+#include "backup/backup_run.h"
+#include "backup/progress.h"
+#include "backup/restore_dialog.h"
+#include "backup/restore_run.h"
+#include "backup/system_reader.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+using namespace velmar;
+
+namespace {
+
+// Counts the steps and does what a test asks at one of them: cancel, or break the line.
+class TestProgress final : public Progress {
+public:
+    explicit TestProgress(int atStep = -1, std::function<void()> action = {})
+        : atStep_(atStep), action_(std::move(action))
+    {
+    }
+    // The user presses Cancel once this many steps are behind.
+    static TestProgress cancellingAt(int step)
+    {
+        TestProgress progress;
+        progress.cancelAt_ = step;
+        return progress;
+    }
+    void step(const QString&, int, int) override
+    {
+        if (++steps_ == atStep_ && action_)
+            action_();
+    }
+    bool cancelRequested() override { return cancelAt_ > 0 && steps_ >= cancelAt_; }
+    int steps() const { return steps_; }
+
+private:
+    int atStep_;
+    std::function<void()> action_;
+    int steps_ = 0;
+    int cancelAt_ = 0;
+};
+
+QJsonObject readJson(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// What a backup holds of the modules' settings, without the date.
+QJsonObject settingsOf(const QJsonObject& backup)
+{
+    return {{"trackModules", backup["trackModules"]}, {"powerModules", backup["powerModules"]}};
+}
+
+struct Tool {
+    explicit Tool(std::unique_ptr<ToolFixture> fixture) : tool(std::move(fixture))
+    {
+        tool->window().setFileDialogs(files);
+        tool->selectPort();
+    }
+    explicit Tool(const QString& system = QStringLiteral("systems/demo.json"))
+        : Tool(std::make_unique<ToolFixture>(system))
+    {
+    }
+
+    void backupTo(const QString& path)
+    {
+        files.script({path});
+        tool->click(QStringLiteral("cmdBackup"));
+    }
+    RestoreDialog* openRestore(const QString& path)
+    {
+        files.script({path});
+        tool->click(QStringLiteral("cmdRestore"));
+        return tool->window().backupCommands().restoreDialog();
+    }
+    void eraseEverything()
+    {
+        tool->pickKv(kAllKvxx);
+        tool->messages().script({MessageAnswer::Ok});
+        tool->click(QStringLiteral("cmdErase"));
+        tool->pickFz(kAllFz);
+        tool->messages().script({MessageAnswer::Ok});
+        tool->click(QStringLiteral("cmdFzerase"));
+    }
+
+    std::unique_ptr<ToolFixture> tool;
+    ScriptedFileDialogs files;
+};
+
+int countDiffering(const std::vector<RestoreRow>& rows)
+{
+    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const RestoreRow& r) { return r.differs(); }));
+}
+
+} // namespace
+
+class BackupRestoreTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir dir_;
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+private slots:
+    void roundTripThroughEraseAll()
+    {
+        Tool t;
+        t.backupTo(path("before.json"));
+        const QJsonObject before = readJson(path("before.json"));
+        QCOMPARE(t.tool->messages().shown().last().text,
+                 QStringLiteral("Backup written to %1.\n600 values read, 0 missing.").arg(path("before.json")));
+        QCOMPARE(before["formatVersion"].toInt(), kBackupFormatVersion);
+        QCOMPARE(before["system"]["interfaceModel"].toString(), QStringLiteral("Wb-L"));
+        QCOMPARE(before["system"]["licence"].toInt(), 42);
+        QCOMPARE(before["interface"]["readFromModule"].toBool(), false);
+        // Kind and version only, for a kind whose panel has no Get button.
+        const QJsonObject nebo = before["trackModules"][2].toObject();
+        QCOMPARE(nebo["kind"].toString(), QStringLiteral("Nebo-r"));
+        QVERIFY(nebo["settings"].toObject().isEmpty());
+        const QJsonObject kvE = before["trackModules"][0]["settings"].toObject();
+        QCOMPARE(kvE["hfi"].toObject(), (QJsonObject{{"active", 7}, {"permanent", 6}}));
+        QCOMPARE(kvE["switchOnDelayBank1"]["active"].toInt(), 5);
+        QCOMPARE(before["powerModules"][1]["permanent"]["timing"][32].toInt(), 6);
+
+        t.eraseEverything();
+        RestoreDialog* dialog = t.openRestore(path("before.json"));
+        QVERIFY(dialog);
+        QVERIFY(countDiffering(dialog->plan().rows()) > 100);
+        t.tool->clearFrames();
+        t.tool->click(QStringLiteral("cmdRestoreWrite"));
+        const QString summary = t.tool->find<QLabel>(QStringLiteral("lblRestoreSummary"))->text();
+        QVERIFY2(summary.startsWith(QStringLiteral("Restore complete.\n600 values written and verified, 0 did not match")),
+                 qPrintable(summary));
+        dialog->close();
+
+        t.backupTo(path("after.json"));
+        QCOMPARE(settingsOf(readJson(path("after.json"))), settingsOf(before));
+    }
+
+    void badFilesAreRefusedBeforeAnythingIsSent_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("reason");
+
+        Tool t;
+        t.backupTo(path("good.json"));
+        const QJsonObject good = readJson(path("good.json"));
+        const auto changed = [&good](const std::function<void(QJsonObject&)>& change) {
+            QJsonObject copy = good;
+            change(copy);
+            return QJsonDocument(copy).toJson();
+        };
+        const auto setTrack = [](QJsonObject& root, const std::function<void(QJsonObject&)>& change) {
+            QJsonArray tracks = root["trackModules"].toArray();
+            QJsonObject first = tracks[0].toObject();
+            change(first);
+            tracks[0] = first;
+            root["trackModules"] = tracks;
+        };
+        const auto setHfi = [setTrack](QJsonValue value) {
+            return [setTrack, value](QJsonObject& root) {
+                setTrack(root, [value](QJsonObject& module) {
+                    QJsonObject settings = module["settings"].toObject();
+                    settings["hfi"] = QJsonObject{{"active", value}, {"permanent", 6}};
+                    module["settings"] = settings;
+                });
+            };
+        };
+
+        QTest::newRow("not JSON") << QByteArray("{\"format\": ") << "(file)" << "not JSON";
+        QTest::newRow("newer format") << changed([](QJsonObject& r) { r["formatVersion"] = 2; }) << "formatVersion"
+                                      << "written in format 2 by a newer tool";
+        QTest::newRow("no format field") << changed([](QJsonObject& r) { r.remove("formatVersion"); })
+                                         << "formatVersion" << "missing";
+        QTest::newRow("missing kind")
+            << changed([&](QJsonObject& r) { setTrack(r, [](QJsonObject& m) { m.remove("kind"); }); })
+            << "trackModules[0].kind" << "missing";
+        QTest::newRow("value above range") << changed(setHfi(16)) << "trackModules[0].settings.hfi.active"
+                                           << "16 is outside 0..15";
+        QTest::newRow("value not a number") << changed(setHfi(QStringLiteral("seven")))
+                                            << "trackModules[0].settings.hfi.active" << "not a whole number";
+        QTest::newRow("no such multiplier")
+            << changed([&](QJsonObject& r) {
+                   setTrack(r, [](QJsonObject& m) {
+                       QJsonObject settings = m["settings"].toObject();
+                       settings["pwmMultiplier"] = QJsonObject{{"active", 6}, {"permanent", 8}};
+                       m["settings"] = settings;
+                   });
+               })
+            << "trackModules[0].settings.pwmMultiplier.active" << "6 is not one of 2, 4, 8, 16, 32";
+        QTest::newRow("power level out of range")
+            << changed([](QJsonObject& r) {
+                   QJsonArray modules = r["powerModules"].toArray();
+                   QJsonObject module = modules[0].toObject();
+                   QJsonObject active = module["active"].toObject();
+                   QJsonArray power = active["power"].toArray();
+                   power[5] = 4;
+                   active["power"] = power;
+                   module["active"] = active;
+                   modules[0] = module;
+                   r["powerModules"] = modules;
+               })
+            << "powerModules[0].active.power[5]" << "4 is outside 0..3";
+    }
+    void badFilesAreRefusedBeforeAnythingIsSent()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, field);
+        QFETCH(QString, reason);
+        const QString file = path("bad.json");
+        writeFile(file, content);
+
+        Tool t;
+        t.tool->clearFrames();
+        QVERIFY(!t.openRestore(file));
+        QVERIFY(t.tool->frames().empty());
+        QCOMPARE(t.tool->messages().shown().size(), 1);
+        const QString said = t.tool->messages().shown().first().text;
+        QVERIFY2(said.startsWith(file + QStringLiteral(": ") + field + QStringLiteral(": ") + reason), qPrintable(said));
+    }
+
+    void aLostLineStopsTheRestoreAndSaysWhatWasWritten()
+    {
+        Tool t;
+        t.backupTo(path("lost.json"));
+        t.eraseEverything();
+        QString error;
+        auto file = LoadBackup(path("lost.json"), error);
+        QVERIFY2(file, qPrintable(error));
+        TestProgress reading;
+        SystemRead now = ReadWholeSystem(t.tool->window().link(), t.tool->window().registry(),
+                                         t.tool->window().statusHooks(), reading);
+        const RestorePlan plan(std::move(*file), std::move(now.backup));
+        const auto rows = plan.rows();
+
+        // The line goes silent after the tenth value has been verified.
+        TestProgress progress(10, [&t] { t.tool->system().faults().silentFrames = 1000; });
+        t.tool->messages().clear();
+        const RestoreResult result = RunRestore(t.tool->window().link(), plan, rows, SetsToWrite{}, progress);
+        t.tool->system().faults().silentFrames = 0;
+
+        QCOMPARE(result.outcome, RunOutcome::LinkFailed);
+        QCOMPARE(t.tool->messages().texts(), QStringList{QStringLiteral("Geen antwoord van Velmar")});
+        const auto count = [&result](RowResult wanted) {
+            return std::count(result.results.begin(), result.results.end(), wanted);
+        };
+        // Every value of the file is accounted for: verified before the break, not (or not
+        // verifiably) written after it; none is left out.
+        QCOMPARE(count(RowResult::Verified), 10);
+        QVERIFY(count(RowResult::Written) <= 1);
+        QCOMPARE(count(RowResult::Verified) + count(RowResult::Written) + count(RowResult::NotWritten),
+                 static_cast<long>(rows.size()));
+        QVERIFY(result.text.startsWith(QStringLiteral("Restore stopped: the line was lost.\n10 values written and "
+                                                      "verified, 0 did not match, ")));
+        QVERIFY(!result.everythingVerified());
+    }
+
+    void aReplacementModuleIsRestoredAtTheAddressPickedByHand()
+    {
+        Tool original;
+        original.backupTo(path("replaced.json"));
+
+        // The Kv-E at address 9 has been replaced by a new one, set to address 11.
+        QFile demo(QStringLiteral(VELMAR_SOURCE_DIR "/systems/demo.json"));
+        QVERIFY(demo.open(QIODevice::ReadOnly));
+        QJsonObject system = QJsonDocument::fromJson(demo.readAll()).object();
+        QJsonArray tracks = system["trackModules"].toArray();
+        tracks[4] = QJsonObject{{"address", 11}, {"type", "Kv-E"}, {"version", 3100}};
+        system["trackModules"] = tracks;
+        Tool t(ToolFixture::fromJson(QJsonDocument(system).toJson()));
+
+        RestoreDialog* dialog = t.openRestore(path("replaced.json"));
+        QVERIFY(dialog);
+        const auto& modules = dialog->plan().modules();
+        const auto replaced = std::find_if(modules.begin(), modules.end(),
+                                           [](const RestoreModule& m) { return m.track && m.fileAddress == 9; });
+        const int m = static_cast<int>(replaced - modules.begin());
+        QCOMPARE(replaced->presence, QStringLiteral("not present"));
+        QVERIFY(!replaced->target);
+        QVERIFY(!replaced->chosen);
+        // A KvAx is no place for a Kv-E's settings.
+        QCOMPARE(dialog->plan().possibleTargets(m), (std::vector<int>{0, 11}));
+
+        auto* target = t.tool->find<QComboBox>(QStringLiteral("cboRestoreTarget(%1)").arg(m));
+        target->setCurrentIndex(target->findData(11));
+        QVERIFY(dialog->plan().modules()[static_cast<std::size_t>(m)].chosen);
+        t.tool->click(QStringLiteral("optRestoreActive"));
+        t.tool->click(QStringLiteral("cmdRestoreWrite"));
+        const QString summary = t.tool->find<QLabel>(QStringLiteral("lblRestoreSummary"))->text();
+        QVERIFY2(summary.contains(QStringLiteral("0 did not match")), qPrintable(summary));
+        dialog->close();
+
+        t.backupTo(path("now.json"));
+        const QJsonObject now = readJson(path("now.json"));
+        const QJsonObject file = readJson(path("replaced.json"));
+        const QJsonObject written = now["trackModules"][4]["settings"].toObject();
+        const QJsonObject wanted = file["trackModules"][4]["settings"].toObject();
+        QCOMPARE(now["trackModules"][4]["address"].toInt(), 11);
+        QCOMPARE(written["hfi"]["active"].toInt(), 12);
+        for (const QString& key : wanted.keys())
+            QCOMPARE(written[key]["active"], wanted[key]["active"]);
+        // Active only: the permanent set of the new module keeps its own values.
+        QCOMPARE(written["hfi"]["permanent"].toInt(), 0);
+    }
+
+    void aBackupThatDoesNotCompleteLeavesTheOlderFile()
+    {
+        Tool t;
+        const QString file = path("kept.json");
+        writeFile(file, "older backup");
+
+        TestProgress cancelling = TestProgress::cancellingAt(50);
+        const BackupRunResult cancelled = RunBackup(t.tool->window().link(), t.tool->window().registry(),
+                                                    t.tool->window().statusHooks(), cancelling, {}, "test", file);
+        QVERIFY(!cancelled.written);
+        QCOMPARE(cancelled.message, QStringLiteral("Cancelled. Nothing was written."));
+        QCOMPARE(cancelling.steps(), 50);
+
+        TestProgress quiet;
+        const QString unwritable = path("no-such-folder/backup.json");
+        const BackupRunResult failed = RunBackup(t.tool->window().link(), t.tool->window().registry(),
+                                                 t.tool->window().statusHooks(), quiet, {}, "test", unwritable);
+        QVERIFY(!failed.written);
+        QVERIFY2(failed.message.startsWith(unwritable + QStringLiteral(": cannot be written")), qPrintable(failed.message));
+
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("older backup"));
+    }
+
+    void saveResultKeepsTheReportAsShown()
+    {
+        Tool t;
+        t.tool->pressStatus();
+        t.tool->pickFz(4);
+        auto* save = t.tool->find<QPushButton>(QStringLiteral("cmdSaveFzConfig"));
+        QVERIFY(save->isHidden());
+        t.tool->click(QStringLiteral("cmdGetFzConfig"));
+        QVERIFY(!save->isHidden());
+
+        t.files.script({path("report.txt")});
+        t.tool->click(QStringLiteral("cmdSaveFzConfig"));
+        QFile report(path("report.txt"));
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        const QByteArray saved = report.readAll();
+        const QString shown = t.tool->find<QPlainTextEdit>(QStringLiteral("textFzReport"))->toPlainText();
+        QCOMPARE(QString::fromUtf8(saved).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), shown);
+        QVERIFY(saved.startsWith("FzAq#4 Active settings:\r\nDefault Timing = Default\r\nDevice  Timing  Power\r\n"
+                                 "     0  2116ms  Normal\r\n"));
+        QVERIFY(saved.endsWith("    63  1066ms  Low\r\n"));
+
+        t.tool->click(QStringLiteral("cmdHideFzConfig"));
+        QVERIFY(save->isHidden());
+    }
+};
+
+QTEST_MAIN(BackupRestoreTest)
+#include "backup_restore_test.moc"
