@@ -17,7 +17,7 @@ namespace velmar {
 namespace {
 
 enum SetChoice { kActiveOnly = 0, kPermanentOnly = 1, kBoth = 2 };
-enum ValueColumn { kModuleColumn, kSettingColumn, kSetColumn, kFileColumn, kNowColumn, kResultColumn };
+enum ValueColumn { kModuleColumn, kSettingColumn, kSetColumn, kFileColumn, kNowColumn, kDiffersColumn, kResultColumn };
 
 const QColor kDiffers(255, 236, 160);
 const QColor kFailed(255, 170, 170);
@@ -63,18 +63,27 @@ RestoreDialog::RestoreDialog(RestorePlan plan, const QString& fileName, Runner r
     layout->addWidget(new QLabel(QStringLiteral("Modules (a module missing or of another kind is skipped unless "
                                                 "you pick a target for it):"),
                                  this));
-    layout->addWidget(modules_, 1);
+    layout->addWidget(modules_, 2);
 
     values_ = new QTableWidget(this);
     values_->setObjectName(QStringLiteral("restoreTable"));
     values_->setAccessibleName(QStringLiteral("Values in the file and now"));
-    values_->setColumnCount(6);
+    values_->setColumnCount(7);
     values_->setHorizontalHeaderLabels({QStringLiteral("Module"), QStringLiteral("Setting"), QStringLiteral("Set"),
-                                        QStringLiteral("In file"), QStringLiteral("Now"), QStringLiteral("Result")});
+                                        QStringLiteral("In file"), QStringLiteral("Now"), QStringLiteral("Differs"),
+                                        QStringLiteral("Result")});
     values_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     values_->verticalHeader()->hide();
+    values_->verticalHeader()->setDefaultSectionSize(values_->fontMetrics().height() + 6);
     values_->horizontalHeader()->setStretchLastSection(true);
-    layout->addWidget(new QLabel(QStringLiteral("Values (differences are marked):"), this));
+    auto* valuesRow = new QHBoxLayout;
+    valuesRow->addWidget(new QLabel(QStringLiteral("Values (differences are marked):"), this));
+    valuesRow->addStretch();
+    differencesOnly_ = new QCheckBox(QStringLiteral("Show only the differences"), this);
+    differencesOnly_->setObjectName(QStringLiteral("chkDifferencesOnly"));
+    connect(differencesOnly_, &QCheckBox::toggled, this, &RestoreDialog::showDifferencesOnly);
+    valuesRow->addWidget(differencesOnly_);
+    layout->addLayout(valuesRow);
     layout->addWidget(values_, 3);
 
     auto* setRow = new QHBoxLayout;
@@ -107,7 +116,7 @@ RestoreDialog::RestoreDialog(RestorePlan plan, const QString& fileName, Runner r
     layout->addWidget(buttons);
 
     fillValueTable();
-    resize(720, 640);
+    resize(760, 720);
 }
 
 void RestoreDialog::buildModuleTable()
@@ -118,6 +127,7 @@ void RestoreDialog::buildModuleTable()
         {QStringLiteral("Module in file"), QStringLiteral("On the system now"), QStringLiteral("Write to")});
     modules_->setRowCount(static_cast<int>(modules.size()));
     modules_->verticalHeader()->hide();
+    modules_->verticalHeader()->setDefaultSectionSize(modules_->fontMetrics().height() + 10);
     modules_->horizontalHeader()->setStretchLastSection(true);
     for (int m = 0; m < static_cast<int>(modules.size()); ++m) {
         const RestoreModule& module = modules[static_cast<std::size_t>(m)];
@@ -162,8 +172,13 @@ void RestoreDialog::fillValueTable()
     values_->setRowCount(static_cast<int>(rows_.size()));
     for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
         const RestoreRow& row = rows_[static_cast<std::size_t>(r)];
-        const QStringList cells{plan_.modules()[static_cast<std::size_t>(row.module)].name, row.setting,
-                                SetName(row.set), shown(row.file), shown(row.now), QString()};
+        const QStringList cells{plan_.modules()[static_cast<std::size_t>(row.module)].name,
+                                row.setting,
+                                SetName(row.set),
+                                shown(row.file),
+                                shown(row.now),
+                                row.differs() ? QStringLiteral("yes") : QString(),
+                                QString()};
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             if (row.differs() && c != kResultColumn)
@@ -172,6 +187,13 @@ void RestoreDialog::fillValueTable()
         }
     }
     values_->resizeColumnsToContents();
+    showDifferencesOnly(differencesOnly_->isChecked());
+}
+
+void RestoreDialog::showDifferencesOnly(bool only)
+{
+    for (int r = 0; r < static_cast<int>(rows_.size()); ++r)
+        values_->setRowHidden(r, only && !rows_[static_cast<std::size_t>(r)].differs());
 }
 
 SetsToWrite RestoreDialog::chosenSets() const

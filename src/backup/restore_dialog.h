@@ -8,6 +8,7 @@
 #include <functional>
 
 class QButtonGroup;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -31,6 +32,7 @@ private:
     void fillValueTable();
     void showResults(const RestoreResult& result);
     void restoreClicked();
+    void showDifferencesOnly(bool only);
     SetsToWrite chosenSets() const;
 
     RestorePlan plan_;
@@ -39,6 +41,7 @@ private:
     QTableWidget* modules_ = nullptr;
     QTableWidget* values_ = nullptr;
     QButtonGroup* sets_ = nullptr;
+    QCheckBox* differencesOnly_ = nullptr;
     QLabel* summary_ = nullptr;
     QPushButton* restore_ = nullptr;
 };
