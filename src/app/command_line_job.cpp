@@ -9,7 +9,6 @@
 #include "backup/system_reader.h"
 #include "link/link.h"
 #include "link/serial_port.h"
-#include "modules/interface/interface_page.h"
 
 #include <QCoreApplication>
 
@@ -26,8 +25,7 @@ int backup(MainWindow& window, const QString& file)
 {
     ConsoleProgress progress;
     const BackupRunResult result =
-        RunBackup(window.link(), window.registry(), window.statusHooks(), progress,
-                  InterfaceBits{window.interfacePage()->configurationBits(), window.interfacePage()->optionBits()},
+        RunBackup(window.link(), window.registry(), window.statusHooks(), progress, window.interfaceBits(),
                   QCoreApplication::applicationVersion(), file);
     PrintToStderr(result.message);
     for (const QString& missing : result.tally.missing)

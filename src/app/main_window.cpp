@@ -71,7 +71,7 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
 
     backupCommands_ = std::make_unique<BackupCommands>(BackupContext{
         *link_, registry_, hooks_, messages_, [this]() -> FileDialogs& { return *files_; },
-        [this] { return InterfaceBits{interfacePage_->configurationBits(), interfacePage_->optionBits()}; }, this});
+        [this] { return interfaceBits(); }, this});
     buildBackupButtons();
     powerPage_->setReportFileChooser([this](const QString& suggested) {
         return files_->saveFileName(this, QStringLiteral("Save Result"), suggested,
@@ -153,6 +153,11 @@ void MainWindow::buildPages()
     sstab1_->insertTab(kPowerTab, powerPage_, QStringLiteral("FzAq"));
     sstab1_->insertTab(kInterfaceTab, interfacePage_, QStringLiteral("Wb-L / Nebo"));
     sstab1_->setCurrentIndex(kInterfaceTab);
+}
+
+InterfaceBits MainWindow::interfaceBits() const
+{
+    return {interfacePage_->configurationBits(), interfacePage_->optionBits()};
 }
 
 void MainWindow::buildBackupButtons()

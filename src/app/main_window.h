@@ -2,6 +2,7 @@
 
 #include "link/message_log.h"
 #include "link/module_command.h"
+#include "backup/system_backup.h"
 #include "status/module_registry.h"
 #include "status/status_hooks.h"
 #include "widgets/file_dialogs.h"
@@ -49,6 +50,8 @@ public:
     StatusQuery& statusQuery() { return *statusQuery_; }
     const StatusHooks& statusHooks() const { return hooks_; }
     BackupCommands& backupCommands() { return *backupCommands_; }
+    // The interface page's configuration and option boxes, for a backup.
+    InterfaceBits interfaceBits() const;
     // Where the tool asks for file names; tests answer from a script.
     void setFileDialogs(FileDialogs& files) { files_ = &files; }
 

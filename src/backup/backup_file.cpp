@@ -40,6 +40,13 @@ QJsonObject toJson(const PowerSettings& settings)
             {QStringLiteral("power"), power}};
 }
 
+std::function<QString(int)> within(int low, int high)
+{
+    return [low, high](int v) {
+        return v < low || v > high ? QStringLiteral("%1 is outside %2..%3").arg(v).arg(low).arg(high) : QString();
+    };
+}
+
 // Walks the document, keeping the path of the field at hand for the message of the
 // first fault; after a fault every further step fails at once.
 class Reader {
@@ -63,13 +70,22 @@ public:
         return true;
     }
 
+    // The member `name`, when it is there and of the type `isType` tests for.
+    bool typed(const QJsonObject& parent, const QString& path, const QString& name,
+               bool (QJsonValue::*isType)() const, const char* typeName, QJsonValue& out)
+    {
+        if (!member(parent, path, name, out))
+            return false;
+        if (!(out.*isType)())
+            return fail(join(path, name), QStringLiteral("not %1").arg(QLatin1String(typeName)));
+        return true;
+    }
+
     bool object(const QJsonObject& parent, const QString& path, const QString& name, QJsonObject& out)
     {
         QJsonValue value;
-        if (!member(parent, path, name, value))
+        if (!typed(parent, path, name, &QJsonValue::isObject, "an object", value))
             return false;
-        if (!value.isObject())
-            return fail(join(path, name), QStringLiteral("not an object"));
         out = value.toObject();
         return true;
     }
@@ -77,10 +93,8 @@ public:
     bool array(const QJsonObject& parent, const QString& path, const QString& name, int size, QJsonArray& out)
     {
         QJsonValue value;
-        if (!member(parent, path, name, value))
+        if (!typed(parent, path, name, &QJsonValue::isArray, "a list", value))
             return false;
-        if (!value.isArray())
-            return fail(join(path, name), QStringLiteral("not a list"));
         out = value.toArray();
         if (size >= 0 && out.size() != size)
             return fail(join(path, name),
@@ -91,50 +105,46 @@ public:
     bool text(const QJsonObject& parent, const QString& path, const QString& name, QString& out)
     {
         QJsonValue value;
-        if (!member(parent, path, name, value))
+        if (!typed(parent, path, name, &QJsonValue::isString, "a text", value))
             return false;
-        if (!value.isString())
-            return fail(join(path, name), QStringLiteral("not a text"));
         out = value.toString();
         return true;
     }
 
-    bool integer(const QJsonValue& value, const QString& field, int low, int high, int& out)
+    // A whole number for which `rangeFault` finds no fault (it names the fault).
+    bool integer(const QJsonValue& value, const QString& field, const std::function<QString(int)>& rangeFault,
+                 int& out)
     {
         const double number = value.toDouble(-1.0);
         if (!value.isDouble() || number != static_cast<int>(number))
             return fail(field, QStringLiteral("not a whole number"));
         out = static_cast<int>(number);
-        if (out < low || out > high)
-            return fail(field, QStringLiteral("%1 is outside %2..%3").arg(out).arg(low).arg(high));
+        if (const QString fault = rangeFault(out); !fault.isEmpty())
+            return fail(field, fault);
         return true;
     }
 
     bool integer(const QJsonObject& parent, const QString& path, const QString& name, int low, int high, int& out)
     {
         QJsonValue value;
-        return member(parent, path, name, value) && integer(value, join(path, name), low, high, out);
+        return member(parent, path, name, value) && integer(value, join(path, name), within(low, high), out);
     }
 
-    // A number accepted by `accepts`, or {"missing": reason}.
+    // Such a number, or {"missing": reason}.
     bool readValue(const QJsonValue& value, const QString& field, const std::function<QString(int)>& rangeFault,
                    ReadValue& out)
     {
         if (value.isObject()) {
-            const QJsonObject missing = value.toObject();
             QString reason;
-            if (!text(missing, field, kMissing, reason))
+            if (!text(value.toObject(), field, kMissing, reason))
                 return false;
             out = ReadValue::lacking(reason);
             return true;
         }
-        const double number = value.toDouble(-1.0);
-        if (!value.isDouble() || number != static_cast<int>(number))
-            return fail(field, QStringLiteral("not a whole number"));
-        const int v = static_cast<int>(number);
-        if (const QString fault = rangeFault(v); !fault.isEmpty())
-            return fail(field, fault);
-        out = ReadValue::of(v);
+        int number = 0;
+        if (!integer(value, field, rangeFault, number))
+            return false;
+        out = ReadValue::of(number);
         return true;
     }
 
@@ -148,13 +158,6 @@ private:
     QString fileName_;
     QString error_;
 };
-
-std::function<QString(int)> within(int low, int high)
-{
-    return [low, high](int v) {
-        return v < low || v > high ? QStringLiteral("%1 is outside %2..%3").arg(v).arg(low).arg(high) : QString();
-    };
-}
 
 std::function<QString(int)> acceptedBy(const KvSettingRow& row)
 {
@@ -269,7 +272,7 @@ bool readSystem(Reader& reader, const QJsonObject& root, SystemBackup& out)
         return false;
     if (!licence.isNull()) {
         int number = 0;
-        if (!reader.integer(licence, Reader::join(path, QStringLiteral("licence")), 0, 127, number))
+        if (!reader.integer(licence, Reader::join(path, QStringLiteral("licence")), within(0, 127), number))
             return false;
         out.licence = number;
     }
@@ -281,6 +284,16 @@ bool readSystem(Reader& reader, const QJsonObject& root, SystemBackup& out)
                           out.interfaceBits.options);
 }
 
+int addressOf(const TrackModuleBackup& module)
+{
+    return module.index();
+}
+int addressOf(const PowerModuleBackup& module)
+{
+    return module.address;
+}
+
+// A module stands in the file once: a second entry would be written over the first.
 template <typename Module, typename ReadModule>
 bool readModules(Reader& reader, const QJsonObject& root, const QString& name, std::vector<Module>& out,
                  ReadModule readModule)
@@ -295,6 +308,11 @@ bool readModules(Reader& reader, const QJsonObject& root, const QString& name, s
         Module module;
         if (!readModule(reader, modules[i].toObject(), path, module))
             return false;
+        for (std::size_t earlier = 0; earlier < out.size(); ++earlier) {
+            if (addressOf(out[earlier]) == addressOf(module))
+                return reader.fail(Reader::join(path, QStringLiteral("address")),
+                                   QStringLiteral("the same module as %1").arg(Reader::at(name, static_cast<int>(earlier))));
+        }
         out.push_back(module);
     }
     return true;

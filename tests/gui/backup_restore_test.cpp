@@ -202,6 +202,13 @@ private slots:
         QTest::newRow("missing kind")
             << changed([&](QJsonObject& r) { setTrack(r, [](QJsonObject& m) { m.remove("kind"); }); })
             << "trackModules[0].kind" << "missing";
+        QTest::newRow("a module twice")
+            << changed([](QJsonObject& r) {
+                   QJsonArray tracks = r["trackModules"].toArray();
+                   tracks.append(tracks[0]);
+                   r["trackModules"] = tracks;
+               })
+            << "trackModules[6].address" << "the same module as trackModules[0]";
         QTest::newRow("value above range") << changed(setHfi(16)) << "trackModules[0].settings.hfi.active"
                                            << "16 is outside 0..15";
         QTest::newRow("value not a number") << changed(setHfi(QStringLiteral("seven")))
