@@ -13,7 +13,7 @@ ConfigurationReader::ConfigurationReader(Link& link, const ModuleRegistry& regis
 {
 }
 
-std::vector<int> ConfigurationReader::RegisteredTrackModules(const ModuleRegistry& registry)
+std::vector<int> ConfigurationReader::registeredTrackModules(const ModuleRegistry& registry)
 {
     std::vector<int> indices;
     for (int index = 0; index < kTrackIndices; ++index) {
@@ -28,7 +28,7 @@ std::vector<int> ConfigurationReader::RegisteredTrackModules(const ModuleRegistr
     return indices;
 }
 
-std::vector<int> ConfigurationReader::RegisteredPowerModules(const ModuleRegistry& registry)
+std::vector<int> ConfigurationReader::registeredPowerModules(const ModuleRegistry& registry)
 {
     std::vector<int> addresses;
     for (int address = 0; address < kPowerAddresses; ++address) {

@@ -17,8 +17,8 @@ public:
 
     // Every track-module index (primary and secondary parts) and every accessory power
     // module address the registry holds, in ascending order.
-    static std::vector<int> RegisteredTrackModules(const ModuleRegistry& registry);
-    static std::vector<int> RegisteredPowerModules(const ModuleRegistry& registry);
+    static std::vector<int> registeredTrackModules(const ModuleRegistry& registry);
+    static std::vector<int> registeredPowerModules(const ModuleRegistry& registry);
 
     // The progress steps that reading these modules takes.
     int stepsFor(const std::vector<int>& trackIndices, const std::vector<int>& powerAddresses) const;

@@ -46,8 +46,8 @@ SystemRead ReadWholeSystem(Link& link, ModuleRegistry& registry, const StatusHoo
         backup.licence = answers.licence;
 
     ConfigurationReader reader(link, registry, progress);
-    const auto tracks = ConfigurationReader::RegisteredTrackModules(registry);
-    const auto powers = ConfigurationReader::RegisteredPowerModules(registry);
+    const auto tracks = ConfigurationReader::registeredTrackModules(registry);
+    const auto powers = ConfigurationReader::registeredPowerModules(registry);
     reader.setTotal(reader.stepsFor(tracks, powers));
     for (int index : tracks) {
         TrackModuleBackup module;
