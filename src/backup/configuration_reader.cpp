@@ -6,7 +6,20 @@
 #include "link/link.h"
 #include "modules/track/kv_setting_access.h"
 
+#include <utility>
+
 namespace velmar {
+
+namespace {
+
+const QString kNoValidReply =
+    QStringLiteral("no valid reply (\"Geen antwoord van Velmar\"); the rest of the module was not read");
+
+const QString kSilentModule =
+    QStringLiteral("not asked: the module answered none of its first requests");
+constexpr int kSilentRequests = 2;
+
+} // namespace
 
 ConfigurationReader::ConfigurationReader(Link& link, const ModuleRegistry& registry, Progress& progress)
     : link_(link), registry_(registry), progress_(progress)
@@ -52,25 +65,53 @@ void ConfigurationReader::step(const QString& what)
     progress_.step(what, ++done_, total_);
 }
 
+RunOutcome ConfigurationReader::exchangeFailed()
+{
+    const bool lineLost = std::exchange(lastModuleFailed_, true);
+    return lineLost ? RunOutcome::LinkFailed : RunOutcome::Complete;
+}
+
 RunOutcome ConfigurationReader::readTrackModule(TrackModuleBackup& out)
 {
     const int index = out.index();
     auto sequence = link_.beginSequence();
+    const ReadValue damaged = ReadValue::lacking(kNoValidReply);
+    const ReadValue silent = ReadValue::lacking(kSilentModule);
+    bool failed = false;
+    int answered = 0;
+    int unanswered = 0;
     for (const KvSettingVariant& setting : KvGetSettings(index, registry_)) {
+        // A module that has not answered its first two requests is not asked on: each
+        // silent request costs the full wait.
+        const bool givenUp = failed || (answered == 0 && unanswered >= kSilentRequests);
         TrackSettingBackup backup{TrackSettingKey(setting.parameter), {}};
         for (SettingsSet set : kBothSets) {
+            if (givenUp) {
+                backup.values[set] = failed ? damaged : silent;
+                continue;
+            }
             if (progress_.cancelRequested())
                 return RunOutcome::Cancelled;
             const KvRead read = ReadKvSetting(link_, index, setting, set == SettingsSet::Permanent);
-            if (read.outcome == KvReadOutcome::LinkFailed)
-                return RunOutcome::LinkFailed;
-            backup.values[set] = read.outcome == KvReadOutcome::Answered
-                                     ? ReadValue::of(read.value)
-                                     : ReadValue::lacking(QStringLiteral("no answer within %1 s").arg(kKvAnswerWait));
+            failed = failed || read.outcome == KvReadOutcome::LinkFailed;
+            switch (read.outcome) {
+            case KvReadOutcome::Answered:
+                backup.values[set] = ReadValue::of(read.value);
+                ++answered;
+                break;
+            case KvReadOutcome::NoAnswer:
+                backup.values[set] = ReadValue::lacking(QStringLiteral("no answer within %1 s").arg(kKvAnswerWait));
+                ++unanswered;
+                break;
+            case KvReadOutcome::LinkFailed: backup.values[set] = damaged; break;
+            }
             step(QStringLiteral("%1: %2 (%3)").arg(TrackModuleName(index), backup.key, SetName(set)));
         }
         out.settings.push_back(backup);
     }
+    if (failed)
+        return exchangeFailed();
+    lastModuleFailed_ = false;
     return RunOutcome::Complete;
 }
 
@@ -80,9 +121,16 @@ RunOutcome ConfigurationReader::readPowerModule(PowerModuleBackup& out)
         const QString what = QStringLiteral("%1: devices (%2)").arg(PowerModuleName(out.address), SetName(set));
         const RunOutcome outcome =
             ReadPowerSettings(link_, out.address, set, out[set], progress_, [this, what] { step(what); });
-        if (outcome != RunOutcome::Complete)
+        if (outcome == RunOutcome::Cancelled)
             return outcome;
+        if (outcome == RunOutcome::LinkFailed) {
+            MarkUnanswered(out[set], kNoValidReply);
+            if (set == SettingsSet::Active)
+                MarkUnanswered(out[SettingsSet::Permanent], kNoValidReply);
+            return exchangeFailed();
+        }
     }
+    lastModuleFailed_ = false;
     return RunOutcome::Complete;
 }
 

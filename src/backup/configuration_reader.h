@@ -10,7 +10,10 @@ class Link;
 
 // Reads the settings of registered modules, both sets, with the same requests and the
 // same recognition of the answers as the track page's Get buttons and the FzAq page's
-// "Get Configuration". A value whose answer does not come is kept as missing.
+// "Get Configuration". A value whose answer does not come is kept as missing. An
+// exchange without a valid reply (a module whose answers arrive damaged, or the line)
+// ends the read of that module, whose remaining values are kept as missing; a second
+// one right after it, with no good exchange between, means the line is lost.
 class ConfigurationReader {
 public:
     ConfigurationReader(Link& link, const ModuleRegistry& registry, Progress& progress);
@@ -30,12 +33,15 @@ public:
 
 private:
     void step(const QString& what);
+    // After a failed exchange: Complete to go on with the next module, or LinkFailed.
+    RunOutcome exchangeFailed();
 
     Link& link_;
     const ModuleRegistry& registry_;
     Progress& progress_;
     int done_ = 0;
     int total_ = 0;
+    bool lastModuleFailed_ = false;
 };
 
 } // namespace velmar

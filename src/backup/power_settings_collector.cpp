@@ -45,6 +45,19 @@ bool PowerSettingsCollector::stopRequested()
     return progress_.cancelRequested();
 }
 
+void MarkUnanswered(PowerSettings& settings, const QString& reason)
+{
+    const auto mark = [&reason](ReadValue& value) {
+        if (!value.value)
+            value.missing = reason;
+    };
+    mark(settings.defaultTiming);
+    for (int device = 0; device < kPowerDevices; ++device) {
+        mark(settings.timing[device]);
+        mark(settings.power[device]);
+    }
+}
+
 RunOutcome ReadPowerSettings(Link& link, int address, SettingsSet set, PowerSettings& settings, Progress& progress,
                              std::function<void()> devicesDone)
 {

@@ -29,6 +29,9 @@ private:
     std::function<void()> devicesDone_;
 };
 
+// Gives every value of `settings` that has not been read the reason `reason`.
+void MarkUnanswered(PowerSettings& settings, const QString& reason);
+
 // Reads one set of the module at `address` into `settings`, exactly as "Get
 // Configuration" reads it.
 RunOutcome ReadPowerSettings(Link& link, int address, SettingsSet set, PowerSettings& settings, Progress& progress,

@@ -163,6 +163,29 @@ private slots:
         QCOMPARE(settingsOf(readJson(path("after.json"))), settingsOf(before));
     }
 
+    void modulesThatDoNotAnswerAreWrittenDownAsMissing()
+    {
+        // A silent Kv-E at 1, a Kv-E at 2 whose answers fail their check, silent and
+        // damaged FzAq modules; the line itself stays up.
+        Tool t(QStringLiteral("systems/faulty.json"));
+        t.backupTo(path("faulty.json"));
+        const QJsonObject backup = readJson(path("faulty.json"));
+        QVERIFY2(!backup.isEmpty(), qPrintable(t.tool->messages().texts().join(QLatin1Char('\n'))));
+        // The active value of a setting, or why it is missing.
+        const auto active = [&backup](int module, const char* key) {
+            const QJsonValue value =
+                backup["trackModules"][module]["settings"][QLatin1String(key)].toObject()[QLatin1String("active")];
+            return value.isDouble() ? QString::number(value.toInt()) : value.toObject()["missing"].toString();
+        };
+        QCOMPARE(active(0, "hfi"), QStringLiteral("0"));
+        QCOMPARE(active(1, "hfi"), QStringLiteral("no answer within 2 s"));
+        QCOMPARE(active(1, "dcShift"), QStringLiteral("not asked: the module answered none of its first requests"));
+        QVERIFY(active(2, "hfi").startsWith(QStringLiteral("no valid reply")));
+        const MessageRecorder::Shown summary = t.tool->messages().shown().last();
+        QVERIFY2(summary.text.contains(QStringLiteral(" missing.")), qPrintable(summary.text));
+        QVERIFY(summary.detail.contains(QStringLiteral("Track 1 hfi (active): no answer within 2 s")));
+    }
+
     void badFilesAreRefusedBeforeAnythingIsSent_data()
     {
         QTest::addColumn<QByteArray>("content");
