@@ -6,6 +6,16 @@
 
 namespace velmar {
 
+namespace {
+
+// "42 values read, 2 missing."
+QString TallyText(const BackupTally& tally)
+{
+    return QStringLiteral("%1 values read, %2 missing.").arg(tally.read).arg(tally.missing.size());
+}
+
+} // namespace
+
 BackupRunResult RunBackup(Link& link, ModuleRegistry& registry, const StatusHooks& hooks, Progress& progress,
                           const InterfaceBits& interfaceBits, const QString& toolVersion, const QString& path)
 {
@@ -29,9 +39,5 @@ BackupRunResult RunBackup(Link& link, ModuleRegistry& registry, const StatusHook
     return result;
 }
 
-QString TallyText(const BackupTally& tally)
-{
-    return QStringLiteral("%1 values read, %2 missing.").arg(tally.read).arg(tally.missing.size());
-}
 
 } // namespace velmar

@@ -24,7 +24,4 @@ struct BackupRunResult {
 BackupRunResult RunBackup(Link& link, ModuleRegistry& registry, const StatusHooks& hooks, Progress& progress,
                           const InterfaceBits& interfaceBits, const QString& toolVersion, const QString& path);
 
-// "42 values read, 2 missing."
-QString TallyText(const BackupTally& tally);
-
 } // namespace velmar

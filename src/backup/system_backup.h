@@ -3,6 +3,7 @@
 #include "link/protocol.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
