@@ -39,5 +39,4 @@ BackupRunResult RunBackup(Link& link, ModuleRegistry& registry, const StatusHook
     return result;
 }
 
-
 } // namespace velmar
