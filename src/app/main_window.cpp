@@ -162,17 +162,18 @@ InterfaceBits MainWindow::interfaceBits() const
 
 void MainWindow::buildBackupButtons()
 {
-    // In the free space right of the tab row; made after the tab control, so on top of it.
+    // In the free space of the tab row, between the tabs and "Reconnect"; made after the
+    // tab control, so on top of it.
     cmdBackup_ = new QPushButton(QStringLiteral("Backup…"), this);
     cmdBackup_->setObjectName(QStringLiteral("cmdBackup"));
     cmdBackup_->setToolTip(tr("Save the configuration of the whole system to a file"));
-    twips::place(cmdBackup_, 4980, 780, 1215, 375);
+    twips::place(cmdBackup_, 3945, 780, 1080, 375);
     connect(cmdBackup_, &QPushButton::clicked, this, [this] { backupCommands_->cmdBackup_Click(); });
 
     cmdRestore_ = new QPushButton(QStringLiteral("Restore…"), this);
     cmdRestore_->setObjectName(QStringLiteral("cmdRestore"));
     cmdRestore_->setToolTip(tr("Write the settings of a backup file back to the modules"));
-    twips::place(cmdRestore_, 6270, 780, 1215, 375);
+    twips::place(cmdRestore_, 5085, 780, 1080, 375);
     connect(cmdRestore_, &QPushButton::clicked, this, [this] { backupCommands_->cmdRestore_Click(); });
 }
 
