@@ -26,7 +26,8 @@ fault; nothing else does.
 
 Log lines (with --log): a time stamp, then "in" or "out" and the bytes as hex,
 one line per frame; "note" lines tell what the system did (settings written,
-decoder functions switched, faults that struck).)";
+decoder functions switched, faults that struck, "noise: ..." for each frame the
+--noise switch disturbed).)";
 
 bool readCount(const QCommandLineParser& parser, const QString& name, int min, int max, int& target, QString& error)
 {
@@ -43,6 +44,31 @@ bool readCount(const QCommandLineParser& parser, const QString& name, int min, i
         return false;
     }
     target = value;
+    return true;
+}
+
+bool readNoise(const QCommandLineParser& parser, FaultSwitches& faults, QString& error)
+{
+    if (parser.isSet(QStringLiteral("noise"))) {
+        bool ok = false;
+        const double share = parser.value(QStringLiteral("noise")).toDouble(&ok);
+        if (!ok || !(share >= 0.0 && share <= 1.0)) {
+            error = QStringLiteral("--noise: expected a share 0..1 such as 0.01, got \"%1\"")
+                        .arg(parser.value(QStringLiteral("noise")));
+            return false;
+        }
+        faults.noiseShare = share;
+    }
+    if (parser.isSet(QStringLiteral("seed"))) {
+        bool ok = false;
+        const uint seed = parser.value(QStringLiteral("seed")).toUInt(&ok);
+        if (!ok) {
+            error = QStringLiteral("--seed: expected a whole number 0..4294967295, got \"%1\"")
+                        .arg(parser.value(QStringLiteral("seed")));
+            return false;
+        }
+        faults.noiseSeed = seed;
+    }
     return true;
 }
 
@@ -77,6 +103,13 @@ ParsedOptions parseSimOptions(const QStringList& arguments)
         {QStringLiteral("restart"),
          QStringLiteral("Break off the next K replies after their first bytes and send them again with a new header."),
          QStringLiteral("K")},
+        {QStringLiteral("noise"),
+         QStringLiteral("Disturb a random share P (0..1, e.g. 0.01) of the frames, each with one fault drawn by chance: "
+                        "bad check, stray bytes, split, restarted, or silent. A \"note\" log line names each."),
+         QStringLiteral("P")},
+        {QStringLiteral("seed"),
+         QStringLiteral("Seed of the --noise draws (0..4294967295, default 0): the same seed disturbs the same frames."),
+         QStringLiteral("S")},
     });
 
     ParsedOptions result;
@@ -123,6 +156,12 @@ ParsedOptions parseSimOptions(const QStringList& arguments)
         return result;
     }
     f.splitPauseSeconds = pauseMs / 1000.0;
+    if (!readNoise(parser, f, error)) {
+        result.message = error;
+        result.exitCode = 2;
+        return result;
+    }
+    options.noiseGiven = parser.isSet(QStringLiteral("noise"));
     options.splitPiecesGiven = parser.isSet(QStringLiteral("split-pieces"));
     options.splitPauseGiven = parser.isSet(QStringLiteral("split-pause"));
     result.options = options;
@@ -142,6 +181,10 @@ void applyExtraFaults(const SimOptions& options, FaultSwitches& faults)
         faults.splitPieces = extra.splitPieces;
     if (options.splitPauseGiven)
         faults.splitPauseSeconds = extra.splitPauseSeconds;
+    if (options.noiseGiven) {
+        faults.noiseShare = extra.noiseShare;
+        faults.noiseSeed = extra.noiseSeed;
+    }
 }
 
 } // namespace velmar::sim

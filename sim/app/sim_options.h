@@ -18,6 +18,7 @@ struct SimOptions {
     FaultSwitches extraFaults;
     bool splitPiecesGiven = false;
     bool splitPauseGiven = false;
+    bool noiseGiven = false;
 };
 
 struct ParsedOptions {

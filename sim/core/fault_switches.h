@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace velmar::sim {
 
 // Misbehaviour on demand. The counters count down: each one affects that many of the
@@ -13,6 +15,10 @@ struct FaultSwitches {
     double splitPauseSeconds = 0.05;
     int restartReplies = 0;      // replies that start, break off and start again with a second header
     bool wireTime = false;       // 19200 baud 8N1 on both directions
+    // A noisy line: this share (0..1) of the frames meets one of the faults above, drawn
+    // by chance from the seed (see LineNoise). Read when the system is built.
+    double noiseShare = 0.0;
+    std::uint32_t noiseSeed = 0;
 };
 
 } // namespace velmar::sim

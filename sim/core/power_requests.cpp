@@ -61,17 +61,33 @@ void handlePowerCommand(SystemDescription& system, std::span<const std::uint8_t>
     case Command::WriteTiming:
         // The number of bytes that follow tells the default timing from a device's timing.
         if (arguments == 1) {
-            settings.defaultTiming = data[3];
-            note = QStringLiteral("power %1: %2 default timing := %3").arg(address).arg(set).arg(data[3]);
+            settings.defaultTiming = module.sets.result(settings.defaultTiming, data[3]);
+            note = QStringLiteral("power %1: %2 default timing := %3%4")
+                       .arg(address)
+                       .arg(set)
+                       .arg(data[3])
+                       .arg(module.sets.remark(settings.defaultTiming));
         } else if (arguments >= 2 && device) {
-            settings.timing[*device] = data[4];
-            note = QStringLiteral("power %1: %2 timing of device %3 := %4").arg(address).arg(set).arg(*device).arg(data[4]);
+            std::uint8_t& timing = settings.timing[*device];
+            timing = module.sets.result(timing, data[4]);
+            note = QStringLiteral("power %1: %2 timing of device %3 := %4%5")
+                       .arg(address)
+                       .arg(set)
+                       .arg(*device)
+                       .arg(data[4])
+                       .arg(module.sets.remark(timing));
         }
         break;
     case Command::WritePower:
         if (arguments >= 2 && device) {
-            settings.power[*device] = data[4];
-            note = QStringLiteral("power %1: %2 power of device %3 := %4").arg(address).arg(set).arg(*device).arg(data[4]);
+            std::uint8_t& power = settings.power[*device];
+            power = module.sets.result(power, data[4]);
+            note = QStringLiteral("power %1: %2 power of device %3 := %4%5")
+                       .arg(address)
+                       .arg(set)
+                       .arg(*device)
+                       .arg(data[4])
+                       .arg(module.sets.remark(power));
         }
         break;
     case Command::ReadTiming:

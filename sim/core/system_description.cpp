@@ -18,6 +18,22 @@ TrackSettings defaultTrackSettings(int busAddress)
     return s;
 }
 
+std::uint8_t SetHabits::result(std::uint8_t held, std::uint8_t sent) const
+{
+    if (ignored)
+        return held;
+    return storedInstead.value_or(sent);
+}
+
+QString SetHabits::remark(std::uint8_t kept) const
+{
+    if (ignored)
+        return QStringLiteral(" (ignored: keeps %1)").arg(kept);
+    if (storedInstead)
+        return QStringLiteral(" (stored %1 instead)").arg(kept);
+    return {};
+}
+
 std::uint8_t TrackPart::stateByte() const
 {
     if (!present)

@@ -3,9 +3,12 @@
 #include "core/fault_switches.h"
 #include "core/version_code.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace velmar::sim {
@@ -58,6 +61,18 @@ struct AnswerHabits {
     int delayFrames = 1;          // frames that must pass before the answer rides on a reply (0: the request's own reply)
 };
 
+// How a module takes a Set (or any write): as it should, or as a failing module does,
+// so that a restore that never compares what it read back can be caught.
+struct SetHabits {
+    bool ignored = false;                        // a Set is answered but changes nothing
+    std::optional<std::uint8_t> storedInstead;   // a Set stores this value, whatever it carried
+
+    // What a Set carrying `sent` leaves where `held` was.
+    std::uint8_t result(std::uint8_t held, std::uint8_t sent) const;
+    // For the log's note on a Set: "" for a module that takes it, else what it kept.
+    QString remark(std::uint8_t kept) const;
+};
+
 // One part of a track module. A KvAx module has two: the primary part at index a and
 // the secondary part at index a + 16 of the system's table, as the tool numbers them.
 struct TrackPart {
@@ -70,6 +85,7 @@ struct TrackPart {
     TrackSettings permanent{};
     std::uint8_t clockState = ClockState::Ok;
     AnswerHabits answers;
+    SetHabits sets;
 
     std::uint8_t stateByte() const;
 };
@@ -88,6 +104,7 @@ struct PowerModule {
     PowerSettings active;
     PowerSettings permanent;
     AnswerHabits answers;
+    SetHabits sets;
 
     std::uint8_t stateByte() const;
 };

@@ -166,6 +166,16 @@ private:
         f_.read(o, path, "answerDelayFrames", habits.delayFrames, minDelay, 1000);
     }
 
+    void readSetHabits(const QJsonObject& o, const QString& path, SetHabits& habits)
+    {
+        f_.readBool(o, path, "ignoresSets", habits.ignored);
+        if (o.contains(QLatin1String("storesOnSet"))) {
+            std::uint8_t stored = 0;
+            f_.read(o, path, "storesOnSet", stored, 0, 127);
+            habits.storedInstead = stored;
+        }
+    }
+
     // A settings object that may be left out; nothing when it is absent or not an object
     // (the latter is reported).
     std::optional<QJsonObject> optionalObject(const QJsonObject& o, const char* key, const QString& path)
@@ -204,6 +214,7 @@ private:
         f_.readVersion(o, path, "version", part.version);
         f_.read(o, path, "clock", part.clockState, 0, 127, ClockStates);
         readAnswerHabits(o, path, part.answers, 1);
+        readSetHabits(o, path, part.sets);
         part.active = defaultTrackSettings(address);
         readTrackSettings(o, path, "settings", part.active);
         part.permanent = part.active;
@@ -213,7 +224,8 @@ private:
     void readTrack(const QJsonObject& o, const QString& path, int address)
     {
         f_.onlyKeys(o, path, {"address", "type", "idle", "fault", "version", "clock", "silent", "badCheckAnswers",
-                              "answerDelayFrames", "settings", "permanentSettings", "secondary"});
+                              "answerDelayFrames", "ignoresSets", "storesOnSet", "settings", "permanentSettings",
+                              "secondary"});
         if (!o.contains(QLatin1String("type"))) {
             f_.fail(JsonFields::child(path, QStringLiteral("type")), QStringLiteral("missing"));
             return;
@@ -233,7 +245,7 @@ private:
         if (!s)
             return;
         f_.onlyKeys(*s, p, {"type", "idle", "fault", "version", "clock", "silent", "badCheckAnswers",
-                            "answerDelayFrames", "settings", "permanentSettings"});
+                            "answerDelayFrames", "ignoresSets", "storesOnSet", "settings", "permanentSettings"});
         TrackPart& part = out_.track[static_cast<std::size_t>(address + 16)];
         part.typeCode = TrackType::KvAx;
         readTrackPart(*s, p, address, part);
@@ -278,13 +290,14 @@ private:
     void readPower(const QJsonObject& o, const QString& path, int address)
     {
         f_.onlyKeys(o, path, {"address", "idle", "hold", "version", "silent", "badCheckAnswers", "answerDelayFrames",
-                              "settings", "permanentSettings"});
+                              "ignoresSets", "storesOnSet", "settings", "permanentSettings"});
         PowerModule& module = out_.power[static_cast<std::size_t>(address)];
         module.present = true;
         f_.readBool(o, path, "idle", module.idle);
         f_.readBool(o, path, "hold", module.hold);
         f_.readVersion(o, path, "version", module.version);
         readAnswerHabits(o, path, module.answers, 0);
+        readSetHabits(o, path, module.sets);
         readPowerSettings(o, path, "settings", module.active);
         module.permanent = module.active;
         readPowerSettings(o, path, "permanentSettings", module.permanent);

@@ -48,11 +48,12 @@ void handleTrackCommand(SystemDescription& system, std::span<const std::uint8_t>
 
     TrackSettings& settings = permanent ? module.permanent : module.active;
     if (data.size() >= 5) {
-        settings[parameter] = data[4];
-        note = QStringLiteral("%1: %2 parameter %3 := %4")
+        settings[parameter] = module.sets.result(settings[parameter], data[4]);
+        note = QStringLiteral("%1: %2 parameter %3 := %4%5")
                    .arg(partName(index), permanent ? QStringLiteral("permanent") : QStringLiteral("active"))
                    .arg(parameter)
-                   .arg(data[4]);
+                   .arg(data[4])
+                   .arg(module.sets.remark(settings[parameter]));
         return;
     }
 

@@ -23,6 +23,31 @@ constexpr std::uint8_t Interface = 1;
 VelmarSystem::VelmarSystem(SystemDescription description)
     : system_(std::move(description))
 {
+    noise_.set(system_.faults.noiseShare, system_.faults.noiseSeed);
+}
+
+void VelmarSystem::setNoise(double share, std::uint32_t seed)
+{
+    system_.faults.noiseShare = share;
+    system_.faults.noiseSeed = seed;
+    noise_.set(share, seed);
+}
+
+void VelmarSystem::disturbByChance()
+{
+    const std::optional<Disturbance> disturbance = noise_.draw();
+    if (!disturbance)
+        return;
+    // The fault switches strike the next reply (or frame), which is this frame's.
+    FaultSwitches& f = system_.faults;
+    switch (*disturbance) {
+    case Disturbance::BadCheck: ++f.badCheckReplies; break;
+    case Disturbance::StrayBytes: ++f.strayByteReplies; break;
+    case Disturbance::Split: ++f.splitReplies; break;
+    case Disturbance::Restart: ++f.restartReplies; break;
+    case Disturbance::Silence: ++f.silentFrames; break;
+    }
+    log(LogEntry::Kind::Note, {}, QStringLiteral("noise: %1").arg(disturbanceName(*disturbance)));
 }
 
 int VelmarSystem::statusCode() const
@@ -56,6 +81,7 @@ void VelmarSystem::serveFrame(const LineEvent& frame, std::vector<Emission>& out
 {
     const std::vector<std::uint8_t> data = frame.dataValues();
     received_.push_back({frame.header(), data});
+    disturbByChance();
 
     if (system_.faults.silentFrames > 0) {
         --system_.faults.silentFrames;

@@ -3,6 +3,7 @@
 #include "core/answer_queue.h"
 #include "core/emission.h"
 #include "core/fault_switches.h"
+#include "core/line_noise.h"
 #include "core/request_parser.h"
 #include "core/system_description.h"
 #include "core/system_file.h"
@@ -34,6 +35,8 @@ public:
 
     SystemDescription& state() { return system_; } // live state: settings written by Set are visible here
     FaultSwitches& faults() { return system_.faults; }
+    // Disturbs a random share (0..1) of the frames from now on, drawn from `seed`.
+    void setNoise(double share, std::uint32_t seed);
 
     // The reply status: fault and hold, where hold also follows the stop bit of the last frame.
     int statusCode() const;
@@ -44,6 +47,7 @@ public:
 
 private:
     void serveFrame(const LineEvent& frame, std::vector<Emission>& out);
+    void disturbByChance();
     std::vector<std::uint8_t> actOn(std::span<const std::uint8_t> data, QString& note);
     void log(LogEntry::Kind kind, std::vector<std::uint8_t> bytes, QString remark = {});
 
@@ -52,6 +56,7 @@ private:
     AnswerQueue answers_;
     std::vector<ReceivedFrame> received_;
     bool heldByStop_ = false;
+    LineNoise noise_;
     LogSink log_;
 };
 

@@ -1,5 +1,6 @@
 #include "backup/configuration_reader.h"
 
+#include "backup/persistent_reads.h"
 #include "backup/power_settings_collector.h"
 #include "backup/progress.h"
 #include "backup/setting_names.h"
@@ -92,7 +93,7 @@ RunOutcome ConfigurationReader::readTrackModule(TrackModuleBackup& out)
             }
             if (progress_.cancelRequested())
                 return RunOutcome::Cancelled;
-            const KvRead read = ReadKvSetting(link_, index, setting, set == SettingsSet::Permanent);
+            const KvRead read = ReadKvSettingAskingAgain(link_, index, setting, set == SettingsSet::Permanent);
             failed = failed || read.outcome == KvReadOutcome::LinkFailed;
             switch (read.outcome) {
             case KvReadOutcome::Answered:
@@ -120,7 +121,7 @@ RunOutcome ConfigurationReader::readPowerModule(PowerModuleBackup& out)
     for (SettingsSet set : kBothSets) {
         const QString what = QStringLiteral("%1: devices (%2)").arg(PowerModuleName(out.address), SetName(set));
         const RunOutcome outcome =
-            ReadPowerSettings(link_, out.address, set, out[set], progress_, [this, what] { step(what); });
+            ReadPowerSettingsAskingAgain(link_, out.address, set, out[set], progress_, [this, what] { step(what); });
         if (outcome == RunOutcome::Cancelled)
             return outcome;
         if (outcome == RunOutcome::LinkFailed) {

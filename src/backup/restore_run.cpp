@@ -1,6 +1,6 @@
 #include "backup/restore_run.h"
 
-#include "backup/power_settings_collector.h"
+#include "backup/persistent_reads.h"
 #include "backup/progress.h"
 #include "backup/setting_names.h"
 #include "link/link.h"
@@ -70,7 +70,7 @@ private:
             if (!WriteKvSetting(link_, index, *setting, permanent, value))
                 return RunOutcome::LinkFailed;
             result_.results[i] = RowResult::Written;
-            const KvRead read = ReadKvSetting(link_, index, *setting, permanent);
+            const KvRead read = ReadKvSettingAskingAgain(link_, index, *setting, permanent);
             if (read.outcome == KvReadOutcome::LinkFailed)
                 return RunOutcome::LinkFailed;
             const ReadValue back = read.outcome == KvReadOutcome::Answered
@@ -112,7 +112,7 @@ private:
         progress_.step(QStringLiteral("%1: reading back (%2)").arg(PowerModuleName(address), SetName(set)), done_,
                        total_);
         PowerSettings back;
-        if (const RunOutcome outcome = ReadPowerSettings(link_, address, set, back, progress_);
+        if (const RunOutcome outcome = ReadPowerSettingsAskingAgain(link_, address, set, back, progress_);
             outcome != RunOutcome::Complete)
             return outcome;
         for (std::size_t i : indices) {

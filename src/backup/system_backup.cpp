@@ -21,6 +21,8 @@ void tally(BackupTally& tally, const ReadValue& value, const QString& where)
 BackupTally TallyOf(const SystemBackup& backup)
 {
     BackupTally result;
+    for (const QString& module : backup.unidentified)
+        result.missing << module + QStringLiteral(": not identified by the status query; none of its settings were read");
     for (const TrackModuleBackup& module : backup.trackModules) {
         for (const TrackSettingBackup& setting : module.settings) {
             for (SettingsSet set : kBothSets)

@@ -90,6 +90,9 @@ struct SystemBackup {
     InterfaceBits interfaceBits;
     std::vector<TrackModuleBackup> trackModules;
     std::vector<PowerModuleBackup> powerModules;
+    // Modules the status query could not identify ("Track 4", "FzAq 2"): they may be
+    // there, but none of their settings could be read.
+    QStringList unidentified;
 };
 
 // The values a backup holds and which are missing, for the summary at the end.

@@ -44,6 +44,7 @@ SystemRead ReadWholeSystem(Link& link, ModuleRegistry& registry, const StatusHoo
         backup.interfaceVersion = VersionText(answers.systemVersion);
     if (answers.licence >= 0)
         backup.licence = answers.licence;
+    backup.unidentified = survey->unidentified;
 
     ConfigurationReader reader(link, registry, progress);
     const auto tracks = ConfigurationReader::registeredTrackModules(registry);

@@ -4,6 +4,7 @@
 #include "status/opening_exchanges.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -19,11 +20,14 @@ struct SystemSurvey {
     OpeningAnswers answers;
     std::array<QString, kTrackIndices> trackVersion;
     std::array<QString, kPowerAddresses> powerVersion;
+    // Modules that may be there but that the query could not identify, by name.
+    QStringList unidentified;
 };
 
 // Runs the status query without showing a status window: the newer questions where
 // the interface module knows them, the classic ones otherwise (which tell no
-// versions). Empty when the interface module did not answer.
+// versions). A question without a valid answer is asked again, up to kReadRetries
+// times. Empty when the interface module did not answer.
 std::optional<SystemSurvey> SurveySystem(Link& link, ModuleRegistry& registry, const StatusHooks& hooks);
 
 } // namespace velmar

@@ -107,6 +107,8 @@ bool Link::SendFrame(std::uint8_t count, const DataValues& values)
             if (count > 0)
                 log_.append(kLineBreak);
             reportLoss();
+        } else if (quietFailures_ > 0) {
+            log_.append(QStringLiteral("  !! no valid reply, asked again") + kLineBreak);
         } else {
             messages_.show(kNoAnswer, MessageIcon::Exclamation);
             log_.append(kLineBreak);

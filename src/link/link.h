@@ -69,6 +69,20 @@ public:
         Link& link_;
     };
     Sequence beginSequence() { return Sequence(*this); }
+
+    // While one lives, a failed exchange is written to the message log instead of being
+    // shown: for a read that is about to be asked again (see AskWithRetries).
+    class [[nodiscard]] QuietFailures {
+    public:
+        explicit QuietFailures(Link& link) : link_(link) { ++link_.quietFailures_; }
+        ~QuietFailures() { --link_.quietFailures_; }
+        QuietFailures(const QuietFailures&) = delete;
+        QuietFailures& operator=(const QuietFailures&) = delete;
+
+    private:
+        Link& link_;
+    };
+    QuietFailures quietFailures() { return QuietFailures(*this); }
     bool busy() const { return sequenceDepth_ > 0 || exchanging_; }
 
 signals:
@@ -104,6 +118,7 @@ private:
     std::optional<Loss> pendingLoss_;
     std::uint8_t seqToggle_ = 0;
     int sequenceDepth_ = 0;
+    int quietFailures_ = 0;
     bool exchanging_ = false;
     double lastPump_ = std::numeric_limits<double>::lowest();
 };

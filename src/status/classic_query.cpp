@@ -1,9 +1,11 @@
 #include "status/classic_query.h"
 
+#include "link/ask_again.h"
 #include "link/link.h"
 #include "link/protocol.h"
 #include "status/display_steps.h"
 #include "status/module_registry.h"
+#include "status/status_asking.h"
 #include "status/status_hooks.h"
 
 #include <initializer_list>
@@ -17,31 +19,40 @@ const QString kNotFound = QStringLiteral("Not found");
 
 class ClassicQuestions {
 public:
-    explicit ClassicQuestions(Link& link) : link_(link), reply_(link.replyBytes()) {}
+    ClassicQuestions(Link& link, int retries) : link_(link), reply_(link.replyBytes()), retries_(retries) {}
 
     // Asks sub-code `sub`; true when the answer has `length` values and repeats the question.
     bool askBits(ClassicSubCode sub, int length)
     {
-        return send(sub) && ReplyIs(reply_, length, {kToInterface, kAskClassicStatus}) &&
-               ClassicAnswerSubCode(reply_) == sub;
+        return persist([&] {
+            return send(sub) && ReplyIs(reply_, length, {kToInterface, kAskClassicStatus}) &&
+                   ClassicAnswerSubCode(reply_) == sub;
+        });
     }
     bool ask(ClassicSubCode sub, int length, std::initializer_list<int> leading)
     {
-        return send(sub) && ReplyIs(reply_, length, leading);
+        return persist([&] { return send(sub) && ReplyIs(reply_, length, leading); });
     }
     bool send(ClassicSubCode sub) { return link_.SendFrame({kToInterface, kAskClassicStatus, sub}); }
     bool moduleBit(int index) const { return ClassicModuleBit(reply_, index); }
     const ReplyBytes& reply() const { return reply_; }
 
 private:
+    template <typename Question>
+    bool persist(Question question)
+    {
+        return AskWithRetries(link_, retries_, question, [](bool answered) { return !answered; });
+    }
+
     Link& link_;
     const ReplyBytes& reply_;
+    int retries_;
 };
 
 } // namespace
 
 ClassicStatusFields RunClassicQuery(Link& link, ModuleRegistry& registry, const StatusHooks& hooks,
-                                    const OpeningAnswers& answers)
+                                    const OpeningAnswers& answers, StatusAsking& asking)
 {
     ClassicStatusFields fields;
     std::fill_n(registry.kvTypeByAddr.begin(), kTrackAddresses, kKvNone);
@@ -49,7 +60,7 @@ ClassicStatusFields RunClassicQuery(Link& link, ModuleRegistry& registry, const 
 
     ShowSystemFields(fields.system, answers, hooks);
 
-    ClassicQuestions questions(link);
+    ClassicQuestions questions(link, asking.retries);
     if (questions.ask(kAskCapacity, 4, {kToInterface, kAskClassicStatus, kCapacityAnswer}))
         fields.cap = QString::number(ClassicNumberOf(questions.reply()));
 
@@ -62,12 +73,24 @@ ClassicStatusFields RunClassicQuery(Link& link, ModuleRegistry& registry, const 
             fields.dip[i] = DipSwitchOff(bits, i) ? QStringLiteral("Off") : QStringLiteral("On");
     }
 
+    // Each of these questions answers for a whole family: one that fails leaves every
+    // module it would have found unidentified.
     if (questions.askBits(kAskTrackPresence, 6)) {
         for (int i = 0; i < kTrackAddresses; ++i)
             fields.kvStatus[i] = questions.moduleBit(i) ? kActive : kNotFound;
+    } else {
+        for (int i = 0; i < kTrackAddresses; ++i)
+            asking.unidentifiedTrack.push_back(i);
     }
 
-    if (questions.askBits(kAskTrackType, 6)) {
+    const bool typed = questions.askBits(kAskTrackType, 6);
+    if (!typed) {
+        for (int i = 0; i < kTrackAddresses; ++i) {
+            if (fields.kvStatus[i] == kActive)
+                asking.unidentifiedTrack.push_back(i);
+        }
+    }
+    if (typed) {
         for (int i = 0; i < kTrackAddresses; ++i) {
             if (fields.kvStatus[i] != kActive) {
                 fields.kvType[i] = QStringLiteral("N.A.");
@@ -100,6 +123,9 @@ ClassicStatusFields RunClassicQuery(Link& link, ModuleRegistry& registry, const 
                 fields.fzStatus[j] = kNotFound;
             }
         }
+    } else {
+        for (int j = 0; j < kPowerAddresses; ++j)
+            asking.unidentifiedPower.push_back(j);
     }
 
     hooks.rebuildFzList();

@@ -7,14 +7,16 @@ namespace velmar {
 class Link;
 struct ModuleRegistry;
 struct OpeningAnswers;
+struct StatusAsking;
 struct StatusHooks;
 
 // The classic status questions, each answered with one bit per module: remaining
 // capacity, DIP switches, track-module presence, type and state, accessory
 // power-module presence. Registers the modules found and rebuilds both target lists;
 // returns the texts of the classic status window. An exchange that fails or a reply
-// that does not repeat its question leaves its fields at their reset texts.
+// that does not repeat its question leaves its fields at their reset texts; `asking`
+// says how often such a question is asked again and collects the modules left unknown.
 ClassicStatusFields RunClassicQuery(Link& link, ModuleRegistry& registry, const StatusHooks& hooks,
-                                    const OpeningAnswers& answers);
+                                    const OpeningAnswers& answers, StatusAsking& asking);
 
 } // namespace velmar

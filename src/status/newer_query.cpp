@@ -1,10 +1,12 @@
 #include "status/newer_query.h"
 
+#include "link/ask_again.h"
 #include "link/link.h"
 #include "link/protocol.h"
 #include "status/display_steps.h"
 #include "status/module_registry.h"
 #include "status/module_state.h"
+#include "status/status_asking.h"
 #include "status/status_hooks.h"
 #include "status/version_rules.h"
 
@@ -22,23 +24,28 @@ struct ModuleAnswer {
 };
 
 // The answer of the module named by `selector`, when it counts: it must repeat the
-// selector, or it belongs to another module.
-std::optional<ModuleAnswer> AskModule(Link& link, int selector)
+// selector, or it belongs to another module. A question without such an answer is
+// asked again `retries` times.
+std::optional<ModuleAnswer> AskModule(Link& link, int selector, int retries)
 {
-    const ReplyBytes& reply = link.replyBytes();
-    if (!link.SendFrame({kToInterface, kAskModuleState, static_cast<std::uint8_t>(selector)}) ||
-        !ReplyIs(reply, 6, {kToInterface, kAskModuleState, selector}))
-        return std::nullopt;
-    const ModuleStateValues answer = ModuleStateOf(reply);
-    return ModuleAnswer{answer.state, DecodeVersion(answer.version.a, answer.version.b)};
+    const auto askOnce = [&link, selector]() -> std::optional<ModuleAnswer> {
+        const ReplyBytes& reply = link.replyBytes();
+        if (!link.SendFrame({kToInterface, kAskModuleState, static_cast<std::uint8_t>(selector)}) ||
+            !ReplyIs(reply, 6, {kToInterface, kAskModuleState, selector}))
+            return std::nullopt;
+        const ModuleStateValues answer = ModuleStateOf(reply);
+        return ModuleAnswer{answer.state, DecodeVersion(answer.version.a, answer.version.b)};
+    };
+    return AskWithRetries(link, retries, askOnce, [](const std::optional<ModuleAnswer>& a) { return !a; });
 }
 
 // Shows the state and version of the module named by `selector`; returns its answer
-// when the module is there.
-std::optional<ModuleAnswer> ShowModule(Link& link, int selector, ModuleFamily family, QString& status,
-                                       QString& version)
+// when the module is there. `unidentified` is set when no answer counted.
+std::optional<ModuleAnswer> ShowModule(Link& link, int selector, int retries, ModuleFamily family, QString& status,
+                                       QString& version, bool& unidentified)
 {
-    const auto answer = AskModule(link, selector);
+    const auto answer = AskModule(link, selector, retries);
+    unidentified = !answer;
     if (!answer)
         return std::nullopt;
     if (!ModulePresent(answer->state)) {
@@ -50,10 +57,14 @@ std::optional<ModuleAnswer> ShowModule(Link& link, int selector, ModuleFamily fa
     return answer;
 }
 
-void AskTrackModule(Link& link, ModuleRegistry& registry, NewerStatusFields& fields, int address)
+void AskTrackModule(Link& link, ModuleRegistry& registry, NewerStatusFields& fields, int address,
+                    StatusAsking& asking)
 {
-    const auto primary =
-        ShowModule(link, kTrackModules + address, kTrackModules, fields.kvStatus[address], fields.kvVersion[address]);
+    bool unidentified = false;
+    const auto primary = ShowModule(link, kTrackModules + address, asking.retries, kTrackModules,
+                                    fields.kvStatus[address], fields.kvVersion[address], unidentified);
+    if (unidentified)
+        asking.unidentifiedTrack.push_back(address);
     if (!primary)
         return;
     const KvTypeOfState type = KvTypeFromState(primary->state);
@@ -63,14 +74,17 @@ void AskTrackModule(Link& link, ModuleRegistry& registry, NewerStatusFields& fie
         return;
 
     const int secondaryIndex = address + kTrackAddresses;
-    const auto secondary = AskModule(link, kSecondaryParts + address);
-    if (!secondary)
+    const auto secondary = AskModule(link, kSecondaryParts + address, asking.retries);
+    if (!secondary) {
+        asking.unidentifiedTrack.push_back(secondaryIndex);
         return;
+    }
     if (!ModulePresent(secondary->state)) {
         fields.kvStatus[secondaryIndex] = kNotFound;
     } else if (KvTypeFromState(secondary->state).type != kKvAx) {
         // A secondary part must be a KvAx too; anything else is a faulty answer.
         fields.kvStatus[secondaryIndex] = QStringLiteral("Error");
+        asking.unidentifiedTrack.push_back(secondaryIndex);
     } else {
         registry.kvTypeByAddr[secondaryIndex] = kKvAx;
         fields.kvStatus[secondaryIndex] = ModuleStateText(kTrackModules, secondary->state);
@@ -81,7 +95,7 @@ void AskTrackModule(Link& link, ModuleRegistry& registry, NewerStatusFields& fie
 } // namespace
 
 NewerStatusFields RunNewerQuery(Link& link, ModuleRegistry& registry, const StatusHooks& hooks,
-                                const OpeningAnswers& answers)
+                                const OpeningAnswers& answers, StatusAsking& asking)
 {
     NewerStatusFields fields;
     std::fill_n(registry.fzPresentByAddr.begin(), kPowerAddresses, std::int16_t{-1});
@@ -90,18 +104,25 @@ NewerStatusFields RunNewerQuery(Link& link, ModuleRegistry& registry, const Stat
     ShowSystemFields(fields.system, answers, hooks);
 
     for (int address = 0; address < kTrackAddresses; ++address)
-        AskTrackModule(link, registry, fields, address);
+        AskTrackModule(link, registry, fields, address, asking);
     hooks.rebuildKvList(KvListVariant::Newer);
 
     for (int address = 0; address < kPowerAddresses; ++address) {
-        if (ShowModule(link, kPowerModules + address, kPowerModules, fields.fzStatus[address], fields.fzVer[address]))
+        bool unidentified = false;
+        if (ShowModule(link, kPowerModules + address, asking.retries, kPowerModules, fields.fzStatus[address],
+                       fields.fzVer[address], unidentified))
             registry.fzPresentByAddr[address] = 1;
+        if (unidentified)
+            asking.unidentifiedPower.push_back(address);
     }
     hooks.rebuildFzList();
 
-    // Gy modules are only shown; no command ever goes to them.
-    for (int address = 0; address < kGyAddresses; ++address)
-        ShowModule(link, kGyModules + address, kGyModules, fields.gyStatus[address], fields.gyVer[address]);
+    // Gy modules are only shown; no command ever goes to them, and no backup holds them.
+    for (int address = 0; address < kGyAddresses; ++address) {
+        bool unidentified = false;
+        ShowModule(link, kGyModules + address, asking.retries, kGyModules, fields.gyStatus[address],
+                   fields.gyVer[address], unidentified);
+    }
 
     link.sendEmptyFrame();
     return fields;

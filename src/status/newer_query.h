@@ -7,13 +7,15 @@ namespace velmar {
 class Link;
 struct ModuleRegistry;
 struct OpeningAnswers;
+struct StatusAsking;
 struct StatusHooks;
 
 // Asks every module one by one: the sixteen track-module addresses (and the secondary
 // part of every KvAx), the eight accessory power modules and the sixteen Gy modules.
 // Registers the modules found and rebuilds both target lists; returns the texts of the
-// newer status window. A module whose answer does not count keeps "-".
+// newer status window. A module whose answer does not count keeps "-"; `asking` says
+// how often such a question is asked again and collects the modules left unknown.
 NewerStatusFields RunNewerQuery(Link& link, ModuleRegistry& registry, const StatusHooks& hooks,
-                                const OpeningAnswers& answers);
+                                const OpeningAnswers& answers, StatusAsking& asking);
 
 } // namespace velmar

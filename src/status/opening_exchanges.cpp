@@ -1,5 +1,6 @@
 #include "status/opening_exchanges.h"
 
+#include "link/ask_again.h"
 #include "link/link.h"
 #include "link/protocol.h"
 #include "status/version_rules.h"
@@ -24,12 +25,15 @@ bool IsProtocolReply(const ReplyBytes& reply)
 
 } // namespace
 
-std::optional<OpeningAnswers> RunOpeningExchanges(Link& link)
+std::optional<OpeningAnswers> RunOpeningExchanges(Link& link, int retries)
 {
     OpeningAnswers answers;
     const ReplyBytes& reply = link.replyBytes();
+    const auto persist = [&link, retries](auto question) {
+        return AskWithRetries(link, retries, question, [](bool answered) { return !answered; });
+    };
 
-    if (!link.SendFrame({kToInterface, kAskProtocolVersion}))
+    if (!persist([&link] { return link.SendFrame({kToInterface, kAskProtocolVersion}); }))
         return std::nullopt;
     // The status bits of this reply count even when the reply answers something else.
     answers.systemStatus = SystemStatusOf(reply);
@@ -48,14 +52,19 @@ std::optional<OpeningAnswers> RunOpeningExchanges(Link& link)
         }
     }
 
-    if (link.SendFrame({kToInterface, kAskSystemVersion}) && ReplyIs(reply, 5, {kToInterface, kAskSystemVersion})) {
+    if (persist([&] {
+            return link.SendFrame({kToInterface, kAskSystemVersion}) &&
+                   ReplyIs(reply, 5, {kToInterface, kAskSystemVersion});
+        })) {
         answers.interfaceType = InterfaceTypeOf(reply);
         const VersionValues version = SystemVersionOf(reply);
         answers.systemVersion = DecodeVersion(version.a, version.b);
     }
 
-    if (link.SendFrame({kToInterface, kAskClassicStatus, kAskLicence}) &&
-        ReplyIs(reply, 4, {kToInterface, kAskClassicStatus, kAskLicence}))
+    if (persist([&] {
+            return link.SendFrame({kToInterface, kAskClassicStatus, kAskLicence}) &&
+                   ReplyIs(reply, 4, {kToInterface, kAskClassicStatus, kAskLicence});
+        }))
         answers.licence = ClassicNumberOf(reply);
 
     return answers;

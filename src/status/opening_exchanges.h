@@ -20,8 +20,9 @@ struct OpeningAnswers {
 // Asks the interface module for its protocol version (resynchronising with empty
 // frames when the first reply is not the answer), its type and system version, and
 // its licence code. Empty when the first exchange got no answer at all: the query
-// must then change nothing.
-std::optional<OpeningAnswers> RunOpeningExchanges(Link& link);
+// must then change nothing. A question without a valid answer is asked again
+// `retries` times.
+std::optional<OpeningAnswers> RunOpeningExchanges(Link& link, int retries);
 
 // The user asks for the classic view with the left button and Shift alone.
 bool ClassicFlag(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);

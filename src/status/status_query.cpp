@@ -7,6 +7,7 @@
 #include "status/dlg_velmar_status_ax.h"
 #include "status/newer_query.h"
 #include "status/opening_exchanges.h"
+#include "status/status_asking.h"
 
 namespace velmar {
 
@@ -22,13 +23,15 @@ void StatusQuery::cmdStatus_MouseDown(Qt::MouseButton button, Qt::KeyboardModifi
     if (!RequireOpenPort(link_))
         return;
     auto sequence = link_.beginSequence();
-    const auto answers = RunOpeningExchanges(link_);
+    // "Status" asks every question once and shows what came.
+    StatusAsking once;
+    const auto answers = RunOpeningExchanges(link_, once.retries);
     if (!answers)
         return;
     if (ClassicViewChosen(ClassicFlag(button, modifiers), answers->protocolVersion))
-        showWindow(dlgVelmarStatus_, RunClassicQuery(link_, registry_, hooks_, *answers));
+        showWindow(dlgVelmarStatus_, RunClassicQuery(link_, registry_, hooks_, *answers, once));
     else
-        showWindow(dlgVelmarStatusAx_, RunNewerQuery(link_, registry_, hooks_, *answers));
+        showWindow(dlgVelmarStatusAx_, RunNewerQuery(link_, registry_, hooks_, *answers, once));
 }
 
 template <typename Window, typename Fields>

@@ -1,0 +1,144 @@
+#include "backup/persistent_reads.h"
+
+#include "backup/power_settings_collector.h"
+#include "link/ask_again.h"
+#include "link/clock.h"
+#include "link/link.h"
+#include "link/protocol.h"
+#include "modules/power/fz_config_reader.h"
+
+#include <vector>
+
+namespace velmar {
+
+namespace {
+
+constexpr int kSilentQueries = 2;
+
+bool ExchangeFailed(const KvRead& read)
+{
+    return read.outcome == KvReadOutcome::LinkFailed;
+}
+
+// One value of an accessory power module, and the query that asks for it.
+struct PowerQuery {
+    std::uint8_t code;              // kAskTiming or kAskPower
+    std::optional<std::uint8_t> device; // none: the default timing
+    ReadValue* value;
+};
+
+class PowerValueAsker {
+public:
+    PowerValueAsker(Link& link, int address, SettingsSet set, PowerSettings& settings)
+        : link_(link),
+          address_(static_cast<std::uint8_t>(address)),
+          flag_(PermanentFlag(set == SettingsSet::Permanent)),
+          settings_(settings)
+    {
+    }
+
+    // The values still missing, in the order the configuration read asks for them.
+    std::vector<PowerQuery> missing()
+    {
+        std::vector<PowerQuery> queries;
+        if (!settings_.defaultTiming.value)
+            queries.push_back({kAskTiming, std::nullopt, &settings_.defaultTiming});
+        for (int device = 0; device < kPowerDevices; ++device) {
+            const auto d = static_cast<std::uint8_t>(device);
+            if (!settings_.timing[d].value)
+                queries.push_back({kAskTiming, d, &settings_.timing[d]});
+            if (!settings_.power[d].value)
+                queries.push_back({kAskPower, d, &settings_.power[d]});
+        }
+        return queries;
+    }
+
+    // Asks once, then exchanges empty frames until the answer has come or the wait is
+    // over. Any other answer of this module and set that comes by is kept too.
+    KvRead ask(const PowerQuery& query)
+    {
+        const auto code = static_cast<std::uint8_t>(query.code + flag_);
+        const bool sent = query.device ? link_.SendFrame({kToModule, PowerAddressValue(address_), code, *query.device})
+                                       : link_.SendFrame({kToModule, PowerAddressValue(address_), code});
+        if (!sent)
+            return {KvReadOutcome::LinkFailed};
+        const double start = link_.clock().now();
+        for (;;) {
+            take();
+            if (query.value->value)
+                return {KvReadOutcome::Answered, *query.value->value};
+            if (link_.clock().now() - start > FzConfigReader::kDefaultTimingWait)
+                return {KvReadOutcome::NoAnswer};
+            if (!link_.sendEmptyFrame())
+                return {KvReadOutcome::LinkFailed};
+        }
+    }
+
+private:
+    // Only called after an exchange that succeeded: its reply passed its check.
+    void take()
+    {
+        const ReplyBytes& reply = link_.replyBytes();
+        const ModuleAnswerView answer(reply);
+        const std::uint8_t device = answer.firstArgument();
+        switch (ClassifyFzReply(reply, address_, flag_)) {
+        case FzAnswer::DefaultTiming: settings_.defaultTiming = ReadValue::of(answer.firstArgument()); break;
+        case FzAnswer::DeviceTiming:
+            if (device < kPowerDevices)
+                settings_.timing[device] = ReadValue::of(answer.secondArgument());
+            break;
+        case FzAnswer::DevicePower:
+            if (device < kPowerDevices)
+                settings_.power[device] = ReadValue::of(answer.secondArgument());
+            break;
+        case FzAnswer::None: break;
+        }
+    }
+
+    Link& link_;
+    std::uint8_t address_;
+    std::uint8_t flag_;
+    PowerSettings& settings_;
+};
+
+} // namespace
+
+KvRead ReadKvSettingAskingAgain(Link& link, int index, const KvSettingVariant& setting, bool permanent)
+{
+    return AskWithRetries(
+        link, kReadRetries, [&] { return ReadKvSetting(link, index, setting, permanent); }, ExchangeFailed);
+}
+
+RunOutcome ReadPowerSettingsAskingAgain(Link& link, int address, SettingsSet set, PowerSettings& settings,
+                                        Progress& progress, std::function<void()> devicesDone)
+{
+    RunOutcome outcome = RunOutcome::Complete;
+    {
+        // What this read leaves missing is asked for again below.
+        auto quiet = link.quietFailures();
+        outcome = ReadPowerSettings(link, address, set, settings, progress, std::move(devicesDone));
+    }
+    if (outcome != RunOutcome::LinkFailed || !link.port().isOpen())
+        return outcome;
+
+    PowerValueAsker asker(link, address, set, settings);
+    int answered = 0;
+    int unanswered = 0;
+    for (const PowerQuery& query : asker.missing()) {
+        if (query.value->value) // a late answer to an earlier query brought it
+            continue;
+        if (answered == 0 && unanswered >= kSilentQueries)
+            break;
+        if (progress.cancelRequested())
+            return RunOutcome::Cancelled;
+        const KvRead read = AskWithRetries(link, kReadRetries, [&] { return asker.ask(query); }, ExchangeFailed);
+        switch (read.outcome) {
+        case KvReadOutcome::Answered: ++answered; break;
+        case KvReadOutcome::NoAnswer: ++unanswered; break;
+        case KvReadOutcome::LinkFailed: return RunOutcome::LinkFailed;
+        }
+    }
+    return RunOutcome::Complete;
+}
+
+} // namespace velmar

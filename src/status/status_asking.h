@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+namespace velmar {
+
+// How a status query asks, and what it could not find out. "Status" asks every
+// question once; a backup asks a failed one again, and must know which modules stayed
+// unknown, for their settings are then not read.
+struct StatusAsking {
+    int retries = 0;                    // times a question without a valid answer is asked again
+    std::vector<int> unidentifiedTrack; // track-module indices 0..31 that may be there but were not identified
+    std::vector<int> unidentifiedPower; // accessory power-module addresses 0..7 likewise
+};
+
+} // namespace velmar

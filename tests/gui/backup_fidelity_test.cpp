@@ -1,0 +1,331 @@
+// A backup judged against the simulator's system file, not against the tool's own
+// earlier output: value by value, on a clean and on a noisy line; modules the status
+// query could not identify; and restores whose values do not read back as written.
+#include "scripted_file_dialogs.h"
+#include "system_file_expectations.h"
+#include "tool_fixture.h"
+
+#include "app/backup_commands.h"
+#include "app/command_line_job.h"
+#include "backup/backup_run.h"
+#include "backup/progress.h"
+#include "backup/restore_dialog.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+using namespace velmar;
+
+namespace {
+
+class QuietProgress final : public Progress {
+public:
+    void step(const QString&, int, int) override {}
+    bool cancelRequested() override { return false; }
+};
+
+QJsonObject readJson(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+using Values = std::vector<std::uint8_t>;
+
+// The data values of a frame as the simulator logged it on arrival.
+Values dataValuesOf(const std::vector<std::uint8_t>& frame)
+{
+    Values values;
+    for (std::size_t i = 1; i + 1 < frame.size(); ++i)
+        values.push_back(frame[i] & 0x7F);
+    return values;
+}
+
+// Damages the reply to each frame that `matches` picks, as a noisy line would, up to
+// `times` replies (every one when negative); counts the "noise:" notes of the simulator.
+struct LineTamper {
+    int damaged = 0;
+    int noiseNotes = 0;
+
+    void install(sim::VelmarSystem& system, std::function<bool(const Values&)> matches, int times = -1)
+    {
+        system.setLogSink([this, &system, matches, times](const sim::LogEntry& entry) {
+            if (entry.kind == sim::LogEntry::Kind::Note && entry.remark.startsWith(QStringLiteral("noise: ")))
+                ++noiseNotes;
+            if (entry.kind != sim::LogEntry::Kind::In || !matches || !matches(dataValuesOf(entry.bytes)))
+                return;
+            if (times >= 0 && damaged >= times)
+                return;
+            ++damaged;
+            system.faults().badCheckReplies = 1; // strikes the reply to this very frame
+        });
+    }
+};
+
+QJsonObject withChanges(const QString& systemFile, const std::function<void(QJsonObject&)>& change)
+{
+    QJsonObject system = ReadSourceJson(systemFile);
+    change(system);
+    return system;
+}
+
+// Changes the object at `list[index]` of the system file.
+void changeModule(QJsonObject& system, const char* list, int index, const std::function<void(QJsonObject&)>& change)
+{
+    QJsonArray modules = system[QLatin1String(list)].toArray();
+    QJsonObject module = modules[index].toObject();
+    change(module);
+    modules[index] = module;
+    system[QLatin1String(list)] = modules;
+}
+
+void setSetting(QJsonObject& module, const char* key, const QJsonValue& value)
+{
+    QJsonObject settings = module["settings"].toObject();
+    settings[QLatin1String(key)] = value;
+    module["settings"] = settings;
+}
+
+} // namespace
+
+class BackupFidelityTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir dir_;
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+private slots:
+    void everyValueIsTheSystemFiles_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<double>("noise");
+        QTest::addColumn<int>("seed");
+        QTest::newRow("demo, clean line") << "systems/demo.json" << 0.0 << 0;
+        QTest::newRow("classic, clean line") << "systems/classic.json" << 0.0 << 0;
+        for (int seed : {1, 2, 3, 4, 5, 6, 7})
+            QTest::addRow("demo, 1 %% noise, seed %d", seed) << "systems/demo.json" << 0.01 << seed;
+        QTest::newRow("demo, 5 % noise, seed 11") << "systems/demo.json" << 0.05 << 11;
+    }
+    void everyValueIsTheSystemFiles()
+    {
+        QFETCH(QString, system);
+        QFETCH(double, noise);
+        QFETCH(int, seed);
+        ToolFixture tool(system);
+        ScriptedFileDialogs files;
+        tool.window().setFileDialogs(files);
+        tool.selectPort();
+        LineTamper tamper;
+        tamper.install(tool.system(), {});
+        tool.system().setNoise(noise, static_cast<std::uint32_t>(seed));
+
+        const QString file = path(QStringLiteral("fidelity.json"));
+        QFile::remove(file);
+        files.script({file});
+        tool.click(QStringLiteral("cmdBackup"));
+
+        const QString summary = tool.messages().shown().isEmpty() ? QString() : tool.messages().shown().last().text;
+        QVERIFY2(summary.contains(QStringLiteral(" 0 missing.")), qPrintable(tool.messages().texts().join('\n')));
+        int compared = 0;
+        const QStringList differences = BackupDifferences(readJson(file), ReadSourceJson(system), compared);
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
+        QVERIFY(summary.contains(QStringLiteral("%1 values read").arg(compared)));
+        // The noise did strike, and no box about a reply that was then asked again.
+        QCOMPARE(tamper.noiseNotes > 0, noise > 0);
+        QCOMPARE(tool.messages().shown().size(), 1);
+    }
+
+    void modulesTheStatusQueryCouldNotIdentifyAreMissing_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<Values>("question"); // the status question whose every reply is damaged
+        QTest::addColumn<QStringList>("named");
+
+        QTest::newRow("newer query, an FzAq module") << "systems/demo.json" << Values{1, 11, 64 + 4}
+                                                     << QStringList{"FzAq 4"};
+        QTest::newRow("newer query, a KvAx's secondary part") << "systems/demo.json" << Values{1, 11, 0 + 3}
+                                                              << QStringList{"Track 3.1"};
+        QStringList allTrack;
+        for (int i = 0; i < 16; ++i)
+            allTrack << QStringLiteral("Track %1").arg(i);
+        QTest::newRow("classic query, track presence") << "systems/classic.json" << Values{1, 3, 2} << allTrack;
+        QTest::newRow("classic query, FzAq presence")
+            << "systems/classic.json" << Values{1, 3, 6}
+            << QStringList{"FzAq 0", "FzAq 1", "FzAq 2", "FzAq 3", "FzAq 4", "FzAq 5", "FzAq 6", "FzAq 7"};
+    }
+    void modulesTheStatusQueryCouldNotIdentifyAreMissing()
+    {
+        QFETCH(QString, system);
+        QFETCH(Values, question);
+        QFETCH(QStringList, named);
+
+        ToolFixture tool(system);
+        tool.selectPort();
+        LineTamper tamper;
+        tamper.install(tool.system(), [question](const Values& frame) { return frame == question; });
+        QuietProgress progress;
+        const BackupRunResult result = RunBackup(tool.window().link(), tool.window().registry(),
+                                                 tool.window().statusHooks(), progress, {}, "test", path("gap.json"));
+        QVERIFY(result.written);
+        QVERIFY(tamper.damaged > 1); // asked again before giving up
+        for (const QString& name : named) {
+            const QString line = name + QStringLiteral(": not identified by the status query");
+            QVERIFY2(std::any_of(result.tally.missing.begin(), result.tally.missing.end(),
+                                 [&line](const QString& m) { return m.startsWith(line); }),
+                     qPrintable(name + QStringLiteral(" not named in:\n") + result.tally.missing.join('\n')));
+        }
+
+        const int status = RunCommandLineJob(tool.window(), {CommandLineJob::Kind::Backup, path("gap-cli.json"), false});
+        QVERIFY(status != 0);
+    }
+
+    void aQuestionAnsweredOnTheSecondAskLeavesNothingOut()
+    {
+        ToolFixture tool(QStringLiteral("systems/demo.json"));
+        tool.selectPort();
+        LineTamper tamper;
+        tamper.install(tool.system(), [](const Values& frame) { return frame == Values{1, 11, 64 + 4}; }, 1);
+        QuietProgress progress;
+        const BackupRunResult result = RunBackup(tool.window().link(), tool.window().registry(),
+                                                 tool.window().statusHooks(), progress, {}, "test", path("once.json"));
+        QCOMPARE(tamper.damaged, 1);
+        QVERIFY2(result.tally.missing.isEmpty(), qPrintable(result.tally.missing.join('\n')));
+        int compared = 0;
+        const QStringList differences =
+            BackupDifferences(readJson(path("once.json")), ReadSourceJson(QStringLiteral("systems/demo.json")), compared);
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
+    }
+
+    void aValueThatDoesNotReadBackAsWrittenIsTold_data()
+    {
+        QTest::addColumn<QByteArray>("system");
+        QTest::addColumn<QString>("told"); // a line of the summary
+
+        const auto track0 = [](const std::function<void(QJsonObject&)>& change) {
+            return QJsonDocument(withChanges(QStringLiteral("systems/demo.json"), [&change](QJsonObject& s) {
+                       changeModule(s, "trackModules", 0, change);
+                   }))
+                .toJson();
+        };
+        const auto fzaq1 = [](const std::function<void(QJsonObject&)>& change) {
+            return QJsonDocument(withChanges(QStringLiteral("systems/demo.json"), [&change](QJsonObject& s) {
+                       changeModule(s, "powerModules", 0, change);
+                   }))
+                .toJson();
+        };
+        // The backup holds the demo's values: HFI 7 at track 0, default timing 12 at FzAq 1.
+        QTest::newRow("track module ignores Sets") << track0([](QJsonObject& m) {
+            m["ignoresSets"] = true;
+            setSetting(m, "hfi", 1);
+        }) << "wrote 7, read back 1";
+        QTest::newRow("track module keeps another value") << track0([](QJsonObject& m) {
+            m["storesOnSet"] = 3;
+            setSetting(m, "hfi", 1);
+        }) << "wrote 7, read back 3";
+        QTest::newRow("FzAq ignores Sets") << fzaq1([](QJsonObject& m) {
+            m["ignoresSets"] = true;
+            setSetting(m, "defaultTiming", 50);
+        }) << "wrote 12, read back 50";
+        QTest::newRow("FzAq keeps another value") << fzaq1([](QJsonObject& m) {
+            m["storesOnSet"] = 5;
+            setSetting(m, "defaultTiming", 50);
+        }) << "wrote 12, read back 5";
+    }
+    void aValueThatDoesNotReadBackAsWrittenIsTold()
+    {
+        QFETCH(QByteArray, system);
+        QFETCH(QString, told);
+        const QString file = path(QStringLiteral("layout.json"));
+        {
+            ToolFixture demo;
+            ScriptedFileDialogs files;
+            demo.window().setFileDialogs(files);
+            demo.selectPort();
+            files.script({file});
+            demo.click(QStringLiteral("cmdBackup"));
+        }
+
+        // In the window.
+        {
+            auto tool = ToolFixture::fromJson(system);
+            ScriptedFileDialogs files;
+            tool->window().setFileDialogs(files);
+            tool->selectPort();
+            files.script({file});
+            tool->click(QStringLiteral("cmdRestore"));
+            RestoreDialog* dialog = tool->window().backupCommands().restoreDialog();
+            QVERIFY(dialog);
+            tool->click(QStringLiteral("cmdRestoreWrite"));
+            const QString summary = tool->find<QLabel>(QStringLiteral("lblRestoreSummary"))->text();
+            QVERIFY2(!summary.contains(QStringLiteral(" 0 did not match")), qPrintable(summary));
+            const QStringList lines = summary.split('\n');
+            QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                                 [&told](const QString& l) {
+                                     return l.startsWith(QStringLiteral("Does not match: ")) && l.endsWith(told);
+                                 }),
+                     qPrintable(summary));
+            dialog->close();
+        }
+
+        // On the command line: the exit status says it.
+        auto tool = ToolFixture::fromJson(system);
+        tool->selectPort();
+        QCOMPARE(RunCommandLineJob(tool->window(), {CommandLineJob::Kind::Restore, file, true}), 1);
+    }
+
+    void aDamagedReplyDuringTheReadBackIsAskedAgain_data()
+    {
+        QTest::addColumn<Values>("damaged"); // the first data values of the frames whose replies are damaged
+        QTest::addColumn<int>("times");
+        QTest::newRow("track module Get, twice") << Values{0, 32 + 0} << 2;
+        QTest::newRow("FzAq query, three times") << Values{0, 64 + 1} << 3;
+    }
+    void aDamagedReplyDuringTheReadBackIsAskedAgain()
+    {
+        QFETCH(Values, damaged);
+        QFETCH(int, times);
+        const QString file = path(QStringLiteral("readback.json"));
+        ToolFixture tool;
+        ScriptedFileDialogs files;
+        tool.window().setFileDialogs(files);
+        tool.selectPort();
+        files.script({file});
+        tool.click(QStringLiteral("cmdBackup"));
+        // Values that differ from the file, so a restore has to write and read them back.
+        tool.system().state().track[0].active[1] = 1;
+        tool.system().state().power[1].active.defaultTiming = 50;
+
+        files.script({file});
+        tool.click(QStringLiteral("cmdRestore"));
+        RestoreDialog* dialog = tool.window().backupCommands().restoreDialog();
+        QVERIFY(dialog);
+        LineTamper tamper;
+        // Only reads: a Get has no value after its parameter, a query is no write.
+        tamper.install(tool.system(), [damaged](const Values& f) {
+            const bool read = f.size() >= 3 && f[0] == damaged[0] && f[1] == damaged[1] &&
+                              (f[1] < 64 ? f.size() == 4 : (f[2] & 63) >= 48);
+            return read;
+        }, times);
+        tool.messages().clear();
+        tool.click(QStringLiteral("cmdRestoreWrite"));
+        QCOMPARE(tamper.damaged, times);
+        const QString summary = tool.find<QLabel>(QStringLiteral("lblRestoreSummary"))->text();
+        QVERIFY2(summary.startsWith(QStringLiteral("Restore complete.\n")), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral(" 0 did not match, 0 written but not verified, 0 not written")),
+                 qPrintable(summary));
+        QCOMPARE(tool.system().state().track[0].active[1], std::uint8_t{7});
+        QCOMPARE(tool.system().state().power[1].active.defaultTiming, std::uint8_t{12});
+        dialog->close();
+    }
+};
+
+QTEST_MAIN(BackupFidelityTest)
+#include "backup_fidelity_test.moc"
