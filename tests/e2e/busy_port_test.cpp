@@ -4,8 +4,11 @@
 #include "dialog_answerer.h"
 
 #include "app/desktop_tool.h"
+#include "link/link.h"
 #include "link/port_lock.h"
+#include "link/serial_port.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
