@@ -2,6 +2,7 @@
 // the real window say who has it, and a lock left by a program that died does not
 // keep the port closed. The test runs itself as the other program ("--hold DEVICE").
 #include "dialog_answerer.h"
+#include "pseudo_terminal.h"
 
 #include "app/desktop_tool.h"
 #include "link/link.h"
@@ -12,52 +13,22 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSerialPort>
 #include <QSysInfo>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
 #include <cstring>
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace velmar;
 
 namespace {
-
-class Pty {
-public:
-    Pty() : master_(posix_openpt(O_RDWR | O_NOCTTY))
-    {
-        if (master_ >= 0 && grantpt(master_) == 0 && unlockpt(master_) == 0)
-            device_ = QString::fromLocal8Bit(ptsname(master_));
-    }
-    ~Pty()
-    {
-        if (slave_ >= 0)
-            ::close(slave_);
-        ::close(master_);
-    }
-    QString device() const { return device_; }
-    // Opens the device here and keeps others out, as a modem manager probing it does.
-    bool openExclusively()
-    {
-        slave_ = ::open(QFile::encodeName(device_).constData(), O_RDWR | O_NOCTTY);
-        return slave_ >= 0 && ::ioctl(slave_, TIOCEXCL) == 0;
-    }
-
-private:
-    int master_;
-    int slave_ = -1;
-    QString device_;
-};
 
 // This test program, holding the device with the serial port library, as another
 // copy of the tool would.
@@ -132,7 +103,7 @@ class BusyPortTest : public QObject {
 private slots:
     void theCommandLineNamesTheProgramThatHoldsThePort()
     {
-        Pty pty;
+        PseudoTerminal pty;
         Holder holder(pty.device());
         QVERIFY(holder.held());
         const Run run = backupOn(pty.device());
@@ -143,7 +114,7 @@ private slots:
 
     void theWindowNamesItInTheListAndInTheBox()
     {
-        Pty pty;
+        PseudoTerminal pty;
         auto holder = std::make_unique<Holder>(pty.device());
         QVERIFY(holder->held());
         const QString sentence = heldSentence(pty.device(), holder->pid());
@@ -182,7 +153,7 @@ private slots:
     void aLockOfAProgramThatDiedDoesNotKeepThePortClosed()
     {
         QFETCH(QString, format);
-        Pty pty;
+        PseudoTerminal pty;
         const QString path = libraryLockPath(pty.device());
         if (path.isEmpty())
             QSKIP("no lock folder may be written here");
@@ -229,7 +200,7 @@ private slots:
     {
         QFETCH(bool, exclusive);
         QFETCH(QString, said);
-        Pty pty;
+        PseudoTerminal pty;
         const QByteArray device = QFile::encodeName(pty.device());
         if (exclusive) {
             QVERIFY(pty.openExclusively());

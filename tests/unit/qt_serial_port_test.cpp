@@ -1,5 +1,7 @@
 // The serial port on a real pseudo-terminal: it asks the driver for low latency when
 // it opens, takes no for an answer, and clears a lock a crashed program left behind.
+#include "pseudo_terminal.h"
+
 #include "link/port_catalog.h"
 #include "link/port_lock.h"
 #include "link/qt_serial_port.h"
@@ -9,38 +11,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstring>
-
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 using namespace velmar;
-
-namespace {
-
-// The far end of a pseudo-terminal; its slave is the device the port opens.
-class Pty {
-public:
-    Pty() : master_(posix_openpt(O_RDWR | O_NOCTTY))
-    {
-        if (master_ >= 0 && grantpt(master_) == 0 && unlockpt(master_) == 0)
-            device_ = QString::fromLocal8Bit(ptsname(master_));
-    }
-    ~Pty()
-    {
-        if (master_ >= 0)
-            ::close(master_);
-    }
-    QString device() const { return device_; }
-    bool send(char byte) const { return ::write(master_, &byte, 1) == 1; }
-
-private:
-    int master_;
-    QString device_;
-};
-
-} // namespace
 
 Q_DECLARE_METATYPE(velmar::LowLatency)
 
@@ -58,7 +32,7 @@ private slots:
     {
         QFETCH(bool, granted);
         QFETCH(LowLatency, state);
-        Pty pty;
+        PseudoTerminal pty;
         QVERIFY(!pty.device().isEmpty());
         QTemporaryDir locks;
         PortCatalog catalog;
@@ -84,7 +58,7 @@ private slots:
     // The driver of a pseudo-terminal has no such setting: the real request says no.
     void aPseudoTerminalDoesNotOfferIt()
     {
-        Pty pty;
+        PseudoTerminal pty;
         const int slave = ::open(QFile::encodeName(pty.device()).constData(), O_RDWR | O_NOCTTY);
         QVERIFY(slave >= 0);
         QVERIFY(!RequestLowLatency(slave));
@@ -100,7 +74,7 @@ private slots:
 
     void aLockOfAnEndedProcessIsClearedOnOpen()
     {
-        Pty pty;
+        PseudoTerminal pty;
         QTemporaryDir locks;
         QProcess ended;
         ended.start(QStringLiteral("true"), QStringList{});
