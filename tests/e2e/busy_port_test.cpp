@@ -34,13 +34,17 @@ namespace {
 // copy of the tool would.
 class Holder {
 public:
-    explicit Holder(const QString& device)
+    explicit Holder(const QString& device) : device_(device)
     {
         process_.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), device});
         process_.waitForReadyRead(10000);
         held_ = process_.readLine().trimmed() == "held";
     }
-    ~Holder() { end(); }
+    ~Holder()
+    {
+        end();
+        RemoveStaleLocks(device_, DefaultLockFolders()); // the lock it left in the machine's lock folder
+    }
     bool held() const { return held_; }
     qint64 pid() const { return process_.processId(); }
     // Killed, so its lock stays behind.
@@ -51,6 +55,7 @@ public:
     }
 
 private:
+    QString device_;
     QProcess process_;
     bool held_ = false;
 };
