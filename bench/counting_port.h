@@ -24,6 +24,7 @@ public:
     void close() override { port_.close(); }
     bool isOpen() const override { return port_.isOpen(); }
     int portNumber() const override { return port_.portNumber(); }
+    velmar::LowLatency lowLatency() const override { return port_.lowLatency(); }
     int bytesWaiting() override { return port_.bytesWaiting(); }
     std::uint8_t readByte() override
     {

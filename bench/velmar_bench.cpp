@@ -164,6 +164,7 @@ struct ToolRun {
     double seconds;
     double wireSeconds;
     std::vector<std::vector<std::uint8_t>> frames;
+    long long bytes; // both ways
 };
 
 ToolRun runTool(ToolOnSim& tool, const std::function<void()>& run)
@@ -173,8 +174,28 @@ ToolRun runTool(ToolOnSim& tool, const std::function<void()>& run)
     timer.start();
     run();
     const double elapsed = timer.nsecsElapsed() / 1e9;
-    return {elapsed, (tool.port->bytesSent() + tool.port->bytesReceived()) * kByteWireSeconds,
-            tool.port->framesWritten()};
+    const long long bytes = tool.port->bytesSent() + tool.port->bytesReceived();
+    return {elapsed, bytes * kByteWireSeconds, tool.port->framesWritten(), bytes};
+}
+
+// What the same exchanges cost through a USB adapter that holds a reply back until its
+// latency timer runs out: the wire time of every byte at 19200 baud 8N1 (10 bits a
+// byte) plus, at worst, one timer period per exchange; on average half of it.
+void usbLatencyCost(const QString& name, const QString& what, const ToolRun& run, std::vector<Figure>& figures)
+{
+    const auto exchanges = static_cast<double>(run.frames.size());
+    figures.push_back({name + QStringLiteral("_frames"), exchanges, QStringLiteral("frames"), 0.0,
+                       what + QStringLiteral(": frames written, each answered by one reply")});
+    figures.push_back({name + QStringLiteral("_bytes"), static_cast<double>(run.bytes), QStringLiteral("bytes"), 0.0,
+                       what + QStringLiteral(": bytes both ways")});
+    figures.push_back({name + QStringLiteral("_wire_s"), run.wireSeconds, QStringLiteral("s"), 0.0,
+                       what + QStringLiteral(": wire time of those bytes at 19200 baud 8N1")});
+    for (const int timerMs : {16, 1}) {
+        figures.push_back({name + QStringLiteral("_usb%1ms_s").arg(timerMs),
+                           run.wireSeconds + exchanges * timerMs / 1000.0, QStringLiteral("s"), 0.0,
+                           what + QStringLiteral(": wire time + %1 ms latency timer per exchange, at worst")
+                                      .arg(timerMs)});
+    }
 }
 
 double replay(ReferenceClient& reference, const std::vector<std::vector<std::uint8_t>>& frames)
@@ -231,8 +252,10 @@ void onTheWire(const Paths& paths, std::vector<Figure>& figures)
     }
     ToolOnSim tool(sim.device());
     ReferenceClient reference(sim.device());
-    againstReference(tool, reference, 5, QStringLiteral("status"), QStringLiteral("newer status query"),
-                     [&] { tool.window->statusQuery().cmdStatus_MouseDown(Qt::LeftButton, Qt::NoModifier); }, figures);
+    const auto status = [&] { tool.window->statusQuery().cmdStatus_MouseDown(Qt::LeftButton, Qt::NoModifier); };
+    againstReference(tool, reference, 5, QStringLiteral("status"), QStringLiteral("newer status query"), status,
+                     figures);
+    usbLatencyCost(QStringLiteral("status"), QStringLiteral("newer status query"), runTool(tool, status), figures);
 
     auto* modules = tool.window->findChild<QComboBox*>(QStringLiteral("cboFz"));
     auto* report = tool.window->findChild<QAbstractButton*>(QStringLiteral("cmdGetFzConfig"));
@@ -260,6 +283,7 @@ void onTheWire(const Paths& paths, std::vector<Figure>& figures)
                        1.15,
                        QStringLiteral("backup of the whole system (%1 frames), elapsed / wire time; target <= 1.15")
                            .arg(run.frames.size())});
+    usbLatencyCost(QStringLiteral("backup"), QStringLiteral("backup of systems/demo.json"), run, figures);
 }
 
 void cpuWhileWaiting(const Paths& paths, std::vector<Figure>& figures)

@@ -94,7 +94,7 @@ int RunCommandLineJob(MainWindow& window, const CommandLineJob& job)
 {
     QString reason;
     if (!window.link().port().isOpen() && !window.link().port().open(1, &reason)) {
-        PrintToStderr(QStringLiteral("port 1 cannot be opened: %1").arg(reason));
+        PrintToStderr(reason);
         return kIncomplete;
     }
     const int status = job.kind == CommandLineJob::Kind::Backup ? backup(window, job.file)

@@ -1,5 +1,6 @@
 #include "app/desktop_tool.h"
 
+#include "link/device_identity.h"
 #include "link/link.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,10 @@ DesktopTool::DesktopTool(const QStringList& portOptions, QStringList& warnings, 
     window_ = std::make_unique<MainWindow>(port_, clock_, *messages_, [this](int number) { return describe(number); });
     if (onScreen)
         onScreen->setParent(window_.get());
+    window_->setPortIdentifier([this](int number) {
+        const auto device = catalog_.device(number);
+        return device ? IdentifyDevice(device->path) : DeviceIdentity{};
+    });
 
     watch_ = std::make_unique<PortWatch>(catalog_, devices == Devices::MappedAndDiscovered ? QStringLiteral("/dev")
                                                                                             : QString());
@@ -76,8 +81,10 @@ bool DesktopTool::recordLog(const QString& path, qint64 maxBytes, QString& error
         });
     });
     QObject::connect(window_.get(), &MainWindow::portOpened, window_.get(), [this, tool](int number) {
-        if (record_)
-            record_->setHeading(QStringLiteral("%1, port %2 opened: %3").arg(tool).arg(number).arg(describe(number)));
+        if (!record_)
+            return;
+        record_->setHeading(QStringLiteral("%1, port %2 opened: %3").arg(tool).arg(number).arg(describe(number)));
+        record_->note(LowLatencyNote(number, port_.lowLatency()));
     });
     window_->messageLog().setRecord(record_.get());
     return true;

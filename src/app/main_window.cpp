@@ -183,12 +183,12 @@ void MainWindow::ScanPorts()
     QStringList unusable;
     for (int number = 1; number <= 16; ++number) {
         QString reason;
-        const QString device = describePort_ ? describePort_(number) : QString();
+        const bool known = describePort_ && !describePort_(number).isEmpty();
         if (port_.open(number, &reason)) {
             port_.close();
             addPortEntry(number);
-        } else if (!device.isEmpty()) {
-            unusable << tr("Port %1 (%2) cannot be used: %3").arg(number).arg(device, reason);
+        } else if (known) {
+            unusable << reason;
         }
     }
     port_.close();
@@ -228,12 +228,16 @@ void MainWindow::deviceAppeared(int number)
 {
     if (portEntry(number) < 0)
         addPortEntry(number);
-    if (number == lostPort_ && !port_.isOpen())
+    if (number == lostPort_ && !port_.isOpen() && openQuestion_.isEmpty())
         reopenLostPort();
 }
 
 void MainWindow::deviceDisappeared(int number)
 {
+    if (number == lostPort_ && !openQuestion_.isEmpty()) {
+        questionWithdrawn_ = true;
+        messages_.withdraw(openQuestion_);
+    }
     const int index = portEntry(number);
     if (index < 0)
         return;
@@ -258,17 +262,47 @@ void MainWindow::portLost(int number)
     deviceDisappeared(number);
 }
 
+DeviceIdentity MainWindow::identify(int number) const
+{
+    return identifyPort_ ? identifyPort_(number) : DeviceIdentity{};
+}
+
+QString MainWindow::reopenQuestion(int number, const QString& which, DeviceMatch match, const DeviceIdentity& now) const
+{
+    if (match != DeviceMatch::Different)
+        return tr("Port %1 is back%2. Open it again?").arg(number).arg(which);
+    const QString nowText = now.known() ? now.text() : tr("a device that does not say what it is");
+    return tr("Port %1 is back%2, but it is another adapter: %3, where it was %4. Open it again?")
+        .arg(number)
+        .arg(which, nowText, openedDevice_.text());
+}
+
 void MainWindow::reopenLostPort()
 {
-    const int number = std::exchange(lostPort_, 0);
+    const int number = lostPort_;
     const QString device = describePort_ ? describePort_(number) : QString();
     const QString which = device.isEmpty() ? QString() : QStringLiteral(": ") + device;
+    const DeviceIdentity now = identify(number);
+    const DeviceMatch match = MatchDevices(openedDevice_, now);
     log_->append(QStringLiteral("-- port %1 is back%2").arg(number).arg(which) + kLineBreak);
-    if (!chkReconnect_->isChecked()
-        && messages_.show(tr("Port %1 is back%2. Open it again?").arg(number).arg(which), MessageIcon::None,
-                          MessageButtons::YesNo)
-               != MessageAnswer::Yes)
-        return;
+    if (match == DeviceMatch::Different)
+        log_->append(QStringLiteral("-- port %1 is another adapter now: %2").arg(number).arg(now.text()) + kLineBreak);
+    // Another adapter is never opened unasked: it may be another system's line.
+    if (match == DeviceMatch::Different || !chkReconnect_->isChecked()) {
+        openQuestion_ = reopenQuestion(number, which, match, now);
+        questionWithdrawn_ = false;
+        const MessageAnswer answer = messages_.show(openQuestion_, MessageIcon::None, MessageButtons::YesNo);
+        openQuestion_.clear();
+        if (questionWithdrawn_) {
+            // Gone again while the question stood: it is asked again when the device is back.
+            log_->append(QStringLiteral("-- port %1 went away again").arg(number) + kLineBreak);
+            return;
+        }
+        if (answer != MessageAnswer::Yes) {
+            lostPort_ = 0;
+            return;
+        }
+    }
     const int index = portEntry(number);
     cboPort_->setCurrentIndex(index);
     cboPort_Click(index);
@@ -287,11 +321,13 @@ void MainWindow::cboPort_Click(int index)
     if (number <= 0)
         return;
     QString reason;
-    if (port_.open(number, &reason))
+    if (port_.open(number, &reason)) {
+        openedDevice_ = identify(number);
         emit portOpened(number);
-    else
+    } else {
         messages_.show(QStringLiteral("Fout bij openen COM poort"), MessageIcon::Exclamation, MessageButtons::Ok,
                        reason);
+    }
 }
 
 void MainWindow::cmdRefresh_Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/device_identity.h"
 #include "link/message_log.h"
 #include "link/module_command.h"
 #include "backup/system_backup.h"
@@ -38,6 +39,9 @@ class MainWindow : public QWidget {
 public:
     // Says which device a port number stands for, for the port list's tool tips.
     using PortDescriber = std::function<QString(int number)>;
+    // Says what the device of a port number is now, to tell the adapter that was
+    // unplugged from another one that comes back under its name.
+    using PortIdentifier = std::function<DeviceIdentity(int number)>;
 
     MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, PortDescriber describePort = {},
                QWidget* parent = nullptr);
@@ -54,13 +58,15 @@ public:
     InterfaceBits interfaceBits() const;
     // Where the tool asks for file names; tests answer from a script.
     void setFileDialogs(FileDialogs& files) { files_ = &files; }
+    void setPortIdentifier(PortIdentifier identify) { identifyPort_ = std::move(identify); }
 
     void ScanPorts();
 
     // A serial device came or went (the port watch says so): its entry in the port
     // list comes or goes, the selection and the open port stay as they are. The device
     // of a port lost while open that comes back is offered to be opened again, or is
-    // opened again at once with "Reconnect" ticked.
+    // opened again at once with "Reconnect" ticked when it is the same adapter. Should
+    // it go again while the offer stands, the offer goes and comes back with it.
     void deviceAppeared(int number);
     void deviceDisappeared(int number);
     // A warning (exclamation icon) shown at once, or when the running exchange has ended.
@@ -86,10 +92,13 @@ private:
     void addPortEntry(int number);
     void portLost(int number);
     void reopenLostPort();
+    QString reopenQuestion(int number, const QString& which, DeviceMatch match, const DeviceIdentity& now) const;
+    DeviceIdentity identify(int number) const;
 
     SerialPort& port_;
     MessageBoxes& messages_;
     PortDescriber describePort_;
+    PortIdentifier identifyPort_;
     MessageLog* log_;
     std::unique_ptr<Link> link_;
     std::unique_ptr<ModuleCommandDispatcher> dispatcher_;
@@ -102,6 +111,9 @@ private:
     std::unique_ptr<BackupCommands> backupCommands_;
     bool closeWhenIdle_ = false;
     int lostPort_ = 0; // the port whose device went away while open, until it is back or another is chosen
+    DeviceIdentity openedDevice_; // what the device of the open (or lost) port was when it opened
+    QString openQuestion_;        // "Port N is back … Open it again?" while it is shown
+    bool questionWithdrawn_ = false;
 
     QLabel* lblCom_ = nullptr;
     QComboBox* cboPort_ = nullptr;

@@ -30,15 +30,24 @@ bool LogRecord::open(QString& error)
 void LogRecord::setHeading(const QString& heading)
 {
     heading_ = heading;
+    note(heading_);
+}
+
+void LogRecord::note(const QString& text)
+{
     if (lineOpen_)
         endLine();
-    writeHeading();
+    writeMarked(text);
 }
 
 void LogRecord::writeHeading()
 {
-    write(RecordTimePrefix(QDateTime::currentMSecsSinceEpoch()) + QStringLiteral("== ") + heading_
-          + QLatin1Char('\n'));
+    writeMarked(heading_);
+}
+
+void LogRecord::writeMarked(const QString& text)
+{
+    write(RecordTimePrefix(QDateTime::currentMSecsSinceEpoch()) + QStringLiteral("== ") + text + QLatin1Char('\n'));
 }
 
 void LogRecord::beginLine(qint64 msecsSinceEpoch)

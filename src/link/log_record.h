@@ -29,6 +29,8 @@ public:
     void setFailureHandler(std::function<void(const QString&)> handler) { onFailure_ = std::move(handler); }
     // What the next heading says (the port now in use), and a line of its own saying it.
     void setHeading(const QString& heading);
+    // A line of the tool's own among the headings ("== port 1: low latency on").
+    void note(const QString& text);
 
     void beginLine(qint64 msecsSinceEpoch);
     void add(QStringView text);
@@ -37,6 +39,7 @@ public:
 private:
     void write(const QString& text);
     void writeHeading();
+    void writeMarked(const QString& text);
     void rotate();
     void fail(const QString& what);
 

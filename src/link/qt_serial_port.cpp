@@ -2,25 +2,9 @@
 
 #include "link/serial_permission.h"
 
-#include <QFileInfo>
-
 namespace velmar {
 
 namespace {
-
-QString openFailureReason(const QString& path, QSerialPort::SerialPortError error, const QString& systemText)
-{
-    switch (error) {
-    case QSerialPort::PermissionError:
-        return QStringLiteral("No permission to use %1: %2. (%3)").arg(path, DialoutAdvice(), systemText);
-    case QSerialPort::DeviceNotFoundError:
-        return QStringLiteral("%1 does not exist (is the adapter plugged in?). (%2)").arg(path, systemText);
-    case QSerialPort::OpenError:
-        return QStringLiteral("%1 is already in use by another program. (%2)").arg(path, systemText);
-    default:
-        return QStringLiteral("%1: %2").arg(path, systemText);
-    }
-}
 
 bool isLoss(QSerialPort::SerialPortError error)
 {
@@ -29,7 +13,8 @@ bool isLoss(QSerialPort::SerialPortError error)
 
 } // namespace
 
-QtSerialPort::QtSerialPort(const PortCatalog& catalog) : catalog_(catalog)
+QtSerialPort::QtSerialPort(const PortCatalog& catalog, LowLatencyRequest requestLowLatency, QStringList lockFolders)
+    : catalog_(catalog), requestLowLatency_(std::move(requestLowLatency)), lockFolders_(std::move(lockFolders))
 {
     port_.setReadBufferSize(4096);
     // While the line is idle the port's own read notifier sees a hang-up first. It is
@@ -52,10 +37,11 @@ bool QtSerialPort::open(int number, QString* reason)
             *reason = QStringLiteral("No serial device is known as port %1.").arg(number);
         return false;
     }
+    RemoveStaleLocks(device->path, lockFolders_);
     port_.setPortName(device->path);
     if (!port_.open(QIODevice::ReadWrite)) {
         if (reason)
-            *reason = openFailureReason(device->path, port_.error(), port_.errorString());
+            *reason = OpenFailureText(number, DiagnoseOpenFailure(device->path, port_.errorString(), lockFolders_));
         port_.clearError();
         return false;
     }
@@ -64,7 +50,8 @@ bool QtSerialPort::open(int number, QString* reason)
                             && port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!configured) {
         if (reason)
-            *reason = QStringLiteral("%1 refused the line settings 19200 baud 8N1: %2")
+            *reason = QStringLiteral("Port %1 (%2) refused the line settings 19200 baud 8N1: %3")
+                          .arg(number)
                           .arg(device->path, port_.errorString());
         port_.close();
         port_.clearError();
@@ -75,6 +62,8 @@ bool QtSerialPort::open(int number, QString* reason)
     port_.setRequestToSend(true);
     port_.clearError();
     number_ = number;
+    lowLatency_ = requestLowLatency_ && requestLowLatency_(static_cast<int>(port_.handle())) ? LowLatency::On
+                                                                                          : LowLatency::NotOffered;
     return true;
 }
 
@@ -84,6 +73,7 @@ void QtSerialPort::close()
         port_.close();
     port_.clearError();
     number_ = 0;
+    lowLatency_ = LowLatency::NotAsked;
 }
 
 bool QtSerialPort::isOpen() const

@@ -1,8 +1,13 @@
 #include "link/serial_permission.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace velmar {
 
@@ -30,6 +35,75 @@ std::optional<QString> DialoutHint(const PortCatalog& catalog, bool portsGiven,
     if (anyMayOpen)
         return std::nullopt;
     return QStringLiteral("To use the serial ports of this computer, %1.").arg(DialoutAdvice());
+}
+
+namespace {
+
+// The error of opening the device now, 0 when it opens. Without blocking, so a device
+// waiting for a carrier cannot hold the tool.
+int openError(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno;
+    ::close(descriptor);
+    return 0;
+}
+
+bool isAcmDevice(const QString& path)
+{
+    const QString node = QFileInfo(path).canonicalFilePath();
+    return QFileInfo(node.isEmpty() ? path : node).fileName().startsWith(QLatin1String("ttyACM"));
+}
+
+} // namespace
+
+OpenFailure DiagnoseOpenFailure(const QString& path, const QString& systemText, const QStringList& lockFolders)
+{
+    using Problem = OpenFailure::Problem;
+    OpenFailure failure{Problem::Other, path, {}, systemText};
+    if (!QFileInfo::exists(path)) {
+        failure.problem = Problem::Missing;
+    } else if (const auto holder = LockHolderOf(path, lockFolders)) {
+        failure.problem = Problem::Locked;
+        failure.holder = *holder;
+    } else if (!MayOpenDevice(path)) {
+        failure.problem = Problem::NoPermission;
+    } else {
+        switch (openError(path)) {
+        case EBUSY: failure.problem = Problem::Busy; break;
+        case EACCES:
+        case EPERM: failure.problem = Problem::NoPermission; break;
+        case ENOENT:
+        case ENODEV:
+        case ENXIO: failure.problem = Problem::Missing; break;
+        default: break;
+        }
+    }
+    return failure;
+}
+
+QString OpenFailureText(int number, const OpenFailure& failure)
+{
+    const QString which = QStringLiteral("%1 (%2)").arg(number).arg(failure.device);
+    switch (failure.problem) {
+    case OpenFailure::Problem::Missing:
+        return QStringLiteral("Port %1 does not exist (is the adapter plugged in?).").arg(which);
+    case OpenFailure::Problem::Locked:
+        return QStringLiteral("Port %1 is in use by %2 (process %3).").arg(which, failure.holder.program).arg(failure.holder.pid);
+    case OpenFailure::Problem::Busy: {
+        QString text = QStringLiteral("Port %1 is in use by another program.").arg(which);
+        if (isAcmDevice(failure.device))
+            text += QStringLiteral(" Right after it is plugged in, ModemManager may hold an ACM adapter for some seconds "
+                                   "while it looks for a modem: wait a little and try again; if it keeps happening, "
+                                   "tell ModemManager to leave the adapter alone (see the README).");
+        return text;
+    }
+    case OpenFailure::Problem::NoPermission:
+        return QStringLiteral("No permission to use port %1: %2.").arg(which, DialoutAdvice());
+    case OpenFailure::Problem::Other: break;
+    }
+    return QStringLiteral("Port %1 cannot be opened: %2.").arg(which, failure.systemText);
 }
 
 } // namespace velmar

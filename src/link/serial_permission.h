@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/port_catalog.h"
+#include "link/port_lock.h"
 
 #include <QString>
 
@@ -22,5 +23,26 @@ bool MayOpenDevice(const QString& path);
 // gives its own reason.
 std::optional<QString> DialoutHint(const PortCatalog& catalog, bool portsGiven,
                                    const std::function<bool(const QString&)>& mayOpen = MayOpenDevice);
+
+// Why a device could not be opened, worked out after the serial port refused it.
+struct OpenFailure {
+    enum class Problem { Missing, Locked, Busy, NoPermission, Other };
+    Problem problem = Problem::Other;
+    QString device;     // the path as the user knows it
+    LockHolder holder;  // Locked: who has it
+    QString systemText; // Other: what the system said
+};
+
+// Looks at the device, its lock files and, when neither tells, opens it briefly to see
+// whether the system calls it busy or forbidden. `systemText` is the serial port's own
+// account, used when nothing better is found.
+OpenFailure DiagnoseOpenFailure(const QString& path, const QString& systemText,
+                                const QStringList& lockFolders = DefaultLockFolders());
+
+// The sentence for a port that cannot be opened, the same in the window's message box,
+// the port list's tool tip and on the command line: "Port 1 (/dev/ttyUSB0) is in use
+// by velmarconfig (process 20885)." A busy ACM adapter gets a word on the modem
+// manager, which probes new ones; only a permission problem gets the dialout advice.
+QString OpenFailureText(int number, const OpenFailure& failure);
 
 } // namespace velmar

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/low_latency.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -21,6 +23,8 @@ public:
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
     virtual int portNumber() const = 0;
+    // Whether the driver of the open port hands over received bytes at once.
+    virtual LowLatency lowLatency() const { return LowLatency::NotAsked; }
 
     virtual int bytesWaiting() = 0;
     // Precondition: bytesWaiting() > 0.

@@ -21,14 +21,18 @@ MessageAnswer QtMessageBoxes::show(const QString& text, MessageIcon icon, Messag
     case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     }
-    if (!detail.isEmpty())
+    if (detail.contains(QLatin1Char('\n')))
         box.setDetailedText(detail);
+    else if (!detail.isEmpty())
+        box.setInformativeText(detail);
 
     // A running sequence shows the wait cursor; the box itself wants an answer.
     const bool waiting = QApplication::overrideCursor() != nullptr;
     if (waiting)
         QApplication::setOverrideCursor(Qt::ArrowCursor);
+    shown_.append(&box);
     const int answer = box.exec();
+    shown_.removeAll(&box);
     if (waiting)
         QApplication::restoreOverrideCursor();
 
@@ -37,6 +41,14 @@ MessageAnswer QtMessageBoxes::show(const QString& text, MessageIcon icon, Messag
     case QMessageBox::Yes: return MessageAnswer::Yes;
     case QMessageBox::No: return MessageAnswer::No;
     default: return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    }
+}
+
+void QtMessageBoxes::withdraw(const QString& text)
+{
+    for (const QPointer<QMessageBox>& box : std::as_const(shown_)) {
+        if (box && box->text() == text)
+            box->reject();
     }
 }
 

@@ -329,6 +329,9 @@ private slots:
         QStringList recorded = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
         QVERIFY(recorded.first().endsWith(QStringLiteral(" started, no port open")));
         QVERIFY(recorded.filter(QStringLiteral("port 1 opened: ") + j.devicePath()).size() == 1);
+        // A pseudo-terminal has no latency timer to shorten; the record says so right after.
+        const auto opened = recorded.indexOf(recorded.filter(QStringLiteral("port 1 opened: ")).first());
+        QVERIFY(recorded.value(opened + 1).endsWith(QStringLiteral(" == port 1: low latency not offered by this device")));
         QStringList lines; // the record without its headings, each line without its date and time
         for (const QString& line : recorded) {
             const QString text = line.mid(24);

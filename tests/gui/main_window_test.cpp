@@ -1,5 +1,6 @@
 // The top row of the main window: ports, "Refresh", "Reset Fault", the message log,
 // and closing while a sequence runs.
+#include "device_folder.h"
 #include "scripted_window.h"
 
 #include "app/main_window.h"
@@ -44,6 +45,35 @@ struct Tool : ScriptedWindow {
         QVERIFY(window->link().Timer1().isActive());
         messages.clear();
     }
+};
+
+// Adapters plugged in as ttyUSB0 of a made-up device folder: "A" and "X" are two of one
+// kind with their own serial numbers, "-" a device that says nothing of itself. The
+// window learns what port 1 is from there.
+class Adapters {
+public:
+    void identify(MainWindow& window)
+    {
+        window.setPortIdentifier([this](int number) {
+            return number == 1 ? IdentifyDevice(dev_.path(node_), dev_.root(), dev_.sysRoot()) : DeviceIdentity{};
+        });
+    }
+    QString name(const QString& adapter) const
+    {
+        return QStringLiteral("usb-FTDI_FT232R_USB_UART_%1-if00-port0").arg(adapter);
+    }
+    void plug(const QString& adapter)
+    {
+        if (adapter == QLatin1String("-"))
+            dev_.plug(node_);
+        else
+            dev_.plugUsb(node_, {QStringLiteral("0403"), QStringLiteral("6001"), adapter}, name(adapter));
+    }
+    void unplug(const QString& adapter) { dev_.unplug(node_, adapter == QLatin1String("-") ? QString() : name(adapter)); }
+
+private:
+    const QString node_ = QStringLiteral("ttyUSB0");
+    DeviceFolder dev_;
 };
 
 } // namespace
@@ -230,6 +260,87 @@ private slots:
         tool.window->deviceDisappeared(1);
         tool.window->deviceAppeared(1);
         QCOMPARE(tool.messages.texts().size(), reconnect ? 0 : 1);
+    }
+
+    // Port 1 is /dev/ttyUSB0 of a made-up device folder; what plugs in there decides.
+    void onlyTheSameAdapterIsOpenedUnasked_data()
+    {
+        QTest::addColumn<QString>("opened"); // the adapter at ttyUSB0 when the port opened
+        QTest::addColumn<QString>("back");   // the one that comes back as ttyUSB0
+        QTest::addColumn<bool>("reconnect");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("reopened");
+        QTest::newRow("same, Reconnect") << "A" << "A" << true << int(MessageAnswer::No) << false << true;
+        QTest::newRow("same, asked") << "A" << "A" << false << int(MessageAnswer::Yes) << true << true;
+        QTest::newRow("another, Reconnect, no") << "A" << "X" << true << int(MessageAnswer::No) << true << false;
+        QTest::newRow("another, yes") << "A" << "X" << true << int(MessageAnswer::Yes) << true << true;
+        QTest::newRow("another that says nothing") << "A" << "-" << true << int(MessageAnswer::No) << true << false;
+        QTest::newRow("nothing known at open") << "-" << "X" << true << int(MessageAnswer::No) << false << true;
+    }
+    void onlyTheSameAdapterIsOpenedUnasked()
+    {
+        QFETCH(QString, opened);
+        QFETCH(QString, back);
+        QFETCH(bool, reconnect);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, reopened);
+        Adapters adapters;
+        Tool tool;
+        adapters.identify(*tool.window);
+        tool.window->findChild<QCheckBox*>(QStringLiteral("chkReconnect"))->setChecked(reconnect);
+        adapters.plug(opened);
+        tool.openWithKeepAlive(QStringLiteral(" 1"));
+        tool.port.pullOutAtNextWrite();
+        tool.window->link().Timer1_Timer();
+        adapters.unplug(opened);
+        tool.messages.clear();
+
+        adapters.plug(back);
+        tool.messages.script({static_cast<MessageAnswer>(answer)});
+        tool.window->deviceAppeared(1);
+        QCOMPARE(tool.messages.texts().size(), asked ? 1 : 0);
+        if (asked && opened != back) {
+            const QString question = tool.messages.texts().front();
+            QVERIFY2(question.contains(adapters.name(opened)), qPrintable(question));
+            QVERIFY2(back == QLatin1String("-") || question.contains(adapters.name(back)), qPrintable(question));
+            QVERIFY(question.endsWith(QStringLiteral("Open it again?")));
+        } else if (asked) {
+            QCOMPARE(tool.messages.texts().front(), QStringLiteral("Port 1 is back. Open it again?"));
+        }
+        QCOMPARE(tool.port.portNumber(), reopened ? 1 : 0);
+    }
+
+    void theQuestionGoesWithTheDeviceAndComesBackWithIt()
+    {
+        Adapters adapters;
+        Tool tool;
+        adapters.identify(*tool.window);
+        adapters.plug(QStringLiteral("A"));
+        tool.openWithKeepAlive(QStringLiteral(" 1"));
+        tool.port.pullOutAtNextWrite();
+        tool.window->link().Timer1_Timer();
+        tool.messages.clear();
+
+        // Plugged in and out again before the user answers.
+        tool.messages.whileShowing([&] {
+            adapters.unplug(QStringLiteral("A"));
+            tool.window->deviceDisappeared(1);
+        });
+        tool.window->deviceAppeared(1);
+        QCOMPARE(tool.messages.texts(), QStringList{QStringLiteral("Port 1 is back. Open it again?")});
+        QCOMPARE(tool.messages.withdrawn(), tool.messages.texts());
+        QVERIFY(!tool.port.isOpen());
+        QCOMPARE(tool.portEntries(), QStringList{QStringLiteral(" 3")});
+        QVERIFY(tool.window->messageLog().text().contains(QStringLiteral("-- port 1 went away again")));
+
+        adapters.plug(QStringLiteral("A"));
+        tool.messages.script({MessageAnswer::Yes});
+        tool.window->deviceAppeared(1);
+        QCOMPARE(tool.messages.texts().size(), 2);
+        QCOMPARE(tool.port.portNumber(), 1);
+        QCOMPARE(tool.messages.withdrawn().size(), 1);
     }
 
     void aSequenceStopsAtTheExchangeWhoseDeviceWent()

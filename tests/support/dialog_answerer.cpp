@@ -16,6 +16,7 @@ void DialogAnswerer::answerOpenBox()
     if (!box || !box->isVisible())
         return;
     texts_ << box->text();
+    informative_ << box->informativeText();
     QMessageBox::StandardButton answer = box->standardButtons().testFlag(QMessageBox::No) ? QMessageBox::No
                                                                                           : QMessageBox::Ok;
     if (!answers_.isEmpty())

@@ -14,7 +14,13 @@ public:
     DialogAnswerer();
     void script(std::initializer_list<QMessageBox::StandardButton> answers) { answers_.append(answers); }
     const QStringList& texts() const { return texts_; }
-    void clear() { texts_.clear(); }
+    // What each box said below its text, in the same order (empty where nothing).
+    const QStringList& informativeTexts() const { return informative_; }
+    void clear()
+    {
+        texts_.clear();
+        informative_.clear();
+    }
 
 private:
     void answerOpenBox();
@@ -22,4 +28,5 @@ private:
     QTimer timer_;
     QList<QMessageBox::StandardButton> answers_;
     QStringList texts_;
+    QStringList informative_;
 };

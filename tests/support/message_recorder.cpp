@@ -1,5 +1,7 @@
 #include "message_recorder.h"
 
+#include <utility>
+
 using velmar::MessageAnswer;
 using velmar::MessageButtons;
 
@@ -7,6 +9,12 @@ MessageAnswer MessageRecorder::show(const QString& text, velmar::MessageIcon ico
                                     const QString& detail)
 {
     shown_.append({text, icon, buttons, detail});
+    if (whileShowing_) {
+        const auto withdrawnBefore = withdrawn_.size();
+        std::exchange(whileShowing_, {})();
+        if (withdrawn_.size() > withdrawnBefore && withdrawn_.last() == text)
+            return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    }
     if (!answers_.isEmpty())
         return answers_.takeFirst();
     return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;

@@ -1,42 +1,17 @@
 // Devices that come and go, on a made-up device folder: numbers stay with their
 // device for the whole run, --port numbers never move, nothing is opened.
+#include "device_folder.h"
+
 #include "link/port_catalog.h"
 #include "link/port_watch.h"
 
-#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace velmar;
 
 namespace {
-
-class DeviceFolder {
-public:
-    DeviceFolder() { QDir(root()).mkpath(QStringLiteral("serial/by-id")); }
-    QString root() const { return dir_.path(); }
-    QString path(const QString& name) const { return dir_.filePath(name); }
-    // A USB adapter: its node, and its by-id link when it has a serial number.
-    void plug(const QString& node, const QString& id = {})
-    {
-        QFile file(path(node));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        if (!id.isEmpty())
-            QVERIFY(QFile::link(QStringLiteral("../../") + node, byId(id)));
-    }
-    void unplug(const QString& node, const QString& id = {})
-    {
-        QVERIFY(QFile::remove(path(node)));
-        if (!id.isEmpty())
-            QVERIFY(QFile::remove(byId(id)));
-    }
-    QString byId(const QString& id) const { return path(QStringLiteral("serial/by-id/") + id); }
-
-private:
-    QTemporaryDir dir_;
-};
 
 QList<int> numbers(const QSignalSpy& spy)
 {

@@ -1,5 +1,6 @@
 #include "link/serial_permission.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,6 +55,80 @@ private slots:
             QVERIFY(said->contains(QStringLiteral("log out and in again")));
             QVERIFY(said->endsWith(QLatin1Char('.')));
             QCOMPARE(said->count(QStringLiteral(". ")), 0); // one sentence
+        }
+    }
+
+    // The sentence for each reason a port cannot be opened: only a permission problem
+    // sends the user to the dialout group.
+    void saysWhyAPortCannotBeOpened_data()
+    {
+        using Problem = OpenFailure::Problem;
+        QTest::addColumn<OpenFailure>("failure");
+        QTest::addColumn<QString>("sentence"); // the whole sentence, or how it starts
+        QTest::addColumn<bool>("dialout");
+        QTest::addColumn<bool>("modemManager");
+        const QString usb = QStringLiteral("/dev/ttyUSB0");
+        QTest::newRow("locked") << OpenFailure{Problem::Locked, usb, {20885, QStringLiteral("velmarconfig")}, {}}
+                                << "Port 1 (/dev/ttyUSB0) is in use by velmarconfig (process 20885)." << false << false;
+        QTest::newRow("busy") << OpenFailure{Problem::Busy, usb, {}, {}}
+                              << "Port 1 (/dev/ttyUSB0) is in use by another program." << false << false;
+        QTest::newRow("busy ACM") << OpenFailure{Problem::Busy, QStringLiteral("/dev/ttyACM0"), {}, {}}
+                                  << "Port 1 (/dev/ttyACM0) is in use by another program. " << false << true;
+        QTest::newRow("no permission") << OpenFailure{Problem::NoPermission, usb, {}, {}}
+                                       << "No permission to use port 1 (/dev/ttyUSB0): your user must be in the group"
+                                       << true << false;
+        QTest::newRow("missing") << OpenFailure{Problem::Missing, usb, {}, {}}
+                                 << "Port 1 (/dev/ttyUSB0) does not exist (is the adapter plugged in?)." << false << false;
+        QTest::newRow("other") << OpenFailure{Problem::Other, usb, {}, QStringLiteral("Input/output error")}
+                               << "Port 1 (/dev/ttyUSB0) cannot be opened: Input/output error." << false << false;
+    }
+    void saysWhyAPortCannotBeOpened()
+    {
+        QFETCH(OpenFailure, failure);
+        QFETCH(QString, sentence);
+        QFETCH(bool, dialout);
+        QFETCH(bool, modemManager);
+        const QString text = OpenFailureText(1, failure);
+        QVERIFY2(text.startsWith(sentence), qPrintable(text));
+        QVERIFY(text.endsWith(QLatin1Char('.')));
+        QCOMPARE(text.contains(QStringLiteral("dialout")), dialout);
+        QCOMPARE(text.contains(QStringLiteral("ModemManager")), modemManager);
+        if (!dialout && !modemManager)
+            QCOMPARE(text, sentence);
+    }
+
+    // What is found on the machine: a lock in the given lock folder names the holder,
+    // a device that opens is no permission problem.
+    void findsOutWhyFromTheDevice()
+    {
+        using Problem = OpenFailure::Problem;
+        QTemporaryDir dir, locks;
+        QVERIFY(dir.isValid() && locks.isValid());
+        const QString device = makeDevice(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const QString said = QStringLiteral("Permission error while locking the device");
+
+        const OpenFailure missing = DiagnoseOpenFailure(dir.filePath(QStringLiteral("ttyUSB7")), said, {locks.path()});
+        QCOMPARE(missing.problem, Problem::Missing);
+
+        const OpenFailure unexplained = DiagnoseOpenFailure(device, said, {locks.path()});
+        QCOMPARE(unexplained.problem, Problem::Other);
+        QCOMPARE(unexplained.systemText, said);
+
+        // This test's own process holds it, by the name the lock gives.
+        QFile lock(locks.filePath(QStringLiteral("LCK..") + LockFileNames(device).first()));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(QCoreApplication::applicationPid()) + "\nvelmarconfig\n");
+        lock.close();
+        const OpenFailure locked = DiagnoseOpenFailure(device, said, {locks.path()});
+        QCOMPARE(locked.problem, Problem::Locked);
+        QCOMPARE(locked.holder.pid, QCoreApplication::applicationPid());
+        QCOMPARE(locked.holder.program, QStringLiteral("velmarconfig"));
+        QCOMPARE(locked.device, device);
+
+        if (geteuid() != 0) {
+            QVERIFY(QFile::remove(lock.fileName()));
+            QVERIFY(QFile::setPermissions(device, QFileDevice::ReadOwner));
+            QCOMPARE(DiagnoseOpenFailure(device, said, {locks.path()}).problem, Problem::NoPermission);
         }
     }
 

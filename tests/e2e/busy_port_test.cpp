@@ -1,0 +1,239 @@
+// A port that another program holds, on pseudo-terminals: the real command line and
+// the real window say who has it, and a lock left by a program that died does not
+// keep the port closed. The test runs itself as the other program ("--hold DEVICE").
+#include "dialog_answerer.h"
+#include "pseudo_terminal.h"
+
+#include "app/desktop_tool.h"
+#include "link/link.h"
+#include "link/port_lock.h"
+#include "link/serial_port.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSerialPort>
+#include <QSysInfo>
+#include <QTest>
+
+#include <cstdio>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace velmar;
+
+namespace {
+
+// This test program, holding the device with the serial port library, as another
+// copy of the tool would.
+class Holder {
+public:
+    explicit Holder(const QString& device) : device_(device)
+    {
+        process_.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), device});
+        process_.waitForReadyRead(10000);
+        held_ = process_.readLine().trimmed() == "held";
+    }
+    ~Holder()
+    {
+        end();
+        RemoveStaleLocks(device_, DefaultLockFolders()); // the lock it left in the machine's lock folder
+    }
+    bool held() const { return held_; }
+    qint64 pid() const { return process_.processId(); }
+    // Killed, so its lock stays behind.
+    void end()
+    {
+        process_.kill();
+        process_.waitForFinished();
+    }
+
+private:
+    QString device_;
+    QProcess process_;
+    bool held_ = false;
+};
+
+struct Run {
+    int exitCode;
+    QString err;
+};
+
+// The command line's backup on port 1; as an ordinary user when `ordinary` is set and
+// this test runs as root, who may open every device.
+Run backupOn(const QString& device, bool ordinary = false)
+{
+    QStringList arguments{QStringLiteral("--port"), QStringLiteral("1=") + device, QStringLiteral("--backup"),
+                          QDir::temp().filePath(QStringLiteral("velmar-busy-port-never-written.json"))};
+    QString program = QStringLiteral(VELMAR_TOOL_BINARY);
+    if (ordinary && geteuid() == 0) {
+        arguments.prepend(program);
+        arguments = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                QStringLiteral("--clear-groups")} + arguments;
+        program = QStringLiteral("setpriv");
+    }
+    QProcess tool;
+    tool.start(program, arguments);
+    tool.waitForFinished(20000);
+    return {tool.exitCode(), QString::fromLocal8Bit(tool.readAllStandardError())};
+}
+
+// What the tool says of port 1 on `device` while the holder `pid` has it.
+QString heldSentence(const QString& device, qint64 pid)
+{
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return QStringLiteral("Port 1 (%1) is in use by %2 (process %3).").arg(device, program).arg(pid);
+}
+
+// Where the serial port library keeps its lock of `device`: the first lock folder in use.
+QString libraryLockPath(const QString& device)
+{
+    for (const QString& folder : DefaultLockFolders()) {
+        if (QFileInfo(folder).isWritable())
+            return QDir(folder).filePath(QStringLiteral("LCK..") + LockFileNames(device).first());
+    }
+    return {};
+}
+
+} // namespace
+
+class BusyPortTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theCommandLineNamesTheProgramThatHoldsThePort()
+    {
+        PseudoTerminal pty;
+        Holder holder(pty.device());
+        QVERIFY(holder.held());
+        const Run run = backupOn(pty.device());
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(heldSentence(pty.device(), holder.pid())), qPrintable(run.err));
+        QVERIFY(!run.err.contains(QStringLiteral("dialout")));
+    }
+
+    void theWindowNamesItInTheListAndInTheBox()
+    {
+        PseudoTerminal pty;
+        auto holder = std::make_unique<Holder>(pty.device());
+        QVERIFY(holder->held());
+        const QString sentence = heldSentence(pty.device(), holder->pid());
+        QStringList warnings;
+        DesktopTool tool({QStringLiteral("1=") + pty.device()}, warnings, DesktopTool::Devices::MappedOnly);
+        DialogAnswerer dialogs;
+        auto* ports = tool.window().findChild<QComboBox*>(QStringLiteral("cboPort"));
+        QCOMPARE(ports->findText(QStringLiteral(" 1")), -1);
+        QVERIFY2(ports->toolTip().contains(sentence), qPrintable(ports->toolTip()));
+
+        // The holder dies and leaves its lock: the port is listed and opens.
+        holder->end();
+        tool.window().findChild<QAbstractButton*>(QStringLiteral("cmdRefresh"))->click();
+        QVERIFY(ports->findText(QStringLiteral(" 1")) >= 0);
+        QVERIFY(!ports->toolTip().contains(QStringLiteral("in use")));
+
+        // Taken again between the scan and the user's choice.
+        holder = std::make_unique<Holder>(pty.device());
+        QVERIFY(holder->held());
+        const int entry = ports->findText(QStringLiteral(" 1"));
+        ports->setCurrentIndex(entry);
+        emit ports->activated(entry);
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Fout bij openen COM poort")});
+        QCOMPARE(dialogs.informativeTexts(), QStringList{heldSentence(pty.device(), holder->pid())});
+        QVERIFY(!tool.window().link().port().isOpen());
+    }
+
+    // Locks a program left when it died, in the lock folder the serial port library uses.
+    void aLockOfAProgramThatDiedDoesNotKeepThePortClosed_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("serial port library") << "library";
+        QTest::newRow("binary id") << "binary";
+        QTest::newRow("padded text") << "text";
+    }
+    void aLockOfAProgramThatDiedDoesNotKeepThePortClosed()
+    {
+        QFETCH(QString, format);
+        PseudoTerminal pty;
+        const QString path = libraryLockPath(pty.device());
+        if (path.isEmpty())
+            QSKIP("no lock folder may be written here");
+        QProcess died;
+        died.start(QStringLiteral("true"), QStringList{});
+        QVERIFY(died.waitForStarted());
+        const auto pid = static_cast<qint32>(died.processId());
+        QVERIFY(died.waitForFinished());
+        QByteArray content;
+        if (format == QLatin1String("library"))
+            content = QByteArray::number(pid) + "\nvelmarconfig\n" + QSysInfo::machineHostName().toLocal8Bit() + "\n";
+        else if (format == QLatin1String("binary"))
+            content = QByteArray(reinterpret_cast<const char*>(&pid), sizeof pid);
+        else
+            content = QByteArray::number(pid).rightJustified(10) + '\n';
+        QFile lock(path);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(content);
+        lock.close();
+
+        QStringList warnings;
+        DesktopTool tool({QStringLiteral("1=") + pty.device()}, warnings, DesktopTool::Devices::MappedOnly);
+        auto* ports = tool.window().findChild<QComboBox*>(QStringLiteral("cboPort"));
+        QCOMPARE(ports->findText(QStringLiteral(" 1")), 0);
+        DialogAnswerer dialogs;
+        ports->setCurrentIndex(0);
+        emit ports->activated(0);
+        QVERIFY(dialogs.texts().isEmpty());
+        QVERIFY(tool.window().link().port().isOpen());
+        tool.window().link().port().close();
+        QFile::remove(path);
+    }
+
+    // A device held with no lock file, and one this user may not use.
+    void onlyAPermissionProblemGetsTheDialoutAdvice_data()
+    {
+        QTest::addColumn<bool>("exclusive");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("opened exclusively") << true << "Port 1 (%1) is in use by another program.";
+        QTest::newRow("not this user's") << false << "No permission to use port 1 (%1): your user must be in the group "
+                                                     "'dialout'";
+    }
+    void onlyAPermissionProblemGetsTheDialoutAdvice()
+    {
+        QFETCH(bool, exclusive);
+        QFETCH(QString, said);
+        PseudoTerminal pty;
+        const QByteArray device = QFile::encodeName(pty.device());
+        if (exclusive) {
+            QVERIFY(pty.openExclusively());
+            QCOMPARE(::chmod(device.constData(), 0666), 0);
+        } else {
+            QCOMPARE(::chmod(device.constData(), geteuid() == 0 ? 0600 : 0), 0);
+        }
+        const Run run = backupOn(pty.device(), true);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(said.arg(pty.device())), qPrintable(run.err));
+        QCOMPARE(run.err.contains(QStringLiteral("dialout")), !exclusive);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    if (argc == 3 && std::strcmp(argv[1], "--hold") == 0) {
+        QCoreApplication app(argc, argv);
+        QSerialPort port(QString::fromLocal8Bit(argv[2]));
+        if (!port.open(QIODevice::ReadWrite))
+            return 1;
+        std::puts("held");
+        std::fflush(stdout);
+        return app.exec();
+    }
+    QApplication app(argc, argv);
+    BusyPortTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "busy_port_test.moc"
