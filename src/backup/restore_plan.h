@@ -31,7 +31,8 @@ struct RestoreRow {
     ReadValue file;
     ReadValue now;
 
-    bool differs() const { return file.value != now.value; }
+    // Only a value the file holds can differ: a missing one is left alone.
+    bool differs() const { return file.value && file.value != now.value; }
 };
 
 // Pairs the modules of a backup file with the modules the system holds now: a module
