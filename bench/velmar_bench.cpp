@@ -273,7 +273,8 @@ void onTheWire(const Paths& paths, std::vector<Figure>& figures)
     BackupRunResult backup;
     const ToolRun run = runTool(tool, [&] {
         backup = RunBackup(tool.link(), tool.window->registry(), tool.window->statusHooks(), progress, {},
-                           QStringLiteral("bench"), dir.filePath(QStringLiteral("demo.json")));
+                           QStringLiteral("bench"), dir.filePath(QStringLiteral("demo.json")),
+                           [](const BackupTally&, const QString&) { return false; });
     });
     if (!backup.written) {
         std::fprintf(stderr, "the backup failed: %s\n", qPrintable(backup.message));

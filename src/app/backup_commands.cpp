@@ -34,12 +34,19 @@ void BackupCommands::cmdBackup_Click()
     BackupRunResult result;
     {
         ProgressDialog progress(context_.window, QStringLiteral("Backup"));
+        const auto askToReplace = [this](const BackupTally& tally, const QString& existing) {
+            return context_.messages.show(
+                       QStringLiteral("%1 values could not be read. Replace %2 with this incomplete backup?\n"
+                                      "No keeps %2 as it is and writes the backup beside it, to %3.")
+                           .arg(tally.missing.size())
+                           .arg(QFileInfo(existing).fileName(), QFileInfo(IncompleteBackupPath(existing)).fileName()),
+                       MessageIcon::Exclamation, MessageButtons::YesNoKeep, tally.missing.join(QLatin1Char('\n')))
+                   == MessageAnswer::Yes;
+        };
         result = RunBackup(context_.link, context_.registry, context_.hooks, progress, context_.interfaceBits(),
-                           QCoreApplication::applicationVersion(), path);
+                           QCoreApplication::applicationVersion(), path, askToReplace);
     }
-    context_.messages.show(result.message,
-                           result.written && result.tally.missing.isEmpty() ? MessageIcon::None
-                                                                            : MessageIcon::Exclamation,
+    context_.messages.show(result.message, result.complete() ? MessageIcon::None : MessageIcon::Exclamation,
                            MessageButtons::Ok, result.tally.missing.join(QLatin1Char('\n')));
 }
 
@@ -53,7 +60,7 @@ void BackupCommands::cmdRestore_Click()
     QString error;
     auto file = LoadBackup(path, error);
     if (!file) {
-        context_.messages.show(error, MessageIcon::Exclamation);
+        context_.messages.show(error + QStringLiteral("\nNothing was sent."), MessageIcon::Exclamation);
         return;
     }
     SystemRead now;
@@ -76,6 +83,15 @@ void BackupCommands::cmdRestore_Click()
                                        QFileInfo(path).fileName(), runner, context_.window);
     restoreDialog_->setAttribute(Qt::WA_DeleteOnClose);
     restoreDialog_->open();
+}
+
+void BackupCommands::portOpened()
+{
+    if (restoreDialog_)
+        restoreDialog_->refuseToWrite(
+            QStringLiteral("The port was opened again after the system was read: what the modules hold now is not "
+                           "known. Nothing will be written from this table; close it and choose \"Restore…\" to "
+                           "read the system again."));
 }
 
 } // namespace velmar

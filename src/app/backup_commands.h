@@ -40,6 +40,10 @@ public:
     // The restore table while it is open.
     RestoreDialog* restoreDialog() const { return restoreDialog_; }
 
+    // The port was opened (again): what an open restore table read is no longer
+    // known to be what the system holds.
+    void portOpened();
+
 private:
     BackupContext context_;
     QPointer<RestoreDialog> restoreDialog_;

@@ -18,19 +18,22 @@ namespace velmar {
 
 namespace {
 
-constexpr int kSuccess = 0;
-constexpr int kIncomplete = 1;
-
 int backup(MainWindow& window, const QString& file)
 {
     ConsoleProgress progress;
+    // A script is never asked: an existing file is kept, and an incomplete backup goes beside it.
+    const auto keepExisting = [](const BackupTally&, const QString&) { return false; };
     const BackupRunResult result =
         RunBackup(window.link(), window.registry(), window.statusHooks(), progress, window.interfaceBits(),
-                  QCoreApplication::applicationVersion(), file);
+                  QCoreApplication::applicationVersion(), file, keepExisting);
+    if (result.written) {
+        std::printf("%s\n", qPrintable(result.path));
+        std::fflush(stdout);
+    }
     PrintToStderr(result.message);
     for (const QString& missing : result.tally.missing)
         PrintToStderr(QStringLiteral("missing: ") + missing);
-    return result.written && result.tally.missing.isEmpty() ? kSuccess : kIncomplete;
+    return result.complete() ? kJobDone : kJobIncomplete;
 }
 
 QString valueText(const ReadValue& value)
@@ -54,22 +57,27 @@ void printDifferences(const RestorePlan& plan, const std::vector<RestoreRow>& ro
     PrintToStderr(QStringLiteral("%1 of %2 values differ.").arg(differing).arg(rows.size()));
 }
 
-int restore(MainWindow& window, const QString& path, bool yes)
+int restore(MainWindow& window, const CommandLineJob& job)
 {
     QString error;
-    auto file = LoadBackup(path, error);
+    auto file = LoadBackup(job.file, error);
     if (!file) {
         PrintToStderr(error);
         PrintToStderr(QStringLiteral("Nothing was sent."));
-        return kIncomplete;
+        return kJobRefused;
     }
+    for (const QString& refused : file->refused)
+        PrintToStderr(QStringLiteral("refused, left alone: ") + refused);
     ConsoleProgress progress;
     SystemRead now = ReadWholeSystem(window.link(), window.registry(), window.statusHooks(), progress);
     if (now.outcome != SystemRead::Outcome::Complete) {
         PrintToStderr(OutcomeText(now.outcome) + QStringLiteral(" Nothing was written."));
-        return kIncomplete;
+        return kJobIncomplete;
     }
     const RestorePlan plan(std::move(*file), std::move(now.backup));
+    if (const QString other = plan.otherSystem(); !other.isEmpty())
+        PrintToStderr(other);
+    const int refusedStatus = plan.file().refused.isEmpty() ? kJobDone : kJobRefused;
     bool skipped = false;
     for (const RestoreModule& module : plan.modules()) {
         if (!module.target) {
@@ -79,13 +87,14 @@ int restore(MainWindow& window, const QString& path, bool yes)
     }
     const std::vector<RestoreRow> rows = plan.rows();
     printDifferences(plan, rows);
-    if (!yes) {
+    if (!job.yes) {
         PrintToStderr(QStringLiteral("Nothing was written; give --yes to write."));
-        return kSuccess;
+        return refusedStatus;
     }
-    const RestoreResult result = RunRestore(window.link(), plan, rows, SetsToWrite{}, progress);
+    const RestoreResult result =
+        RunRestore(window.link(), plan, rows, SetsToWrite{.allValues = job.all}, progress);
     PrintToStderr(result.text);
-    return result.everythingVerified() && !skipped ? kSuccess : kIncomplete;
+    return result.everythingVerified() && !skipped ? refusedStatus : kJobIncomplete;
 }
 
 } // namespace
@@ -95,10 +104,10 @@ int RunCommandLineJob(MainWindow& window, const CommandLineJob& job)
     QString reason;
     if (!window.link().port().isOpen() && !window.link().port().open(1, &reason)) {
         PrintToStderr(reason);
-        return kIncomplete;
+        return kJobIncomplete;
     }
-    const int status = job.kind == CommandLineJob::Kind::Backup ? backup(window, job.file)
-                                                                : restore(window, job.file, job.yes);
+    const int status =
+        job.kind == CommandLineJob::Kind::Backup ? backup(window, job.file) : restore(window, job);
     window.link().port().close();
     return status;
 }

@@ -17,7 +17,8 @@ MessageAnswer ConsoleMessages::show(const QString& text, MessageIcon, MessageBut
     switch (buttons) {
     case MessageButtons::Ok: return MessageAnswer::Ok;
     case MessageButtons::OkCancel: return MessageAnswer::Cancel;
-    case MessageButtons::YesNo: return MessageAnswer::No;
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoKeep: return MessageAnswer::No;
     }
     return MessageAnswer::Ok;
 }

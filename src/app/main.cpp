@@ -26,6 +26,19 @@ bool commandLineJobAsked(int argc, char* argv[])
     return false;
 }
 
+// A script that runs a backup or restore (cron, as root, with no session) reads standard
+// error for what the tool has to say; Qt's own remarks about the session
+// ("XDG_RUNTIME_DIR not set", fonts, the platform) are no part of it. The tool's own
+// messages do not go through Qt's logging; a fatal error still shows.
+void keepOnlyFatalQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "velmarconfig: %s\n", qPrintable(message));
+}
+
+// Above this many megabytes --log-file-max is a slip of the keyboard, not a size.
+constexpr double kMaxLogFileMegabytes = 1024.0 * 1024.0;
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -33,6 +46,8 @@ int main(int argc, char* argv[])
     const bool headless = commandLineJobAsked(argc, argv);
     if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (headless)
+        qInstallMessageHandler(keepOnlyFatalQtMessages);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmarconfig"));
     QApplication::setApplicationDisplayName(QStringLiteral("VelmarConfig"));
@@ -60,20 +75,26 @@ int main(int argc, char* argv[])
         QStringLiteral("FILE"));
     const QCommandLineOption logFileMaxOption(
         QStringLiteral("log-file-max"),
-        QStringLiteral("Once FILE passes MB megabytes it is renamed to FILE.1 and a new one begins (default 50)."),
+        QStringLiteral("Once FILE passes MB megabytes it is renamed to FILE.1 and a new one begins (default 50, "
+                       "at most 1048576)."),
         QStringLiteral("MB"), QStringLiteral("50"));
     const QCommandLineOption backupOption(
         QStringLiteral("backup"),
         QStringLiteral("Without a window: open port 1, run the status query and write the configuration of the "
-                       "whole system to FILE. Exit status 0 only when every value was read."),
+                       "whole system to FILE. With values missing, an existing FILE is kept and the backup goes "
+                       "beside it, to FILE.incomplete.json. Exit status 0 only when every value was read."),
         QStringLiteral("FILE"));
     const QCommandLineOption restoreOption(
         QStringLiteral("restore"),
         QStringLiteral("Without a window: open port 1, run the status query and show how the system differs from "
-                       "the backup FILE; with --yes, write it back to the modules at the same addresses and read "
-                       "every value back. Exit status 0 only when every value was written and verified."),
+                       "the backup FILE; with --yes, write the values that differ back to the modules at the same "
+                       "addresses and read each back. Exit status 0 only when every value was written and "
+                       "verified."),
         QStringLiteral("FILE"));
     const QCommandLineOption yesOption(QStringLiteral("yes"), QStringLiteral("Let --restore write."));
+    const QCommandLineOption allOption(
+        QStringLiteral("all"), QStringLiteral("With --restore: write every value of the file, also those the modules "
+                                              "hold already."));
     parser.addOption(portOption);
     parser.addOption(logFileOption);
     parser.addOption(logFileMaxOption);
@@ -81,13 +102,14 @@ int main(int argc, char* argv[])
     parser.addOption(backupOption);
     parser.addOption(restoreOption);
     parser.addOption(yesOption);
+    parser.addOption(allOption);
     parser.process(app);
 
     bool isNumber = false;
     const double maxMegabytes = parser.value(logFileMaxOption).toDouble(&isNumber);
-    if (!isNumber || maxMegabytes <= 0) {
-        std::fprintf(stderr, "velmarconfig: --log-file-max %s: expected a size in megabytes above 0\n",
-                     qPrintable(parser.value(logFileMaxOption)));
+    if (!isNumber || !(maxMegabytes > 0 && maxMegabytes <= kMaxLogFileMegabytes)) {
+        std::fprintf(stderr, "velmarconfig: --log-file-max %s: expected a size in megabytes above 0 and at most %.0f\n",
+                     qPrintable(parser.value(logFileMaxOption)), kMaxLogFileMegabytes);
         return 1;
     }
 
@@ -99,16 +121,26 @@ int main(int argc, char* argv[])
     for (const QString& warning : warnings)
         std::fprintf(stderr, "velmarconfig: %s\n", qPrintable(warning));
 
+    QString logFileError;
+    if (parser.isSet(logFileOption)
+        && !tool.recordLog(parser.value(logFileOption), static_cast<qint64>(maxMegabytes * 1024 * 1024), logFileError))
+        std::fprintf(stderr, "velmarconfig: %s; the tool goes on without it\n", qPrintable(logFileError));
+
     if (headless) {
         if (parser.isSet(backupOption) == parser.isSet(restoreOption)) {
             velmar::PrintToStderr(QStringLiteral("give either --backup or --restore, not both"));
-            return 2;
+            return velmar::kJobRefused;
         }
         velmar::CommandLineJob job;
         job.kind = parser.isSet(backupOption) ? velmar::CommandLineJob::Kind::Backup
                                               : velmar::CommandLineJob::Kind::Restore;
         job.file = parser.value(job.kind == velmar::CommandLineJob::Kind::Backup ? backupOption : restoreOption);
         job.yes = parser.isSet(yesOption);
+        job.all = parser.isSet(allOption);
+        if (job.all && job.kind != velmar::CommandLineJob::Kind::Restore) {
+            velmar::PrintToStderr(QStringLiteral("--all goes with --restore"));
+            return velmar::kJobRefused;
+        }
         return velmar::RunCommandLineJob(tool.window(), job);
     }
 
@@ -119,15 +151,11 @@ int main(int argc, char* argv[])
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open(); // not modal to the program, so --quit-when-shown still quits
     }
-    if (parser.isSet(logFileOption)) {
-        QString error;
-        if (!tool.recordLog(parser.value(logFileOption), static_cast<qint64>(maxMegabytes * 1024 * 1024), error)) {
-            std::fprintf(stderr, "velmarconfig: %s; the tool goes on without it\n", qPrintable(error));
-            // Once the window is up, in the event loop, where --quit-when-shown can still end it.
-            QTimer::singleShot(0, &tool.window(), [&tool, error] {
-                tool.window().showWhenIdle(error + QStringLiteral("; the tool goes on without it."));
-            });
-        }
+    if (!logFileError.isEmpty()) {
+        // Once the window is up, in the event loop, where --quit-when-shown can still end it.
+        QTimer::singleShot(0, &tool.window(), [&tool, logFileError] {
+            tool.window().showWhenIdle(logFileError + QStringLiteral("; the tool goes on without it."));
+        });
     }
     if (parser.isSet(quitWhenShown))
         QTimer::singleShot(0, &app, &QApplication::quit);

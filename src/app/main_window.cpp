@@ -83,6 +83,7 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
             close();
     });
     connect(link_.get(), &Link::portLost, this, &MainWindow::portLost);
+    connect(this, &MainWindow::portOpened, this, [this] { backupCommands_->portOpened(); });
 
     ScanPorts();
 }

@@ -1,6 +1,7 @@
 #include "backup/backup_file.h"
 
 #include "backup/setting_names.h"
+#include "modules/track/kv_setting_table.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -8,6 +9,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <cmath>
 #include <functional>
 
 namespace velmar {
@@ -16,15 +18,20 @@ namespace {
 
 const QString kFormatName = QStringLiteral("VelmarConfig backup");
 const QString kMissing = QStringLiteral("missing");
+const QString kAnswered = QStringLiteral("answered");
 
-constexpr int kMaxTiming = 127;
-constexpr int kMaxPower = 3;
+// The largest magnitude a whole number of the file may have before it is taken as an
+// int; anything beyond is out of every range the file knows.
+constexpr double kLargestNumber = 1e9;
 
 QJsonValue toJson(const ReadValue& value)
 {
     if (value.value)
         return *value.value;
-    return QJsonObject{{kMissing, value.missing}};
+    QJsonObject missing{{kMissing, value.missing}};
+    if (value.answered)
+        missing.insert(kAnswered, *value.answered);
+    return missing;
 }
 
 QJsonObject toJson(const PowerSettings& settings)
@@ -48,7 +55,9 @@ std::function<QString(int)> within(int low, int high)
 }
 
 // Walks the document, keeping the path of the field at hand for the message of the
-// first fault; after a fault every further step fails at once.
+// first fault; after a fault every further step fails at once. A single value that is
+// no whole number or out of its range breaks nothing around it: it is refused on its
+// own and held as missing.
 class Reader {
 public:
     explicit Reader(QString fileName) : fileName_(std::move(fileName)) {}
@@ -61,6 +70,7 @@ public:
         return false;
     }
     const QString& error() const { return error_; }
+    const QStringList& refused() const { return refused_; }
 
     bool member(const QJsonObject& object, const QString& path, const QString& name, QJsonValue& out)
     {
@@ -115,13 +125,8 @@ public:
     bool integer(const QJsonValue& value, const QString& field, const std::function<QString(int)>& rangeFault,
                  int& out)
     {
-        const double number = value.toDouble(-1.0);
-        if (!value.isDouble() || number != static_cast<int>(number))
-            return fail(field, QStringLiteral("not a whole number"));
-        out = static_cast<int>(number);
-        if (const QString fault = rangeFault(out); !fault.isEmpty())
-            return fail(field, fault);
-        return true;
+        const QString fault = integerFault(value, rangeFault, out);
+        return fault.isEmpty() || fail(field, fault);
     }
 
     bool integer(const QJsonObject& parent, const QString& path, const QString& name, int low, int high, int& out)
@@ -135,15 +140,26 @@ public:
                    ReadValue& out)
     {
         if (value.isObject()) {
+            const QJsonObject missing = value.toObject();
             QString reason;
-            if (!text(value.toObject(), field, kMissing, reason))
+            if (!text(missing, field, kMissing, reason))
                 return false;
             out = ReadValue::lacking(reason);
+            // What the module answered, beside the reason it was not kept as a value.
+            int answered = 0;
+            if (missing.contains(kAnswered) && !integer(missing.value(kAnswered), join(field, kAnswered),
+                                                          within(0, 127), answered))
+                return false;
+            if (missing.contains(kAnswered))
+                out.answered = answered;
             return true;
         }
         int number = 0;
-        if (!integer(value, field, rangeFault, number))
-            return false;
+        if (const QString fault = integerFault(value, rangeFault, number); !fault.isEmpty()) {
+            refused_ << QStringLiteral("%1: %2").arg(field, fault);
+            out = ReadValue::lacking(QStringLiteral("refused: %1").arg(fault));
+            return true;
+        }
         out = ReadValue::of(number);
         return true;
     }
@@ -155,8 +171,22 @@ public:
     static QString at(const QString& path, int index) { return QStringLiteral("%1[%2]").arg(path).arg(index); }
 
 private:
+    // Empty for a whole number in range, which is then in `out`; else what is wrong.
+    // The range is checked on the double: a cast of a number beyond int is undefined.
+    static QString integerFault(const QJsonValue& value, const std::function<QString(int)>& rangeFault, int& out)
+    {
+        const double number = value.toDouble();
+        if (!value.isDouble() || !std::isfinite(number) || number != std::trunc(number))
+            return QStringLiteral("not a whole number");
+        if (std::abs(number) > kLargestNumber)
+            return QStringLiteral("%1 is out of range").arg(number);
+        out = static_cast<int>(number);
+        return rangeFault(out);
+    }
+
     QString fileName_;
     QString error_;
+    QStringList refused_;
 };
 
 std::function<QString(int)> acceptedBy(const KvSettingRow& row)
@@ -164,12 +194,9 @@ std::function<QString(int)> acceptedBy(const KvSettingRow& row)
     return [&row](int v) {
         if (KvValueAccepted(row, v))
             return QString();
-        if (row.number)
-            return QStringLiteral("%1 is outside %2..%3").arg(v).arg(row.number->low).arg(row.number->high);
-        QStringList allowed;
-        for (const OptionButtonLayout& button : row.valueOptions->buttons)
-            allowed << QString::number(button.index);
-        return QStringLiteral("%1 is not one of %2").arg(v).arg(allowed.join(QStringLiteral(", ")));
+        return QString::fromLatin1(row.number ? "%1 is outside %2" : "%1 is not one of %2")
+            .arg(v)
+            .arg(KvAcceptedValuesText(row));
     };
 }
 
@@ -201,14 +228,25 @@ bool readTrackModule(Reader& reader, const QJsonObject& object, const QString& p
     if (!type)
         return reader.fail(Reader::join(path, QStringLiteral("kind")), QStringLiteral("\"%1\" is no kind of track module").arg(kind));
     out.type = *type;
+    if (out.part != 0 && out.type != kKvAx)
+        return reader.fail(Reader::join(path, QStringLiteral("part")),
+                           QStringLiteral("only a KvAx module has a secondary part"));
     QJsonObject settings;
     if (!reader.object(object, path, QStringLiteral("settings"), settings))
         return false;
     const QString settingsPath = Reader::join(path, QStringLiteral("settings"));
     for (auto it = settings.begin(); it != settings.end(); ++it) {
-        const auto setting = TrackSettingByKey(it.key());
+        const auto setting = KvSettingByKey(it.key());
         if (!setting)
             return reader.fail(Reader::join(settingsPath, it.key()), QStringLiteral("no such setting"));
+        // Only what the page reads from a module of this kind: a file must not reach
+        // what the kind does not have (a Kv-E's bus address, say).
+        const KvSettingUse use = KvSettingUseFor(out.type, out.part, *setting);
+        if (!use.readable)
+            return reader.fail(Reader::join(settingsPath, it.key()),
+                               QString::fromLatin1(use.shown ? "the page does not read it from a %1 module"
+                                                        : "a %1 module has no such setting")
+                                   .arg(kind));
         TrackSettingBackup backup{it.key(), {}};
         if (!readSetPair(reader, settings, settingsPath, it.key(), acceptedBy(*setting->row), backup.values))
             return false;
@@ -226,7 +264,7 @@ bool readPowerSettings(Reader& reader, const QJsonObject& parent, const QString&
     const QString field = Reader::join(path, name);
     QJsonValue defaultTiming;
     if (!reader.member(settings, field, QStringLiteral("defaultTiming"), defaultTiming) ||
-        !reader.readValue(defaultTiming, Reader::join(field, QStringLiteral("defaultTiming")), within(0, kMaxTiming),
+        !reader.readValue(defaultTiming, Reader::join(field, QStringLiteral("defaultTiming")), within(0, kMaxPowerTiming),
                           out.defaultTiming))
         return false;
     QJsonArray timing;
@@ -236,9 +274,9 @@ bool readPowerSettings(Reader& reader, const QJsonObject& parent, const QString&
         return false;
     for (int device = 0; device < kPowerDevices; ++device) {
         if (!reader.readValue(timing[device], Reader::at(Reader::join(field, QStringLiteral("timing")), device),
-                              within(0, kMaxTiming), out.timing[device]) ||
+                              within(0, kMaxPowerTiming), out.timing[device]) ||
             !reader.readValue(power[device], Reader::at(Reader::join(field, QStringLiteral("power")), device),
-                              within(0, kMaxPower), out.power[device]))
+                              within(0, kMaxPowerLevel), out.power[device]))
             return false;
     }
     return true;
@@ -413,6 +451,8 @@ std::optional<SystemBackup> ParseBackup(const QByteArray& json, const QString& f
             ok = readSystem(reader, root, backup) &&
                  readModules(reader, root, QStringLiteral("trackModules"), backup.trackModules, readTrackModule) &&
                  readModules(reader, root, QStringLiteral("powerModules"), backup.powerModules, readPowerModule);
+            for (const QString& refused : reader.refused())
+                backup.refused << QStringLiteral("%1: %2").arg(fileName, refused);
         }
     }
     if (!ok) {

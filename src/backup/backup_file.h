@@ -16,9 +16,11 @@ constexpr int kBackupFormatVersion = 1;
 // returns false and fills `error` with a sentence naming the file and the reason.
 bool SaveBackup(const SystemBackup& backup, const QString& path, QString& error);
 
-// Reads and checks a backup file. On any fault (not JSON, a newer format, a missing
-// field, a value outside its setting's range) returns nothing and fills `error` with
-// "FILE: FIELD: REASON".
+// Reads and checks a backup file. On a fault of its structure (not JSON, a newer
+// format, a missing field, a setting the module's kind does not have) returns nothing
+// and fills `error` with "FILE: FIELD: REASON". A single value that is no whole number
+// or outside its setting's range is refused on its own: it is held as missing and
+// named in the backup's `refused`, "FILE: FIELD: REASON".
 std::optional<SystemBackup> LoadBackup(const QString& path, QString& error);
 
 // The same, on the file's bytes; `fileName` only names the file in the message.

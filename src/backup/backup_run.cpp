@@ -3,6 +3,7 @@
 #include "backup/backup_file.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 namespace velmar {
 
@@ -16,8 +17,16 @@ QString TallyText(const BackupTally& tally)
 
 } // namespace
 
+QString IncompleteBackupPath(const QString& path)
+{
+    const QString suffix = QStringLiteral(".json");
+    const QString stem = path.endsWith(suffix, Qt::CaseInsensitive) ? path.chopped(suffix.size()) : path;
+    return stem + QStringLiteral(".incomplete.json");
+}
+
 BackupRunResult RunBackup(Link& link, ModuleRegistry& registry, const StatusHooks& hooks, Progress& progress,
-                          const InterfaceBits& interfaceBits, const QString& toolVersion, const QString& path)
+                          const InterfaceBits& interfaceBits, const QString& toolVersion, const QString& path,
+                          const ReplaceWithIncomplete& replace)
 {
     BackupRunResult result;
     SystemRead read = ReadWholeSystem(link, registry, hooks, progress);
@@ -28,14 +37,20 @@ BackupRunResult RunBackup(Link& link, ModuleRegistry& registry, const StatusHook
     read.backup.created = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
     read.backup.toolVersion = toolVersion;
     read.backup.interfaceBits = interfaceBits;
+    SetAsideUnacceptedValues(read.backup);
+    const BackupTally tally = TallyOf(read.backup);
+    const bool beside = !tally.missing.isEmpty() && QFileInfo::exists(path) && !replace(tally, path);
+    result.path = beside ? IncompleteBackupPath(path) : path;
     QString error;
-    if (!SaveBackup(read.backup, path, error)) {
+    if (!SaveBackup(read.backup, result.path, error)) {
         result.message = error;
         return result;
     }
     result.written = true;
-    result.tally = TallyOf(read.backup);
-    result.message = QStringLiteral("Backup written to %1.\n").arg(path) + TallyText(result.tally);
+    result.tally = tally;
+    result.message = QStringLiteral("Backup written to %1.\n").arg(result.path) + TallyText(result.tally);
+    if (beside)
+        result.message += QStringLiteral("\nWith values missing, %1 was kept as it was.").arg(path);
     return result;
 }
 

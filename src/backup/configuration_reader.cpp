@@ -85,7 +85,7 @@ RunOutcome ConfigurationReader::readTrackModule(TrackModuleBackup& out)
         // A module that has not answered its first two requests is not asked on: each
         // silent request costs the full wait.
         const bool givenUp = failed || (answered == 0 && unanswered >= kSilentRequests);
-        TrackSettingBackup backup{TrackSettingKey(setting.parameter), {}};
+        TrackSettingBackup backup{setting.key(), {}};
         for (SettingsSet set : kBothSets) {
             if (givenUp) {
                 backup.values[set] = failed ? damaged : silent;
@@ -106,7 +106,7 @@ RunOutcome ConfigurationReader::readTrackModule(TrackModuleBackup& out)
                 break;
             case KvReadOutcome::LinkFailed: backup.values[set] = damaged; break;
             }
-            step(QStringLiteral("%1: %2 (%3)").arg(TrackModuleName(index), backup.key, SetName(set)));
+            step(QStringLiteral("%1: %2 (%3)").arg(TrackModuleName(index, out.type), setting.caption(), SetName(set)));
         }
         out.settings.push_back(backup);
     }

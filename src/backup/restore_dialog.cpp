@@ -32,6 +32,7 @@ QString resultText(RowResult result)
 {
     switch (result) {
     case RowResult::LeftAlone: return {};
+    case RowResult::AlreadyHeld: return QStringLiteral("held already");
     case RowResult::NotWritten: return QStringLiteral("not written");
     case RowResult::Written: return QStringLiteral("written, not verified");
     case RowResult::Verified: return QStringLiteral("verified");
@@ -54,7 +55,23 @@ RestoreDialog::RestoreDialog(RestorePlan plan, const QString& fileName, Runner r
     setObjectName(QStringLiteral("dlgRestore"));
     setWindowTitle(QStringLiteral("Restore"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Backup file: %1 (made %2)").arg(fileName, plan_.file().created), this));
+    // Texts from the file are shown as they stand, never as markup.
+    auto* fileLabel = new QLabel(QStringLiteral("Backup file: %1 (made %2)").arg(fileName, plan_.file().created), this);
+    fileLabel->setTextFormat(Qt::PlainText);
+    layout->addWidget(fileLabel);
+    QStringList warnings;
+    if (const QString other = plan_.otherSystem(); !other.isEmpty())
+        warnings << other;
+    if (!plan_.file().refused.isEmpty())
+        warnings << QStringLiteral("Refused and left alone:") << plan_.file().refused;
+    if (!warnings.isEmpty()) {
+        auto* warning = new QLabel(warnings.join(QLatin1Char('\n')), this);
+        warning->setObjectName(QStringLiteral("lblRestoreWarning"));
+        warning->setTextFormat(Qt::PlainText);
+        warning->setWordWrap(true);
+        warning->setStyleSheet(QStringLiteral("color: #a00000"));
+        layout->addWidget(warning);
+    }
 
     modules_ = new QTableWidget(this);
     modules_->setObjectName(QStringLiteral("restoreModules"));
@@ -99,11 +116,15 @@ RestoreDialog::RestoreDialog(RestorePlan plan, const QString& fileName, Runner r
     }
     sets_->button(kBoth)->setChecked(true);
     setRow->addStretch();
+    allValues_ = new QCheckBox(QStringLiteral("Also write the values the modules hold already"), this);
+    allValues_->setObjectName(QStringLiteral("chkRestoreAll"));
+    setRow->addWidget(allValues_);
     layout->addLayout(setRow);
 
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("lblRestoreSummary"));
     summary_->setWordWrap(true);
+    summary_->setTextFormat(Qt::PlainText);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(summary_);
 
@@ -199,11 +220,22 @@ void RestoreDialog::showDifferencesOnly(bool only)
 SetsToWrite RestoreDialog::chosenSets() const
 {
     const int choice = sets_->checkedId();
-    return {choice != kPermanentOnly, choice != kActiveOnly};
+    return {choice != kPermanentOnly, choice != kActiveOnly, allValues_->isChecked()};
+}
+
+void RestoreDialog::refuseToWrite(const QString& why)
+{
+    refusal_ = why;
+    restore_->setEnabled(false);
+    summary_->setText(why);
 }
 
 void RestoreDialog::restoreClicked()
 {
+    if (!refusal_.isEmpty()) {
+        summary_->setText(refusal_);
+        return;
+    }
     restore_->setEnabled(false);
     modules_->setEnabled(false);
     const RestoreResult result = run_(plan_, rows_, chosenSets());
@@ -218,7 +250,7 @@ void RestoreDialog::showResults(const RestoreResult& result)
         item->setText(resultText(outcome));
         if (outcome == RowResult::Verified)
             item->setBackground(kVerified);
-        else if (outcome != RowResult::LeftAlone)
+        else if (outcome != RowResult::LeftAlone && outcome != RowResult::AlreadyHeld)
             item->setBackground(kFailed);
     }
     summary_->setText(result.text);

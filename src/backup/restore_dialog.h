@@ -17,7 +17,8 @@ namespace velmar {
 
 // "Restore…": the modules of the file with their targets, and every value with what
 // the module holds now, differences marked, before anything is sent. "Restore" writes
-// and verifies; the table stays up with each value's result.
+// the values that differ (or, ticked, every chosen value) and verifies them; the table
+// stays up with each value's result.
 class RestoreDialog : public QDialog {
     Q_OBJECT
 public:
@@ -26,6 +27,10 @@ public:
     RestoreDialog(RestorePlan plan, const QString& fileName, Runner run, QWidget* parent = nullptr);
 
     const RestorePlan& plan() const { return plan_; }
+
+    // What the table shows is no longer known to be what the system holds: nothing is
+    // written from it; `why` says so to the user.
+    void refuseToWrite(const QString& why);
 
 private:
     void buildModuleTable();
@@ -42,8 +47,10 @@ private:
     QTableWidget* values_ = nullptr;
     QButtonGroup* sets_ = nullptr;
     QCheckBox* differencesOnly_ = nullptr;
+    QCheckBox* allValues_ = nullptr;
     QLabel* summary_ = nullptr;
     QPushButton* restore_ = nullptr;
+    QString refusal_; // why nothing is written, once the table went stale
 };
 
 } // namespace velmar

@@ -1,6 +1,7 @@
 #include "backup/restore_plan.h"
 
 #include "backup/setting_names.h"
+#include "modules/track/kv_setting_table.h"
 
 #include <algorithm>
 
@@ -31,7 +32,7 @@ RestorePlan::RestorePlan(SystemBackup file, SystemBackup now) : file_(std::move(
         entry.fileIndex = static_cast<int>(i);
         entry.fileAddress = module.index();
         entry.type = module.type;
-        entry.name = QStringLiteral("%1 (%2)").arg(TrackModuleName(module.index()), TrackKindName(module.type));
+        entry.name = TrackModuleName(module.index(), module.type);
         const TrackModuleBackup* present = nowTrack(module.index());
         if (!present) {
             entry.presence = QStringLiteral("not present");
@@ -57,6 +58,19 @@ RestorePlan::RestorePlan(SystemBackup file, SystemBackup now) : file_(std::move(
         entry.chosen = entry.target.has_value();
         modules_.push_back(entry);
     }
+}
+
+QString RestorePlan::otherSystem() const
+{
+    QStringList differences;
+    if (file_.licence && now_.licence && *file_.licence != *now_.licence)
+        differences << QStringLiteral("licence %1 in the file, %2 now").arg(*file_.licence).arg(*now_.licence);
+    if (file_.interfaceModel != now_.interfaceModel)
+        differences << QStringLiteral("interface model %1 in the file, %2 now")
+                           .arg(file_.interfaceModel, now_.interfaceModel);
+    if (differences.isEmpty())
+        return {};
+    return QStringLiteral("This file comes from another system (%1).").arg(differences.join(QStringLiteral("; ")));
 }
 
 const TrackModuleBackup* RestorePlan::nowTrack(int index) const
@@ -116,10 +130,15 @@ std::vector<RestoreRow> RestorePlan::rows() const
         if (entry.track) {
             const TrackModuleBackup& module = file_.trackModules[static_cast<std::size_t>(entry.fileIndex)];
             const TrackModuleBackup* now = entry.target ? nowTrack(*entry.target) : nullptr;
+            const int part = (entry.target ? *entry.target : entry.fileAddress) / kTrackAddresses;
             for (const TrackSettingBackup& setting : module.settings) {
+                // A value the page only reads (a KvAx module's master/slave mode) is never written.
+                const auto variant = KvSettingByKey(setting.key);
+                if (!variant || !KvSettingUseFor(module.type, part, *variant).settable)
+                    continue;
                 for (SettingsSet set : kBothSets)
-                    rows.push_back({moduleIndex, set, RestoreRow::Kind::TrackSetting, setting.key, 0, setting.key,
-                                    setting.values[set], trackValueNow(now, setting.key, set)});
+                    rows.push_back({moduleIndex, set, RestoreRow::Kind::TrackSetting, setting.key, 0,
+                                    variant->caption(), setting.values[set], trackValueNow(now, setting.key, set)});
             }
             continue;
         }
@@ -127,14 +146,15 @@ std::vector<RestoreRow> RestorePlan::rows() const
         const PowerModuleBackup* now = entry.target ? nowPower(*entry.target) : nullptr;
         for (SettingsSet set : kBothSets) {
             const PowerSettings& file = module[set];
-            rows.push_back({moduleIndex, set, RestoreRow::Kind::DefaultTiming, {}, 0, QStringLiteral("default timing"),
-                            file.defaultTiming, now ? (*now)[set].defaultTiming : kNotThere});
+            rows.push_back({moduleIndex, set, RestoreRow::Kind::DefaultTiming, {}, 0,
+                            PowerValueCaption(PowerValue::DefaultTiming), file.defaultTiming,
+                            now ? (*now)[set].defaultTiming : kNotThere});
             for (int device = 0; device < kPowerDevices; ++device) {
                 rows.push_back({moduleIndex, set, RestoreRow::Kind::DeviceTiming, {}, device,
-                                QStringLiteral("device %1 timing").arg(device), file.timing[device],
+                                PowerValueCaption(PowerValue::DeviceTiming, device), file.timing[device],
                                 now ? (*now)[set].timing[device] : kNotThere});
                 rows.push_back({moduleIndex, set, RestoreRow::Kind::DevicePower, {}, device,
-                                QStringLiteral("device %1 power").arg(device), file.power[device],
+                                PowerValueCaption(PowerValue::DevicePower, device), file.power[device],
                                 now ? (*now)[set].power[device] : kNotThere});
             }
         }

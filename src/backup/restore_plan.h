@@ -27,11 +27,12 @@ struct RestoreRow {
     Kind kind = Kind::TrackSetting;
     QString key; // track setting key
     int device = 0;
-    QString setting; // as the table shows it
+    QString setting; // as the page captions it
     ReadValue file;
     ReadValue now;
 
-    bool differs() const { return file.value != now.value; }
+    // Only a value the file holds can differ: a missing one is left alone.
+    bool differs() const { return file.value && file.value != now.value; }
 };
 
 // Pairs the modules of a backup file with the modules the system holds now: a module
@@ -42,6 +43,9 @@ public:
     RestorePlan(SystemBackup file, SystemBackup now);
 
     const SystemBackup& file() const { return file_; }
+    // Empty, or a sentence saying that the file comes from another system: its licence
+    // or interface model differ from what the status query found now.
+    QString otherSystem() const;
     const std::vector<RestoreModule>& modules() const { return modules_; }
 
     // The addresses module `module` may be written to: those of the same kind now.
@@ -49,7 +53,8 @@ public:
     void setTarget(int module, std::optional<int> target);
     void setChosen(int module, bool chosen);
 
-    // The table for the targets as they stand; a skipped module's rows show no value now.
+    // The table for the targets as they stand: every value of the file that the page
+    // could write to the module; a skipped module's rows show no value now.
     std::vector<RestoreRow> rows() const;
 
     const TrackModuleBackup* nowTrack(int index) const;

@@ -30,6 +30,10 @@ public:
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const RestoreModule& module = plan.modules()[static_cast<std::size_t>(rows[i].module)];
             if (module.chosen && module.target && sets.includes(rows[i].set) && rows[i].file.value) {
+                if (!sets.allValues && !rows[i].differs()) {
+                    result_.results[i] = RowResult::AlreadyHeld;
+                    continue;
+                }
                 result_.results[i] = RowResult::NotWritten;
                 groups_[{rows[i].module, rows[i].set}].push_back(i);
             }
@@ -50,7 +54,7 @@ private:
     {
         for (const auto& [group, indices] : groups_) {
             const RestoreModule& module = plan_.modules()[static_cast<std::size_t>(group.first)];
-            const RunOutcome outcome = module.track ? writeTrack(*module.target, group.second, indices)
+            const RunOutcome outcome = module.track ? writeTrack(*module.target, module.type, group.second, indices)
                                                     : writePower(*module.target, group.second, indices);
             if (outcome != RunOutcome::Complete)
                 return outcome;
@@ -58,14 +62,14 @@ private:
         return RunOutcome::Complete;
     }
 
-    RunOutcome writeTrack(int index, SettingsSet set, const std::vector<std::size_t>& indices)
+    RunOutcome writeTrack(int index, int type, SettingsSet set, const std::vector<std::size_t>& indices)
     {
         const bool permanent = set == SettingsSet::Permanent;
         for (std::size_t i : indices) {
             if (progress_.cancelRequested())
                 return RunOutcome::Cancelled;
             const RestoreRow& row = rows_[i];
-            const auto setting = TrackSettingByKey(row.key);
+            const auto setting = KvSettingByKey(row.key);
             const auto value = static_cast<std::uint8_t>(*row.file.value);
             if (!WriteKvSetting(link_, index, *setting, permanent, value))
                 return RunOutcome::LinkFailed;
@@ -76,7 +80,7 @@ private:
             const ReadValue back = read.outcome == KvReadOutcome::Answered
                                        ? ReadValue::of(read.value)
                                        : ReadValue::lacking(QStringLiteral("no answer"));
-            verify(i, back, TrackModuleName(index));
+            verify(i, back, TrackModuleName(index, type));
         }
         return RunOutcome::Complete;
     }
@@ -149,11 +153,12 @@ private:
         case RunOutcome::Cancelled: text = QStringLiteral("Restore cancelled."); break;
         }
         text += QStringLiteral("\n%1 values written and verified, %2 did not match, %3 written but not verified, "
-                               "%4 not written.")
+                               "%4 not written, %5 left as they were (the module held them already).")
                     .arg(count(RowResult::Verified))
                     .arg(count(RowResult::Mismatch))
                     .arg(count(RowResult::Written))
-                    .arg(count(RowResult::NotWritten));
+                    .arg(count(RowResult::NotWritten))
+                    .arg(count(RowResult::AlreadyHeld));
         for (const QString& mismatch : mismatches_)
             text += QStringLiteral("\nDoes not match: ") + mismatch;
         return text;

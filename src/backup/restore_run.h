@@ -12,16 +12,20 @@ namespace velmar {
 class Link;
 class Progress;
 
-// Which of the two sets a restore writes.
+// Which of the two sets a restore writes, and whether it writes a value the module
+// holds already: each permanent write wears the module's memory and costs time, so by
+// default only the values that differ are written.
 struct SetsToWrite {
     bool active = true;
     bool permanent = true;
+    bool allValues = false;
 
     bool includes(SettingsSet set) const { return set == SettingsSet::Active ? active : permanent; }
 };
 
 enum class RowResult {
     LeftAlone,  // its module or set was not chosen, or the file has no value for it
+    AlreadyHeld, // chosen, but the module holds the file's value already
     NotWritten, // chosen, but the run stopped before it
     Written,    // written, the read-back not yet done when the run stopped
     Verified,   // written and read back with the same value

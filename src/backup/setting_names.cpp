@@ -8,12 +8,6 @@ namespace velmar {
 
 namespace {
 
-// Indexed by parameter number; 0 is "Erase All", which is no setting.
-const std::array<const char*, 16> kTrackKeys{
-    nullptr,         "hfi",          "alarmOffDelay", "alarmOnDelay",  "switchOffDelayBank0", "switchOffDelayBank1",
-    "switchOnDelayBank0", "switchOnDelayBank1", "dcShift", "pwmMultiplier", "ocdMode",      "masterSlave",
-    "powerControl",  "loopCurrentA", "loopCurrentB",  "address"};
-
 struct KindName {
     int type;
     const char* name;
@@ -21,22 +15,6 @@ struct KindName {
 const std::array<KindName, 4> kKinds{{{kKvE, "Kv-E"}, {kNeboR, "Nebo-r"}, {kKvAx, "KvAx"}, {kKvUnknown, "Unknown"}}};
 
 } // namespace
-
-QString TrackSettingKey(int parameter)
-{
-    if (parameter <= 0 || parameter >= static_cast<int>(kTrackKeys.size()))
-        return {};
-    return QString::fromLatin1(kTrackKeys[static_cast<std::size_t>(parameter)]);
-}
-
-std::optional<KvSettingVariant> TrackSettingByKey(const QString& key)
-{
-    for (const KvSettingVariant& setting : KvAllSettings()) {
-        if (TrackSettingKey(setting.parameter) == key)
-            return setting;
-    }
-    return std::nullopt;
-}
 
 QString TrackKindName(int type)
 {

@@ -1,20 +1,14 @@
 #pragma once
 
-#include "modules/track/kv_setting_access.h"
-
 #include <QString>
 
 #include <optional>
 
 namespace velmar {
 
-// The names a backup file gives to what it holds. They are the file's vocabulary:
-// once written, a name is never changed.
-
-// "hfi", "alarmOnDelay", "switchOffDelayBank1" … for the parameter numbers 1..15.
-QString TrackSettingKey(int parameter);
-// The setting variant a key names.
-std::optional<KvSettingVariant> TrackSettingByKey(const QString& key);
+// The names of the kinds of track module, in a backup file and to the user. They are
+// the file's vocabulary: once written, a name is never changed. (The settings' names
+// are in the rows of the track page's setting table.)
 
 // "Kv-E", "Nebo-r", "KvAx", "Unknown" for the registry's types.
 QString TrackKindName(int type);

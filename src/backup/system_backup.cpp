@@ -1,6 +1,7 @@
 #include "backup/system_backup.h"
 
 #include "backup/setting_names.h"
+#include "modules/track/kv_setting_table.h"
 
 #include <QStringList>
 
@@ -16,6 +17,27 @@ void tally(BackupTally& tally, const ReadValue& value, const QString& where)
         tally.missing << where + QStringLiteral(": ") + value.missing;
 }
 
+QString settingCaption(const QString& key)
+{
+    const auto setting = KvSettingByKey(key);
+    return setting ? setting->caption() : key;
+}
+
+// `accepted` names the values the page accepts ("0..15"), or is empty when it takes `number`.
+void setAside(ReadValue& value, const QString& accepted)
+{
+    if (value.value && !accepted.isEmpty())
+        value = ReadValue::unaccepted(*value.value, QStringLiteral("the module answered %1, which the page does not "
+                                                                   "accept (%2); kept, never written back")
+                                                        .arg(*value.value)
+                                                        .arg(accepted));
+}
+
+QString outside(const ReadValue& value, int high)
+{
+    return value.value && (*value.value < 0 || *value.value > high) ? QStringLiteral("0..%1").arg(high) : QString();
+}
+
 } // namespace
 
 BackupTally TallyOf(const SystemBackup& backup)
@@ -27,27 +49,71 @@ BackupTally TallyOf(const SystemBackup& backup)
         for (const TrackSettingBackup& setting : module.settings) {
             for (SettingsSet set : kBothSets)
                 tally(result, setting.values[set],
-                      QStringLiteral("%1 %2 (%3)").arg(TrackModuleName(module.index()), setting.key, SetName(set)));
+                      QStringLiteral("%1 %2 (%3)")
+                          .arg(TrackModuleName(module.index(), module.type), settingCaption(setting.key), SetName(set)));
         }
     }
     for (const PowerModuleBackup& module : backup.powerModules) {
         for (SettingsSet set : kBothSets) {
             const PowerSettings& settings = module[set];
             const QString where = QStringLiteral("%1 (%2) ").arg(PowerModuleName(module.address), SetName(set));
-            tally(result, settings.defaultTiming, where + QStringLiteral("default timing"));
+            tally(result, settings.defaultTiming, where + PowerValueCaption(PowerValue::DefaultTiming));
             for (int device = 0; device < kPowerDevices; ++device) {
-                tally(result, settings.timing[device], where + QStringLiteral("device %1 timing").arg(device));
-                tally(result, settings.power[device], where + QStringLiteral("device %1 power").arg(device));
+                tally(result, settings.timing[device], where + PowerValueCaption(PowerValue::DeviceTiming, device));
+                tally(result, settings.power[device], where + PowerValueCaption(PowerValue::DevicePower, device));
             }
         }
     }
     return result;
 }
 
+void SetAsideUnacceptedValues(SystemBackup& backup)
+{
+    for (TrackModuleBackup& module : backup.trackModules) {
+        for (TrackSettingBackup& setting : module.settings) {
+            const auto variant = KvSettingByKey(setting.key);
+            for (SettingsSet set : kBothSets) {
+                ReadValue& value = setting.values[set];
+                if (variant && value.value && !KvValueAccepted(*variant->row, *value.value))
+                    setAside(value, KvAcceptedValuesText(*variant->row));
+            }
+        }
+    }
+    for (PowerModuleBackup& module : backup.powerModules) {
+        for (SettingsSet set : kBothSets) {
+            PowerSettings& settings = module[set];
+            setAside(settings.defaultTiming, outside(settings.defaultTiming, kMaxPowerTiming));
+            for (int device = 0; device < kPowerDevices; ++device) {
+                setAside(settings.timing[device], outside(settings.timing[device], kMaxPowerTiming));
+                setAside(settings.power[device], outside(settings.power[device], kMaxPowerLevel));
+            }
+        }
+    }
+}
+
+QString TrackModuleName(int index, int type)
+{
+    const int address = index % kTrackAddresses;
+    // The page's list shows both parts of a KvAx module as .0 and .1.
+    const QString part = type == kKvAx ? QStringLiteral(".%1").arg(index / kTrackAddresses) : QString();
+    return QStringLiteral("Track %1%2 (%3)").arg(address).arg(part, TrackKindName(type));
+}
+
 QString TrackModuleName(int index)
 {
-    return index < kTrackAddresses ? QStringLiteral("Track %1").arg(index)
-                                   : QStringLiteral("Track %1.1").arg(index - kTrackAddresses);
+    const int address = index % kTrackAddresses;
+    const bool secondary = index >= kTrackAddresses;
+    return secondary ? QStringLiteral("Track %1.1").arg(address) : QStringLiteral("Track %1").arg(address);
+}
+
+QString PowerValueCaption(PowerValue value, int device)
+{
+    switch (value) {
+    case PowerValue::DefaultTiming: return QStringLiteral("Default Time (1/60 s)");
+    case PowerValue::DeviceTiming: return QStringLiteral("Device %1 Time (1/60 s)").arg(device);
+    case PowerValue::DevicePower: return QStringLiteral("Device %1 Power").arg(device);
+    }
+    return {};
 }
 
 QString PowerModuleName(int address)

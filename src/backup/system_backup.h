@@ -15,13 +15,17 @@ namespace velmar {
 enum class SettingsSet { Active, Permanent };
 inline constexpr std::array<SettingsSet, 2> kBothSets{SettingsSet::Active, SettingsSet::Permanent};
 
-// A value as a read left it: the number, or why there is none.
+// A value as a read left it: the number, or why there is none. A number a module
+// answered outside what its page accepts is no value to write back: it is kept as
+// `answered`, beside the reason, for the user to see.
 struct ReadValue {
     std::optional<int> value;
     QString missing;
+    std::optional<int> answered;
 
-    static ReadValue of(int v) { return {v, {}}; }
-    static ReadValue lacking(QString reason) { return {std::nullopt, std::move(reason)}; }
+    static ReadValue of(int v) { return {v, {}, {}}; }
+    static ReadValue lacking(QString reason) { return {std::nullopt, std::move(reason), {}}; }
+    static ReadValue unaccepted(int v, QString reason) { return {std::nullopt, std::move(reason), v}; }
     bool operator==(const ReadValue&) const = default;
 };
 
@@ -36,7 +40,7 @@ struct SetPair {
 };
 
 struct TrackSettingBackup {
-    QString key; // TrackSettingKey() of the parameter number
+    QString key; // the setting variant's key in the file
     SetPair values;
     bool operator==(const TrackSettingBackup&) const = default;
 };
@@ -93,7 +97,14 @@ struct SystemBackup {
     // Modules the status query could not identify ("Track 4", "FzAq 2"): they may be
     // there, but none of their settings could be read.
     QStringList unidentified;
+    // Values of a loaded file that this tool refuses, "field: reason"; each is held as
+    // missing, so a restore leaves it alone.
+    QStringList refused;
 };
+
+// Keeps a value that a module answered outside what its page accepts as a value
+// that is not written back, with the number it answered.
+void SetAsideUnacceptedValues(SystemBackup& backup);
 
 // The values a backup holds and which are missing, for the summary at the end.
 struct BackupTally {
@@ -102,9 +113,21 @@ struct BackupTally {
 };
 BackupTally TallyOf(const SystemBackup& backup);
 
-// "Track 3.1", "FzAq 4": how the tool names a module to the user.
+// "Track 3.1 (KvAx)", "Track 0 (Kv-E)", "FzAq 4": a module as the user knows it, its
+// address as the page's list shows it and its kind.
+QString TrackModuleName(int index, int type);
+// "Track 3", "Track 3.1": a module whose kind the status query could not tell.
 QString TrackModuleName(int index);
 QString PowerModuleName(int address);
+
+// How the user knows one value of an accessory power module: "Default Time (1/60 s)",
+// "Device 5 Time (1/60 s)", "Device 5 Power".
+enum class PowerValue { DefaultTiming, DeviceTiming, DevicePower };
+QString PowerValueCaption(PowerValue value, int device = 0);
+
+// The highest value of each power-module setting the page can write.
+constexpr int kMaxPowerTiming = 127;
+constexpr int kMaxPowerLevel = 3;
 QString SetName(SettingsSet set);
 
 } // namespace velmar

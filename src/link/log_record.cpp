@@ -2,6 +2,10 @@
 
 #include <QDateTime>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include <utility>
 
 namespace velmar {
@@ -75,9 +79,10 @@ void LogRecord::rotate()
     const QString path = file_.fileName();
     const QString older = path + QStringLiteral(".1");
     file_.close();
-    QFile::remove(older);
-    if (!QFile::rename(path, older)) {
-        fail(QStringLiteral("cannot be renamed to %1").arg(older));
+    // One rename that takes the older file's place at once: deleting it first would
+    // lose it to a crash in between.
+    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(older).constData()) != 0) {
+        fail(QStringLiteral("cannot be renamed to %1: %2").arg(older, QString::fromLocal8Bit(std::strerror(errno))));
         return;
     }
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {

@@ -7,7 +7,8 @@ class QWidget;
 namespace velmar {
 
 enum class MessageIcon { None, Exclamation, Critical };
-enum class MessageButtons { Ok, OkCancel, YesNo };
+// YesNoKeep: a question whose safe answer is No, which Enter and Escape give.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoKeep };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 // Every modal message of the tool goes through here, so that tests can answer

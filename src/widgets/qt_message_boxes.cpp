@@ -20,7 +20,14 @@ MessageAnswer QtMessageBoxes::show(const QString& text, MessageIcon icon, Messag
     case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MessageButtons::YesNoKeep:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        break;
     }
+    // Texts may carry what a file holds: never markup.
+    box.setTextFormat(Qt::PlainText);
     if (detail.contains(QLatin1Char('\n')))
         box.setDetailedText(detail);
     else if (!detail.isEmpty())
@@ -40,7 +47,8 @@ MessageAnswer QtMessageBoxes::show(const QString& text, MessageIcon icon, Messag
     case QMessageBox::Cancel: return MessageAnswer::Cancel;
     case QMessageBox::Yes: return MessageAnswer::Yes;
     case QMessageBox::No: return MessageAnswer::No;
-    default: return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    default: return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? MessageAnswer::Ok
+                                                                                       : MessageAnswer::No;
     }
 }
 

@@ -61,12 +61,12 @@ private slots:
         const Run look = runTool({QStringLiteral("--restore"), file});
         QVERIFY2(look.exitCode == 0, qPrintable(look.err));
         QVERIFY(look.out.isEmpty());
-        QVERIFY2(look.err.contains(QStringLiteral("0 of 600 values differ.")), qPrintable(look.err));
+        QVERIFY2(look.err.contains(QStringLiteral("0 of 596 values differ.")), qPrintable(look.err));
         QVERIFY(look.err.contains(QStringLiteral("Nothing was written; give --yes to write.")));
 
-        const Run restore = runTool({QStringLiteral("--restore"), file, QStringLiteral("--yes")});
+        const Run restore = runTool({QStringLiteral("--restore"), file, QStringLiteral("--yes"), QStringLiteral("--all")});
         QVERIFY2(restore.exitCode == 0, qPrintable(restore.err));
-        QVERIFY2(restore.err.contains(QStringLiteral("600 values written and verified, 0 did not match")),
+        QVERIFY2(restore.err.contains(QStringLiteral("596 values written and verified, 0 did not match")),
                  qPrintable(restore.err));
     }
 
@@ -78,7 +78,7 @@ private slots:
         broken.write("not a backup");
         broken.close();
         const Run run = runTool({QStringLiteral("--restore"), file, QStringLiteral("--yes")});
-        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.contains(file + QStringLiteral(": (file): not JSON")), qPrintable(run.err));
         QVERIFY(run.err.contains(QStringLiteral("Nothing was sent.")));
     }

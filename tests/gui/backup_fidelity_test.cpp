@@ -24,6 +24,9 @@ using namespace velmar;
 
 namespace {
 
+// A fresh file name each time, so the question about an older file never comes up.
+const ReplaceWithIncomplete keepOlderFile = [](const BackupTally&, const QString&) { return false; };
+
 class QuietProgress final : public Progress {
 public:
     void step(const QString&, int, int) override {}
@@ -173,7 +176,8 @@ private slots:
         tamper.install(tool.system(), [question](const Values& frame) { return frame == question; });
         QuietProgress progress;
         const BackupRunResult result = RunBackup(tool.window().link(), tool.window().registry(),
-                                                 tool.window().statusHooks(), progress, {}, "test", path("gap.json"));
+                                                 tool.window().statusHooks(), progress, {}, "test",
+                                                 path("gap.json"), keepOlderFile);
         QVERIFY(result.written);
         QVERIFY(tamper.damaged > 1); // asked again before giving up
         for (const QString& name : named) {
@@ -195,7 +199,8 @@ private slots:
         tamper.install(tool.system(), [](const Values& frame) { return frame == Values{1, 11, 64 + 4}; }, 1);
         QuietProgress progress;
         const BackupRunResult result = RunBackup(tool.window().link(), tool.window().registry(),
-                                                 tool.window().statusHooks(), progress, {}, "test", path("once.json"));
+                                                 tool.window().statusHooks(), progress, {}, "test",
+                                                 path("once.json"), keepOlderFile);
         QCOMPARE(tamper.damaged, 1);
         QVERIFY2(result.tally.missing.isEmpty(), qPrintable(result.tally.missing.join('\n')));
         int compared = 0;

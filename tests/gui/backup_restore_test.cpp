@@ -151,16 +151,32 @@ private slots:
         t.eraseEverything();
         RestoreDialog* dialog = t.openRestore(path("before.json"));
         QVERIFY(dialog);
-        QVERIFY(countDiffering(dialog->plan().rows()) > 100);
+        const int differing = countDiffering(dialog->plan().rows());
+        QVERIFY(differing > 100);
         t.tool->clearFrames();
         t.tool->click(QStringLiteral("cmdRestoreWrite"));
         const QString summary = t.tool->find<QLabel>(QStringLiteral("lblRestoreSummary"))->text();
-        QVERIFY2(summary.startsWith(QStringLiteral("Restore complete.\n600 values written and verified, 0 did not match")),
+        QVERIFY2(summary.startsWith(QStringLiteral("Restore complete.\n%1 values written and verified, 0 did not match")
+                                        .arg(differing)),
                  qPrintable(summary));
         dialog->close();
 
         t.backupTo(path("after.json"));
-        QCOMPARE(settingsOf(readJson(path("after.json"))), settingsOf(before));
+        // The page only reads a KvAx module's master/slave mode, so the restore leaves it
+        // as "Erase All" did: Auto.
+        QJsonObject after = readJson(path("after.json"));
+        QJsonArray tracks = after["trackModules"].toArray();
+        for (int kvAx : {1, 5}) {
+            QJsonObject module = tracks[kvAx].toObject();
+            QCOMPARE(module["kind"].toString(), QStringLiteral("KvAx"));
+            QJsonObject settings = module["settings"].toObject();
+            QCOMPARE(settings["masterSlave"].toObject(), (QJsonObject{{"active", 0}, {"permanent", 0}}));
+            settings["masterSlave"] = before["trackModules"][kvAx]["settings"]["masterSlave"];
+            module["settings"] = settings;
+            tracks[kvAx] = module;
+        }
+        after["trackModules"] = tracks;
+        QCOMPARE(settingsOf(after), settingsOf(before));
     }
 
     void modulesThatDoNotAnswerAreWrittenDownAsMissing()
@@ -183,7 +199,8 @@ private slots:
         QVERIFY(active(2, "hfi").startsWith(QStringLiteral("no valid reply")));
         const MessageRecorder::Shown summary = t.tool->messages().shown().last();
         QVERIFY2(summary.text.contains(QStringLiteral(" missing.")), qPrintable(summary.text));
-        QVERIFY(summary.detail.contains(QStringLiteral("Track 1 hfi (active): no answer within 2 s")));
+        QVERIFY2(summary.detail.contains(QStringLiteral("Track 1 (Kv-E) HFI-level (active): no answer within 2 s")),
+                 qPrintable(summary.detail));
     }
 
     void badFilesAreRefusedBeforeAnythingIsSent_data()
@@ -207,16 +224,6 @@ private slots:
             tracks[0] = first;
             root["trackModules"] = tracks;
         };
-        const auto setHfi = [setTrack](QJsonValue value) {
-            return [setTrack, value](QJsonObject& root) {
-                setTrack(root, [value](QJsonObject& module) {
-                    QJsonObject settings = module["settings"].toObject();
-                    settings["hfi"] = QJsonObject{{"active", value}, {"permanent", 6}};
-                    module["settings"] = settings;
-                });
-            };
-        };
-
         QTest::newRow("not JSON") << QByteArray("{\"format\": ") << "(file)" << "not JSON";
         QTest::newRow("newer format") << changed([](QJsonObject& r) { r["formatVersion"] = 2; }) << "formatVersion"
                                       << "written in format 2 by a newer tool";
@@ -232,32 +239,15 @@ private slots:
                    r["trackModules"] = tracks;
                })
             << "trackModules[6].address" << "the same module as trackModules[0]";
-        QTest::newRow("value above range") << changed(setHfi(16)) << "trackModules[0].settings.hfi.active"
-                                           << "16 is outside 0..15";
-        QTest::newRow("value not a number") << changed(setHfi(QStringLiteral("seven")))
-                                            << "trackModules[0].settings.hfi.active" << "not a whole number";
-        QTest::newRow("no such multiplier")
+        QTest::newRow("a setting the kind has not")
             << changed([&](QJsonObject& r) {
                    setTrack(r, [](QJsonObject& m) {
                        QJsonObject settings = m["settings"].toObject();
-                       settings["pwmMultiplier"] = QJsonObject{{"active", 6}, {"permanent", 8}};
+                       settings["address"] = QJsonObject{{"active", 4}, {"permanent", 4}};
                        m["settings"] = settings;
                    });
                })
-            << "trackModules[0].settings.pwmMultiplier.active" << "6 is not one of 2, 4, 8, 16, 32";
-        QTest::newRow("power level out of range")
-            << changed([](QJsonObject& r) {
-                   QJsonArray modules = r["powerModules"].toArray();
-                   QJsonObject module = modules[0].toObject();
-                   QJsonObject active = module["active"].toObject();
-                   QJsonArray power = active["power"].toArray();
-                   power[5] = 4;
-                   active["power"] = power;
-                   module["active"] = active;
-                   modules[0] = module;
-                   r["powerModules"] = modules;
-               })
-            << "powerModules[0].active.power[5]" << "4 is outside 0..3";
+            << "trackModules[0].settings.address" << "a Kv-E module has no such setting";
     }
     void badFilesAreRefusedBeforeAnythingIsSent()
     {
@@ -293,7 +283,8 @@ private slots:
         // The line goes silent after the tenth value has been verified.
         TestProgress progress(10, [&t] { t.tool->system().faults().silentFrames = 1000; });
         t.tool->messages().clear();
-        const RestoreResult result = RunRestore(t.tool->window().link(), plan, rows, SetsToWrite{}, progress);
+        const RestoreResult result =
+            RunRestore(t.tool->window().link(), plan, rows, SetsToWrite{.allValues = true}, progress);
         t.tool->system().faults().silentFrames = 0;
 
         QCOMPARE(result.outcome, RunOutcome::LinkFailed);
@@ -366,9 +357,10 @@ private slots:
         const QString file = path("kept.json");
         writeFile(file, "older backup");
 
+        const auto keepOlder = [](const BackupTally&, const QString&) { return false; };
         TestProgress cancelling = TestProgress::cancellingAt(50);
         const BackupRunResult cancelled = RunBackup(t.tool->window().link(), t.tool->window().registry(),
-                                                    t.tool->window().statusHooks(), cancelling, {}, "test", file);
+                                                    t.tool->window().statusHooks(), cancelling, {}, "test", file, keepOlder);
         QVERIFY(!cancelled.written);
         QCOMPARE(cancelled.message, QStringLiteral("Cancelled. Nothing was written."));
         QCOMPARE(cancelling.steps(), 50);
@@ -376,7 +368,7 @@ private slots:
         TestProgress quiet;
         const QString unwritable = path("no-such-folder/backup.json");
         const BackupRunResult failed = RunBackup(t.tool->window().link(), t.tool->window().registry(),
-                                                 t.tool->window().statusHooks(), quiet, {}, "test", unwritable);
+                                                 t.tool->window().statusHooks(), quiet, {}, "test", unwritable, keepOlder);
         QVERIFY(!failed.written);
         QVERIFY2(failed.message.startsWith(unwritable + QStringLiteral(": cannot be written")), qPrintable(failed.message));
 

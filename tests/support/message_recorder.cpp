@@ -17,7 +17,8 @@ MessageAnswer MessageRecorder::show(const QString& text, velmar::MessageIcon ico
     }
     if (!answers_.isEmpty())
         return answers_.takeFirst();
-    return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoKeep ? MessageAnswer::No
+                                                                                     : MessageAnswer::Ok;
 }
 
 QStringList MessageRecorder::texts() const

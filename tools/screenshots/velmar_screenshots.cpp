@@ -120,7 +120,8 @@ void photographBackupAndRestore(Photographer& p)
     MainWindow& window = p.window();
     {
         PhotographedProgress progress(p, 40);
-        RunBackup(window.link(), window.registry(), window.statusHooks(), progress, {}, QStringLiteral("1.32"), file);
+        RunBackup(window.link(), window.registry(), window.statusHooks(), progress, {}, QStringLiteral("1.32"), file,
+                  [](const BackupTally&, const QString&) { return false; });
     }
     // A setting changed since the backup, so the table has a difference to mark.
     p.showPage(0);

@@ -25,7 +25,11 @@ KvPanel KvPanelFor(int itemCode, const ModuleRegistry& registry)
     default: break;
     }
     const bool inTable = itemCode >= 0 && itemCode < static_cast<int>(registry.kvTypeByAddr.size());
-    const int type = inTable ? registry.kvTypeByAddr[static_cast<std::size_t>(itemCode)] : int{kKvUnknown};
+    return KvPanelForKind(inTable ? registry.kvTypeByAddr[static_cast<std::size_t>(itemCode)] : int{kKvUnknown});
+}
+
+KvPanel KvPanelForKind(int type)
+{
     switch (type) {
     case kKvE: return panel("Kv-E", kKvEFrames, KvGetMode::SingleModule);
     case kNeboR: return panel("Nebo-r", kNeboFrames);

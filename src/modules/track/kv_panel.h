@@ -34,6 +34,8 @@ struct KvPanel {
 // The panel for an item code of cboKv: the group codes -4..-1 first, any other code is
 // an address whose registry type picks the panel.
 KvPanel KvPanelFor(int itemCode, const ModuleRegistry& registry);
+// The panel for one module of a kind (its registry type).
+KvPanel KvPanelForKind(int type);
 
 // What ShowKvFrames makes of the panel flags.
 struct KvFrameVisibility {

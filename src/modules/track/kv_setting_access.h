@@ -10,25 +10,10 @@ namespace velmar {
 
 class Link;
 
-// One setting in one of its variants: the alarm delay with "On-delay", the switch
-// delay with "Off-delay" and "Bank 1", and so on.
-struct KvSettingVariant {
-    const KvSettingRow* row;
-    KvVariants variants;
-    int parameter; // the parameter number the variant is read and written with
-};
-
 // Every setting, in every variant, that the track page offers a Get button for while
 // the single module at `index` (0..31) is selected; empty for a module whose panel
 // reads nothing.
 std::vector<KvSettingVariant> KvGetSettings(int index, const ModuleRegistry& registry);
-
-// Every setting in every variant, whatever a module's kind.
-std::vector<KvSettingVariant> KvAllSettings();
-
-// The values a setting's controls can hold: the clamp range of its number box, or the
-// indices of its option buttons.
-bool KvValueAccepted(const KvSettingRow& row, int value);
 
 enum class KvReadOutcome { Answered, NoAnswer, LinkFailed };
 struct KvRead {

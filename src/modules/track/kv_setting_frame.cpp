@@ -54,7 +54,7 @@ KvSettingFrame::KvSettingFrame(const KvSettingRow& row, QWidget* page) : QFrame(
 void KvSettingFrame::buildButtons()
 {
     for (int index = 0; index < 2; ++index) {
-        auto* button = new QPushButton(QLatin1String(index == 0 ? row_.setCaption : row_.getCaption), this);
+        auto* button = new QPushButton(QLatin1String(index == 0 ? "Set " : "Get ") + QLatin1String(row_.caption), this);
         button->setObjectName(indexed(row_.buttons, index));
         button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, index] { emit clicked(index); });

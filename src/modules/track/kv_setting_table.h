@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QStringView>
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -72,6 +75,15 @@ enum class KvFrameGroup {
     NeboR,      // Nebo-r modules
 };
 
+// One variant of a setting as a backup file and the user know it.
+struct KvVariantName {
+    KvVariants variants;
+    const char* key;       // its name in a backup file: once written, never changed
+    const char* qualifier; // what the caption adds for this variant ("On", "Off, Bank 1"), or nullptr
+};
+
+// One row per setting: everything the page, the answer handling, the backup, the
+// restore and the file loader know about it.
 struct KvSettingRow {
     KvSetting setting;
     KvFrameGroup group;
@@ -81,8 +93,7 @@ struct KvSettingRow {
     int frameWidth = 6975;
     int frameHeight = 615;
     const char* buttons; // the Set/Get pair: index 0 Set, index 1 Get
-    const char* setCaption;
-    const char* getCaption;
+    const char* caption; // as the buttons say it after "Set " and "Get ": "HFI-level"
     int buttonTop = 120; // in the frame
     // The Get button sits on the page at this place instead of in the frame (0: in the frame).
     int getOnPageLeft = 0;
@@ -94,6 +105,9 @@ struct KvSettingRow {
     std::optional<NumberBoxLayout> number = std::nullopt;
     std::optional<OptionArrayLayout> valueOptions = std::nullopt;
     std::vector<OptionArrayLayout> variantOptions = {};
+    // Every variant the page can pick, in the order of their parameter numbers; a
+    // setting without variants has one, with no qualifier.
+    std::vector<KvVariantName> variantNames = {};
 };
 
 std::span<const KvSettingRow> KvSettingTable();
@@ -105,5 +119,39 @@ std::uint8_t ParameterByte(const KvSettingRow& row, bool permanent, const KvVari
 // Whether a module's answer value can be shown by the setting's controls: any value
 // for a number box, only the index of one of its buttons for an option array.
 bool ShowableValue(const KvSettingRow& row, int value);
+
+// The values the setting's controls can hold and a Set can carry: the clamp range of
+// its number box, or the indices of its option buttons.
+bool KvValueAccepted(const KvSettingRow& row, int value);
+// The same for a person: "0..15", "2, 4, 8, 16, 32".
+QString KvAcceptedValuesText(const KvSettingRow& row);
+
+// One setting in one of its variants: the alarm delay with "On-delay", the switch
+// delay with "Off-delay" and "Bank 1", and so on.
+struct KvSettingVariant {
+    const KvSettingRow* row;
+    const KvVariantName* name;
+    int parameter; // the parameter number the variant is read and written with
+
+    const KvVariants& variants() const { return name->variants; }
+    // Its name in a backup file: "alarmOnDelay".
+    QString key() const;
+    // As the page captions it: "Alarm-delay (On)", "Switch-delay (Off, Bank 1)".
+    QString caption() const;
+};
+
+// Every setting in every variant, in the order of their parameter numbers.
+std::vector<KvSettingVariant> KvSettingVariants();
+std::optional<KvSettingVariant> KvSettingByKey(QStringView key);
+std::optional<KvSettingVariant> KvSettingByParameter(int parameter);
+
+// What the page offers for a setting variant while one module of a kind (its registry
+// type) is selected; `part` 1 is the secondary part of a KvAx module.
+struct KvSettingUse {
+    bool shown = false;    // the module has it: its controls are on the page
+    bool readable = false; // a Get button reads it
+    bool settable = false; // a Set button writes it
+};
+KvSettingUse KvSettingUseFor(int type, int part, const KvSettingVariant& setting);
 
 } // namespace velmar

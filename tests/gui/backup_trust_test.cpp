@@ -1,0 +1,423 @@
+// What makes a backup worth having: an existing file is never made worse, every file
+// the tool writes it can restore, a restore writes only what the track page could write
+// and only what differs, and the table names each value as the pages do.
+#include "scripted_file_dialogs.h"
+#include "tool_fixture.h"
+
+#include "app/backup_commands.h"
+#include "backup/backup_file.h"
+#include "backup/restore_dialog.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+using namespace velmar;
+
+namespace {
+
+QJsonObject readJson(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeJson(const QString& path, const QJsonObject& json)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(json).toJson());
+}
+
+// systems/demo.json with a change, for a layout a test needs.
+QByteArray demoWith(const std::function<void(QJsonObject&)>& change)
+{
+    QFile demo(QStringLiteral(VELMAR_SOURCE_DIR "/systems/demo.json"));
+    demo.open(QIODevice::ReadOnly);
+    QJsonObject system = QJsonDocument::fromJson(demo.readAll()).object();
+    change(system);
+    return QJsonDocument(system).toJson();
+}
+
+// Changes the object at `index` of the array `name` of `parent`.
+void changeEntry(QJsonObject& parent, const QString& name, int index, const std::function<void(QJsonObject&)>& change)
+{
+    QJsonArray array = parent[name].toArray();
+    QJsonObject entry = array[index].toObject();
+    change(entry);
+    array[index] = entry;
+    parent[name] = array;
+}
+
+void changeMember(QJsonObject& parent, const QString& name, const std::function<void(QJsonObject&)>& change)
+{
+    QJsonObject member = parent[name].toObject();
+    change(member);
+    parent[name] = member;
+}
+
+struct Tool {
+    explicit Tool(std::unique_ptr<ToolFixture> fixture) : tool(std::move(fixture))
+    {
+        tool->window().setFileDialogs(files);
+        tool->selectPort();
+    }
+    Tool() : Tool(std::make_unique<ToolFixture>(QStringLiteral("systems/demo.json"))) {}
+
+    void backupTo(const QString& path)
+    {
+        files.script({path});
+        tool->click(QStringLiteral("cmdBackup"));
+    }
+    RestoreDialog* openRestore(const QString& path)
+    {
+        files.script({path});
+        tool->click(QStringLiteral("cmdRestore"));
+        return tool->window().backupCommands().restoreDialog();
+    }
+    QString restoreSummary() const { return tool->find<QLabel>(QStringLiteral("lblRestoreSummary"))->text(); }
+    QTableWidget* table() const { return tool->find<QTableWidget>(QStringLiteral("restoreTable")); }
+
+    std::unique_ptr<ToolFixture> tool;
+    ScriptedFileDialogs files;
+};
+
+// The cells of the restore table's row that shows this module and setting in this set.
+int tableRow(QTableWidget* table, const QString& module, const QString& setting, const QString& set)
+{
+    for (int r = 0; r < table->rowCount(); ++r) {
+        if (table->item(r, 0)->text() == module && table->item(r, 1)->text() == setting &&
+            table->item(r, 2)->text() == set)
+            return r;
+    }
+    return -1;
+}
+
+QString trackValue(const QJsonObject& backup, int module, const char* key, const char* set)
+{
+    const QJsonValue value = backup["trackModules"][module]["settings"][QLatin1String(key)][QLatin1String(set)];
+    return value.isDouble() ? QString::number(value.toInt()) : QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+class BackupTrustTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir dir_;
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+private slots:
+    // FzAq 4 switched off since the complete backup: the user's answer decides, and the
+    // default keeps the complete file.
+    void anIncompleteBackupDoesNotReplaceACompleteOne_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("default answer keeps it") << false;
+        QTest::newRow("Yes replaces it") << true;
+    }
+    void anIncompleteBackupDoesNotReplaceACompleteOne()
+    {
+        QFETCH(bool, replace);
+        const QString layout = path(QStringLiteral("layout-%1.json").arg(replace));
+        const QString beside = path(QStringLiteral("layout-%1.incomplete.json").arg(replace));
+        Tool complete;
+        complete.backupTo(layout);
+        const QByteArray good = readBytes(layout);
+        QVERIFY(!good.isEmpty());
+
+        Tool t(ToolFixture::fromJson(demoWith([](QJsonObject& system) {
+            changeEntry(system, "powerModules", 1, [](QJsonObject& m) { m["silent"] = true; });
+        })));
+        if (replace)
+            t.tool->messages().script({MessageAnswer::Yes});
+        t.backupTo(layout);
+        const auto& shown = t.tool->messages().shown();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[0].buttons, MessageButtons::YesNoKeep);
+        QVERIFY2(shown[0].text.contains(QStringLiteral("Replace layout-%1.json").arg(replace)), qPrintable(shown[0].text));
+        QCOMPARE(shown[1].icon, MessageIcon::Exclamation);
+        if (replace) {
+            QVERIFY(readBytes(layout) != good);
+            QVERIFY(!QFile::exists(beside));
+            return;
+        }
+        QCOMPARE(readBytes(layout), good);
+        const QJsonObject incomplete = readJson(beside);
+        QVERIFY(incomplete["powerModules"][1]["active"]["defaultTiming"]["missing"].isString());
+        QVERIFY2(shown[1].text.startsWith(QStringLiteral("Backup written to %1.").arg(beside)), qPrintable(shown[1].text));
+        QVERIFY(shown[1].text.contains(QStringLiteral("%1 was kept as it was").arg(layout)));
+    }
+
+    // A module that answers what its page does not accept: the file keeps the number
+    // and a reason, loads without a word, and the value is never written back.
+    void anAnswerOutsideThePageRangeIsKeptButNeverWrittenBack()
+    {
+        Tool t(ToolFixture::fromJson(demoWith([](QJsonObject& system) {
+            changeEntry(system, "trackModules", 0, [](QJsonObject& m) {
+                changeMember(m, "settings", [](QJsonObject& s) { s["hfi"] = 16; });
+            });
+        })));
+        const QString file = path("outside.json");
+        t.backupTo(file);
+        const QJsonObject backup = readJson(file);
+        const QJsonObject hfi = backup["trackModules"][0]["settings"]["hfi"]["active"].toObject();
+        QCOMPARE(hfi["answered"].toInt(), 16);
+        QVERIFY2(hfi["missing"].toString().contains(QStringLiteral("0..15")), qPrintable(hfi["missing"].toString()));
+        QVERIFY(t.tool->messages().shown().last().text.contains(QStringLiteral("599 values read, 1 missing.")));
+
+        QString error;
+        const auto loaded = LoadBackup(file, error);
+        QVERIFY2(loaded, qPrintable(error));
+        QVERIFY(loaded->refused.isEmpty());
+        RestoreDialog* dialog = t.openRestore(file);
+        QVERIFY(dialog);
+        t.tool->find<QCheckBox>(QStringLiteral("chkRestoreAll"))->setChecked(true);
+        t.tool->click(QStringLiteral("cmdRestoreWrite"));
+        const int row = tableRow(t.table(), QStringLiteral("Track 0 (Kv-E)"), QStringLiteral("HFI-level"),
+                                 QStringLiteral("active"));
+        QVERIFY(row >= 0);
+        QCOMPARE(t.table()->item(row, 6)->text(), QString());
+        QVERIFY2(t.restoreSummary().startsWith(QStringLiteral("Restore complete.\n595 values written and verified")),
+                 qPrintable(t.restoreSummary()));
+        dialog->close();
+        t.backupTo(path("outside-after.json"));
+        QCOMPARE(readJson(path("outside-after.json"))["trackModules"][0]["settings"]["hfi"]["active"]["answered"].toInt(),
+                 16);
+    }
+
+    // The page only reads a KvAx module's master/slave mode: a restore leaves it alone.
+    void aRestoreWritesOnlyWhatThePageCanSet()
+    {
+        Tool t;
+        const QString file = path("page.json");
+        t.backupTo(file);
+        QCOMPARE(trackValue(readJson(file), 1, "masterSlave", "active"), QStringLiteral("2"));
+        t.tool->pickKv(kAllKvxx);
+        t.tool->messages().script({MessageAnswer::Ok});
+        t.tool->click(QStringLiteral("cmdErase"));
+
+        RestoreDialog* dialog = t.openRestore(file);
+        QVERIFY(dialog);
+        QCOMPARE(tableRow(t.table(), QStringLiteral("Track 3.0 (KvAx)"), QStringLiteral("MS-mode"),
+                          QStringLiteral("active")),
+                 -1);
+        QVERIFY(tableRow(t.table(), QStringLiteral("Track 0 (Kv-E)"), QStringLiteral("MS-mode"),
+                         QStringLiteral("active")) >= 0);
+        t.tool->click(QStringLiteral("cmdRestoreWrite"));
+        QVERIFY2(t.restoreSummary().contains(QStringLiteral("0 did not match")), qPrintable(t.restoreSummary()));
+        dialog->close();
+        t.backupTo(path("page-after.json"));
+        const QJsonObject after = readJson(path("page-after.json"));
+        // Both parts of the KvAx at 3, the first and the last entry of the file's track modules.
+        for (int part : {1, 5}) {
+            QCOMPARE(trackValue(after, part, "masterSlave", "active"), QStringLiteral("0"));
+            QCOMPARE(trackValue(after, part, "masterSlave", "permanent"), QStringLiteral("0"));
+        }
+        QCOMPARE(trackValue(after, 0, "masterSlave", "active"), QStringLiteral("1"));
+    }
+
+    // A value that is wrong on its own is refused on its own, named above the table;
+    // everything else of the file is restored.
+    void aBadValueIsRefusedAloneAndTheRestIsRestored_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("above range") << "hfi" << QJsonValue(16) << "trackModules[0].settings.hfi.active"
+                                     << "16 is outside 0..15";
+        QTest::newRow("not a number") << "hfi" << QJsonValue(QStringLiteral("seven"))
+                                      << "trackModules[0].settings.hfi.active" << "not a whole number";
+        QTest::newRow("far beyond any int") << "hfi" << QJsonValue(1e300) << "trackModules[0].settings.hfi.active"
+                                            << "1e+300 is out of range";
+        QTest::newRow("a fraction") << "hfi" << QJsonValue(2.5) << "trackModules[0].settings.hfi.active"
+                                    << "not a whole number";
+        QTest::newRow("no such multiplier") << "pwmMultiplier" << QJsonValue(6)
+                                            << "trackModules[0].settings.pwmMultiplier.active"
+                                            << "6 is not one of 2, 4, 8, 16, 32";
+        QTest::newRow("power level") << "power" << QJsonValue(4) << "powerModules[0].active.power[5]"
+                                     << "4 is outside 0..3";
+    }
+    void aBadValueIsRefusedAloneAndTheRestIsRestored()
+    {
+        QFETCH(QString, where);
+        QFETCH(QJsonValue, value);
+        QFETCH(QString, field);
+        QFETCH(QString, reason);
+        Tool t;
+        const QString file = path("one-bad.json");
+        t.backupTo(file);
+        QJsonObject backup = readJson(file);
+        if (where == QLatin1String("power")) {
+            changeEntry(backup, "powerModules", 0, [&value](QJsonObject& m) {
+                changeMember(m, "active", [&value](QJsonObject& set) {
+                    QJsonArray power = set["power"].toArray();
+                    power[5] = value;
+                    set["power"] = power;
+                });
+            });
+        } else {
+            changeEntry(backup, "trackModules", 0, [&](QJsonObject& m) {
+                changeMember(m, "settings", [&](QJsonObject& s) {
+                    changeMember(s, where, [&value](QJsonObject& pair) { pair["active"] = value; });
+                });
+            });
+        }
+        writeJson(file, backup);
+
+        t.tool->clearFrames();
+        RestoreDialog* dialog = t.openRestore(file);
+        QVERIFY(dialog);
+        const QString said = QStringLiteral("%1: %2: %3").arg(file, field, reason);
+        QCOMPARE(dialog->plan().file().refused, QStringList{said});
+        const auto* warning = t.tool->find<QLabel>(QStringLiteral("lblRestoreWarning"));
+        QVERIFY(warning && warning->text().contains(said));
+        t.tool->find<QCheckBox>(QStringLiteral("chkRestoreAll"))->setChecked(true);
+        t.tool->click(QStringLiteral("cmdRestoreWrite"));
+        QVERIFY2(t.restoreSummary().startsWith(QStringLiteral("Restore complete.\n595 values written and verified, "
+                                                              "0 did not match")),
+                 qPrintable(t.restoreSummary()));
+    }
+
+    void aFileOfAnotherSystemIsToldBeforeAnythingIsWritten()
+    {
+        Tool t;
+        const QString file = path("other.json");
+        t.backupTo(file);
+        QJsonObject backup = readJson(file);
+        changeMember(backup, "system", [](QJsonObject& system) {
+            system["licence"] = 43;
+            system["interfaceModel"] = QStringLiteral("Wb-E");
+        });
+        writeJson(file, backup);
+        t.tool->clearFrames();
+        RestoreDialog* dialog = t.openRestore(file);
+        QVERIFY(dialog);
+        const auto* warning = t.tool->find<QLabel>(QStringLiteral("lblRestoreWarning"));
+        QVERIFY(warning);
+        QCOMPARE(warning->text(), QStringLiteral("This file comes from another system (licence 43 in the file, 42 now; "
+                                                 "interface model Wb-E in the file, Wb-L now)."));
+    }
+
+    // A table read before the port was opened again knows nothing of what the modules hold now.
+    void aTableOfAnEarlierPortWritesNothing()
+    {
+        Tool t;
+        const QString file = path("reopened.json");
+        t.backupTo(file);
+        QJsonObject backup = readJson(file);
+        changeEntry(backup, "trackModules", 0, [](QJsonObject& m) {
+            changeMember(m, "settings", [](QJsonObject& s) { s["hfi"] = QJsonObject{{"active", 3}, {"permanent", 3}}; });
+        });
+        writeJson(file, backup);
+        RestoreDialog* dialog = t.openRestore(file);
+        QVERIFY(dialog);
+        t.tool->selectPort();
+        t.tool->clearFrames();
+        t.tool->click(QStringLiteral("cmdRestoreWrite"));
+        QVERIFY(t.tool->commandFrames().empty());
+        QVERIFY2(t.restoreSummary().contains(QStringLiteral("read the system again")), qPrintable(t.restoreSummary()));
+    }
+
+    // Texts of the file are no markup.
+    void textsOfTheFileAreShownAsTheyStand()
+    {
+        Tool t;
+        const QString file = path("markup.json");
+        t.backupTo(file);
+        QJsonObject backup = readJson(file);
+        backup["created"] = QStringLiteral("<b>yesterday</b>");
+        writeJson(file, backup);
+        RestoreDialog* dialog = t.openRestore(file);
+        QVERIFY(dialog);
+        bool found = false;
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (label->text().contains(QStringLiteral("<b>yesterday</b>"))) {
+                found = true;
+                QCOMPARE(label->textFormat(), Qt::PlainText);
+            }
+        }
+        QVERIFY(found);
+    }
+
+    // By default only what differs is written; the tick writes every chosen value.
+    void aRestoreWritesWhatDiffers_data()
+    {
+        QTest::addColumn<bool>("all");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("what differs") << false
+                                      << "Restore complete.\n2 values written and verified, 0 did not match, 0 "
+                                         "written but not verified, 0 not written, 594 left as they were";
+        QTest::newRow("all chosen values") << true
+                                           << "Restore complete.\n596 values written and verified, 0 did not match, "
+                                              "0 written but not verified, 0 not written, 0 left as they were";
+    }
+    void aRestoreWritesWhatDiffers()
+    {
+        QFETCH(bool, all);
+        QFETCH(QString, summary);
+        Tool t;
+        const QString file = path("differs.json");
+        t.backupTo(file);
+        QJsonObject backup = readJson(file);
+        changeEntry(backup, "trackModules", 1, [](QJsonObject& m) {
+            changeMember(m, "settings", [](QJsonObject& s) {
+                changeMember(s, "dcShift", [](QJsonObject& pair) { pair["active"] = 6; });
+            });
+        });
+        changeEntry(backup, "powerModules", 1, [](QJsonObject& m) {
+            changeMember(m, "permanent", [](QJsonObject& set) {
+                QJsonArray timing = set["timing"].toArray();
+                timing[5] = 99;
+                set["timing"] = timing;
+            });
+        });
+        writeJson(file, backup);
+        RestoreDialog* dialog = t.openRestore(file);
+        QVERIFY(dialog);
+        auto* allValues = t.tool->find<QCheckBox>(QStringLiteral("chkRestoreAll"));
+        QVERIFY(!allValues->isChecked());
+        allValues->setChecked(all);
+
+        // Each value is named as its page captions it.
+        QTableWidget* table = t.table();
+        const int dcShift = tableRow(table, QStringLiteral("Track 3.0 (KvAx)"), QStringLiteral("DC-Shift"),
+                                     QStringLiteral("active"));
+        const int timing = tableRow(table, QStringLiteral("FzAq 4"), QStringLiteral("Device 5 Time (1/60 s)"),
+                                    QStringLiteral("permanent"));
+        QVERIFY(dcShift >= 0 && timing >= 0);
+        for (const char* caption : {"Alarm-delay (On)", "Switch-delay (Off, Bank 1)", "HFI-level"})
+            QVERIFY2(tableRow(table, QStringLiteral("Track 0 (Kv-E)"), QLatin1String(caption), QStringLiteral("active")) >= 0,
+                     caption);
+        QCOMPARE(table->item(dcShift, 5)->text(), QStringLiteral("yes"));
+
+        t.tool->click(QStringLiteral("cmdRestoreWrite"));
+        QVERIFY2(t.restoreSummary().startsWith(summary), qPrintable(t.restoreSummary()));
+        QCOMPARE(table->item(dcShift, 6)->text(), QStringLiteral("verified"));
+        QCOMPARE(table->item(timing, 6)->text(), QStringLiteral("verified"));
+        dialog->close();
+        t.backupTo(path("differs-after.json"));
+        const QJsonObject after = readJson(path("differs-after.json"));
+        QCOMPARE(trackValue(after, 1, "dcShift", "active"), QStringLiteral("6"));
+        QCOMPARE(after["powerModules"][1]["permanent"]["timing"][5].toInt(), 99);
+    }
+};
+
+QTEST_MAIN(BackupTrustTest)
+#include "backup_trust_test.moc"
