@@ -2,7 +2,7 @@
 
 #include "link/link.h"
 #include "link/protocol.h"
-#include "status/version_rules.h"
+#include "link/version_rules.h"
 
 namespace velmar {
 

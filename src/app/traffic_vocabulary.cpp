@@ -1,0 +1,81 @@
+#include "app/traffic_vocabulary.h"
+
+#include "modules/track/kv_setting_access.h"
+#include "status/module_registry.h"
+
+#include <QStringList>
+
+#include <map>
+#include <memory>
+
+namespace velmar {
+
+namespace {
+
+const QString kSetPrefix = QStringLiteral("Set ");
+
+// "On" for "On-delay", "Bank 1", "Loop B": the caption of the variant's selected button.
+QString variantWord(const OptionArrayLayout& options, const KvVariants& variants)
+{
+    const int index = variants.*options.choice ? 1 : 0;
+    for (const OptionButtonLayout& button : options.buttons) {
+        if (button.index == index)
+            return QString::fromLatin1(button.caption).remove(QStringLiteral("-delay"));
+    }
+    return {};
+}
+
+QString settingCaption(const KvSettingVariant& setting)
+{
+    QString caption = QString::fromLatin1(setting.row->setCaption);
+    if (caption.startsWith(kSetPrefix))
+        caption.remove(0, kSetPrefix.size());
+    QStringList variants;
+    for (const OptionArrayLayout& options : setting.row->variantOptions) {
+        if (options.choice)
+            variants << variantWord(options, setting.variants);
+    }
+    return variants.isEmpty() ? caption : QStringLiteral("%1 (%2)").arg(caption, variants.join(QStringLiteral(", ")));
+}
+
+struct SettingWords {
+    QString caption;
+    std::map<int, QString> values; // an option setting's button captions by value
+};
+
+} // namespace
+
+ExchangeVocabulary TrafficVocabulary(const ModuleRegistry& registry)
+{
+    auto words = std::make_shared<std::map<int, SettingWords>>();
+    for (const KvSettingVariant& setting : KvAllSettings()) {
+        SettingWords& entry = (*words)[setting.parameter];
+        entry.caption = settingCaption(setting);
+        if (setting.row->valueOptions) {
+            for (const OptionButtonLayout& button : setting.row->valueOptions->buttons) {
+                const QString caption = QString::fromLatin1(button.caption);
+                if (caption != QString::number(button.index)) // a multiplier's button says no more than its number
+                    entry.values[button.index] = caption;
+            }
+        }
+    }
+    ExchangeVocabulary vocabulary;
+    vocabulary.trackSetting = [words](int parameter) {
+        const auto found = words->find(parameter);
+        return found == words->end() ? QString() : found->second.caption;
+    };
+    vocabulary.trackValue = [words](int parameter, int value) {
+        const auto setting = words->find(parameter);
+        if (setting == words->end())
+            return QString();
+        const auto found = setting->second.values.find(value);
+        return found == setting->second.values.end() ? QString() : found->second;
+    };
+    vocabulary.trackKind = [&registry](int index) {
+        return index >= 0 && index < kTrackIndices ? static_cast<int>(registry.kvTypeByAddr[static_cast<std::size_t>(index)])
+                                                   : static_cast<int>(kKvNone);
+    };
+    return vocabulary;
+}
+
+} // namespace velmar
