@@ -5,6 +5,7 @@
 #include "widgets/message_boxes.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -68,11 +69,16 @@ TrafficWindow::TrafficWindow(const TrafficStore& store, ExchangeVocabulary vocab
     // Rows of one height, so a long store costs nothing to lay out.
     grdTraffic_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grdTraffic_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    grdTraffic_->setColumnWidth(TrafficModel::TimeColumn, 14 * digit);
-    grdTraffic_->setColumnWidth(TrafficModel::SentColumn, 32 * digit);
-    grdTraffic_->setColumnWidth(TrafficModel::ReplyColumn, 32 * digit);
-    grdTraffic_->setColumnWidth(TrafficModel::RequestColumn, 44 * digit);
+    // Wide enough for the longest frame of each column; the words take the rest.
+    const int margin = 2 * fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    const QFontMetrics hex(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const int longestFrame = hex.horizontalAdvance(QStringLiteral(">> 00 00 00 00 00 00 00 00 00")) + margin;
+    grdTraffic_->setColumnWidth(TrafficModel::TimeColumn,
+                                fontMetrics().horizontalAdvance(QStringLiteral("00:00:00.000")) + margin);
+    grdTraffic_->setColumnWidth(TrafficModel::SentColumn, longestFrame);
+    grdTraffic_->setColumnWidth(TrafficModel::ReplyColumn, longestFrame);
+    grdTraffic_->setColumnWidth(TrafficModel::RequestColumn,
+                                fontMetrics().horizontalAdvance(QStringLiteral("Set HFI-level 9 · group All_Kvxx: Kv-E 0 · permanent")));
     grdTraffic_->horizontalHeader()->setStretchLastSection(true);
 
     auto* top = new QHBoxLayout;
@@ -84,7 +90,7 @@ TrafficWindow::TrafficWindow(const TrafficStore& store, ExchangeVocabulary vocab
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(grdTraffic_);
-    resize(190 * digit, 40 * (fontMetrics().height() + 6));
+    resize(2 * longestFrame + 3 * grdTraffic_->columnWidth(TrafficModel::RequestColumn), 36 * (fontMetrics().height() + 6));
 
     connect(txtFilter_, &QLineEdit::textChanged, model_, &TrafficModel::setFilter);
     connect(chkKeepAlive_, &QCheckBox::toggled, model_, &TrafficModel::setShowKeepAlive);
@@ -97,6 +103,18 @@ TrafficWindow::TrafficWindow(const TrafficStore& store, ExchangeVocabulary vocab
     connect(model_, &QAbstractItemModel::rowsInserted, this, &TrafficWindow::followIfAtEnd);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { grdTraffic_->scrollToBottom(); });
     grdTraffic_->scrollToBottom();
+}
+
+void TrafficWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    followIfAtEnd();
+}
+
+void TrafficWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    followIfAtEnd();
 }
 
 void TrafficWindow::followIfAtEnd()

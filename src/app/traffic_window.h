@@ -31,6 +31,10 @@ public:
     // Writes the rows shown, UTF-8, a header row first. On failure returns false and sets `error`.
     bool saveCsv(const QString& path, QString& error) const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void cmdSave_Click();
     void followIfAtEnd();
