@@ -125,11 +125,6 @@ void TrafficWindow::followIfAtEnd()
 
 bool TrafficWindow::saveCsv(const QString& path, QString& error) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
     QString text;
     QStringList fields;
     for (int column = 0; column < TrafficModel::ColumnCount; ++column)
@@ -141,12 +136,12 @@ bool TrafficWindow::saveCsv(const QString& path, QString& error) const
             fields << csvField(model_->cellText(row, column));
         text += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     }
-    file.write(text.toUtf8());
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    QSaveFile file(path);
+    const QByteArray bytes = text.toUtf8();
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    error = file.errorString();
+    return false;
 }
 
 void TrafficWindow::cmdSave_Click()
