@@ -7,20 +7,26 @@
 #include "sim_process.h"
 
 #include "app/main_window.h"
+#include "app/traffic_model.h"
+#include "app/traffic_vocabulary.h"
+#include "app/traffic_window.h"
 #include "backup/backup_run.h"
 #include "backup/progress.h"
 #include "link/clock.h"
+#include "link/exchange_words.h"
 #include "link/frame.h"
 #include "link/link.h"
 #include "link/message_log.h"
 #include "link/port_catalog.h"
 #include "link/port_watch.h"
 #include "link/qt_serial_port.h"
+#include "link/traffic_store.h"
 #include "status/status_query.h"
 #include "widgets/message_boxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -303,12 +309,21 @@ void cpuWhileWaiting(const Paths& paths, std::vector<Figure>& figures)
                        QStringLiteral("CPU during one time-out of %1 s; target <= 0.02").arg(timer.elapsed() / 1000.0)});
 }
 
-void idleCost(const Paths& paths, std::vector<Figure>& figures)
+// How the Traffic window is open while the tool idles.
+enum class TrafficView { Closed, Open, OpenWithKeepAlive };
+
+void idleCost(const Paths& paths, TrafficView traffic, std::vector<Figure>& figures)
 {
     SimProcess sim(paths.sim, {QStringLiteral("--system"), paths.systems + QStringLiteral("/demo.json")});
     if (!sim.started())
         return;
     ToolOnSim tool(sim.device());
+    if (traffic != TrafficView::Closed) {
+        tool.window->show();
+        tool.window->showTraffic();
+        tool.window->trafficWindow()->findChild<QCheckBox*>(QStringLiteral("chkKeepAlive"))
+            ->setChecked(traffic == TrafficView::OpenWithKeepAlive);
+    }
     // The device watch of the desktop tool: /dev, its by-id links and the simulator's /dev/pts.
     PortWatch watch(tool.catalog);
     watch.setBusyCheck([&] { return tool.link().busy(); });
@@ -319,9 +334,58 @@ void idleCost(const Paths& paths, std::vector<Figure>& figures)
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     loop.exec();
     const double share = (ProcessCpuSeconds() - before) / 10.0;
-    figures.push_back({QStringLiteral("idle_cpu_share"), share, QStringLiteral("core"), 0.02,
-                       QStringLiteral("10 s of keep-alive (%1 frames), device watch on; target < 0.02")
-                           .arg(tool.port->bytesSent() / 2)});
+    const QString names[] = {QStringLiteral("idle_cpu_share"), QStringLiteral("idle_cpu_share_traffic"),
+                             QStringLiteral("idle_cpu_share_traffic_keepalive")};
+    const QString windows[] = {QString(), QStringLiteral(", Traffic window open"),
+                               QStringLiteral(", Traffic window open showing keep-alive")};
+    const auto view = static_cast<std::size_t>(traffic);
+    figures.push_back({names[view], share, QStringLiteral("core"), 0.02,
+                       QStringLiteral("10 s of keep-alive (%1 frames), device watch on%2; target < 0.02")
+                           .arg(tool.port->bytesSent() / 2)
+                           .arg(windows[view])});
+}
+
+volatile qsizetype wordsSink = 0;
+
+// Putting an exchange into words, over a status query's exchanges; and a filter over a
+// store as full as the log can be.
+void trafficWords(const Paths& paths, std::vector<Figure>& figures)
+{
+    SimProcess sim(paths.sim, {QStringLiteral("--system"), paths.systems + QStringLiteral("/demo.json")});
+    if (!sim.started())
+        return;
+    ToolOnSim tool(sim.device());
+    TrafficStore& traffic = tool.link().traffic();
+    const qint64 first = traffic.endNumber();
+    tool.window->statusQuery().cmdStatus_MouseDown(Qt::LeftButton, Qt::NoModifier);
+    const ExchangeVocabulary vocabulary = TrafficVocabulary(tool.window->registry());
+    constexpr int kRounds = 200;
+    std::vector<double> perExchange;
+    std::vector<ExchangeRecord> query;
+    for (qint64 number = first; number < traffic.endNumber(); ++number) {
+        const ExchangeRecord& exchange = traffic.at(number);
+        query.push_back(exchange);
+        QElapsedTimer timer;
+        timer.start();
+        for (int round = 0; round < kRounds; ++round)
+            wordsSink = DescribeExchange(exchange, vocabulary).reply.size(); // kept, so the call is not dropped
+        perExchange.push_back(timer.nsecsElapsed() / 1000.0 / kRounds);
+    }
+    figures.push_back({QStringLiteral("traffic_decode_us"), median(perExchange), QStringLiteral("us"), 0.0,
+                       QStringLiteral("words for one exchange, median over a status query's %1 exchanges")
+                           .arg(perExchange.size())});
+
+    TrafficStore full(MessageLog::kMaxLines);
+    for (int k = 0; k < MessageLog::kMaxLines; ++k)
+        full.add(query[static_cast<std::size_t>(k) % query.size()]);
+    TrafficModel model(full, vocabulary);
+    QElapsedTimer timer;
+    timer.start();
+    model.setFilter(QStringLiteral("Kv-E 9"));
+    figures.push_back({QStringLiteral("traffic_filter_ms"), timer.nsecsElapsed() / 1e6, QStringLiteral("ms"), 0.0,
+                       QStringLiteral("a filter over %1 stored exchanges (%2 rows kept)")
+                           .arg(MessageLog::kMaxLines)
+                           .arg(model.rowCount())});
 }
 
 // Runs in a process of its own, so its peak memory is the log's alone.
@@ -413,7 +477,10 @@ int main(int argc, char* argv[])
     exchangeCost(paths, figures);
     onTheWire(paths, figures);
     cpuWhileWaiting(paths, figures);
-    idleCost(paths, figures);
+    idleCost(paths, TrafficView::Closed, figures);
+    idleCost(paths, TrafficView::Open, figures);
+    idleCost(paths, TrafficView::OpenWithKeepAlive, figures);
+    trafficWords(paths, figures);
     logScaleInChild(figures);
     startup(paths, figures);
     return ReportFigures(figures, parser.value(json)) ? 0 : 1;

@@ -1,6 +1,8 @@
 #include "app/main_window.h"
 
 #include "app/backup_commands.h"
+#include "app/traffic_vocabulary.h"
+#include "app/traffic_window.h"
 #include "link/link.h"
 #include "link/open_port_check.h"
 #include "link/protocol.h"
@@ -77,6 +79,8 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
         return files_->saveFileName(this, QStringLiteral("Save Result"), suggested,
                                     QStringLiteral("Text files (*.txt);;All files (*)"));
     });
+
+    log_->setTrafficOpener([this] { showTraffic(); });
 
     connect(link_.get(), &Link::idle, this, [this] {
         if (closeWhenIdle_)
@@ -347,6 +351,22 @@ void MainWindow::cmdReset_Click()
     link_->SendFrame({kToInterface, kResetFault});
 }
 
+TrafficWindow* MainWindow::trafficWindow() const
+{
+    return trafficWindow_;
+}
+
+void MainWindow::showTraffic()
+{
+    if (!trafficWindow_) {
+        trafficWindow_ = new TrafficWindow(link_->traffic(), TrafficVocabulary(registry_),
+                                           [this]() -> FileDialogs& { return *files_; }, messages_, this);
+    }
+    trafficWindow_->show();
+    trafficWindow_->raise();
+    trafficWindow_->activateWindow();
+}
+
 void MainWindow::lblCom_DblClick()
 {
     log_->showWindow();
@@ -379,6 +399,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     statusQuery_->closeWindows();
+    if (trafficWindow_)
+        trafficWindow_->close();
     log_->closeWindow();
     link_->Timer1().stop();
     port_.close();

@@ -8,6 +8,7 @@
 #include "status/status_hooks.h"
 #include "widgets/file_dialogs.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -30,6 +31,7 @@ class PowerPage;
 class SerialPort;
 class StatusQuery;
 class TrackPage;
+class TrafficWindow;
 struct Session;
 
 // `frmVelmarConfig`: the top row, the three tab pages, and everything that lives as
@@ -54,6 +56,9 @@ public:
     StatusQuery& statusQuery() { return *statusQuery_; }
     const StatusHooks& statusHooks() const { return hooks_; }
     BackupCommands& backupCommands() { return *backupCommands_; }
+    // The window "Traffic", made and shown by the message log's "Traffic…"; null until then.
+    TrafficWindow* trafficWindow() const;
+    void showTraffic();
     // The interface page's configuration and option boxes, for a backup.
     InterfaceBits interfaceBits() const;
     // Where the tool asks for file names; tests answer from a script.
@@ -128,6 +133,7 @@ private:
     InterfacePage* interfacePage_ = nullptr;
     QPushButton* cmdBackup_ = nullptr;
     QPushButton* cmdRestore_ = nullptr;
+    QPointer<TrafficWindow> trafficWindow_;
 };
 
 } // namespace velmar

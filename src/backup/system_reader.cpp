@@ -3,8 +3,8 @@
 #include "backup/system_survey.h"
 #include "link/link.h"
 #include "link/open_port_check.h"
+#include "link/version_rules.h"
 #include "status/interface_model.h"
-#include "status/version_rules.h"
 
 namespace velmar {
 

@@ -56,6 +56,7 @@ void ReplyCollector::reset()
     text_.clear();
     remaining_ = kNoHeaderYet;
     index_ = 0;
+    skipped_ = 0;
 }
 
 bool ReplyCollector::feed(std::uint8_t b)
@@ -63,14 +64,17 @@ bool ReplyCollector::feed(std::uint8_t b)
     if (complete())
         return true;
     if (b >= 128) {
-        if (remaining_ >= kNoHeaderYet)
-            return false; // data before any header
+        if (remaining_ >= kNoHeaderYet) {
+            ++skipped_; // data before any header
+            return false;
+        }
         replyBytes_[index_] = b & 127;
         text_ += ByteToHex(b);
         ++index_;
         --remaining_;
         return complete();
     }
+    skipped_ += index_;
     replyBytes_[0] = b;
     text_ = ByteToHex(b);
     for (int i = 1; i <= 8; ++i)

@@ -44,12 +44,18 @@ public:
     // Header, data values and check value add up to a multiple of 128.
     bool checkOk() const;
     QString text() const { return text_; }
+    // Bytes of the frame collected so far, header included (0 before a header).
+    int collected() const { return index_; }
+    // Bytes passed over since reset(): data before any header, and the start of a
+    // frame that a new header broke off.
+    int skipped() const { return skipped_; }
 
 private:
     ReplyBytes& replyBytes_;
     QString text_;
     int remaining_ = kNoHeaderYet;
     int index_ = 0;
+    int skipped_ = 0;
     static constexpr int kNoHeaderYet = 8;
 };
 

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDateTime>
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +30,8 @@ const QString kLineBreak = QStringLiteral("\r\n");
 } // namespace
 
 Link::Link(SerialPort& port, Clock& clock, MessageBoxes& messages, MessageLog& log, QObject* parent)
-    : QObject(parent), port_(port), clock_(clock), messages_(messages), log_(log)
+    : QObject(parent), port_(port), clock_(clock), messages_(messages), log_(log),
+      traffic_(MessageLog::kMaxLines)
 {
     timer1_.setObjectName(QStringLiteral("Timer1"));
     timer1_.setInterval(kKeepAliveMs);
@@ -94,6 +96,7 @@ bool Link::SendFrame(std::uint8_t count, const DataValues& values)
     while (port_.bytesWaiting() > 0)
         port_.readByte();
 
+    const qint64 sentAt = QDateTime::currentMSecsSinceEpoch();
     port_.writeBytes(*frame);
     const QString sent = SentText(*frame);
     if (count > 0)
@@ -102,6 +105,8 @@ bool Link::SendFrame(std::uint8_t count, const DataValues& values)
 
     const QString reply = ReadReply();
     exchanging_ = false;
+    // Before any message box, so the Traffic window shows the failure while the box stands.
+    record(*frame, sentAt, !reply.isEmpty());
     if (reply.isEmpty()) {
         if (pendingLoss_) {
             if (count > 0)
@@ -157,6 +162,29 @@ QString Link::ReadReply()
     if (!collector_.complete() || !collector_.checkOk())
         return {};
     return collector_.text();
+}
+
+void Link::record(const std::vector<std::uint8_t>& frame, qint64 time, bool answered)
+{
+    ExchangeRecord exchange;
+    exchange.time = time;
+    exchange.sentSize = static_cast<std::uint8_t>(frame.size());
+    std::copy(frame.begin(), frame.end(), exchange.sent.begin());
+    exchange.replySize = static_cast<std::uint8_t>(collector_.collected());
+    std::copy_n(replyBytes_.begin(), exchange.replySize, exchange.reply.begin());
+    exchange.strayBytes = static_cast<std::uint8_t>(std::min(collector_.skipped(), 255));
+    exchange.group = targetGroup_;
+    if (answered)
+        exchange.outcome = ExchangeOutcome::Answered;
+    else if (pendingLoss_)
+        exchange.outcome = ExchangeOutcome::PortLost;
+    else if (collector_.complete())
+        exchange.outcome = ExchangeOutcome::BadCheck;
+    else if (collector_.collected() > 0)
+        exchange.outcome = ExchangeOutcome::Incomplete;
+    else
+        exchange.outcome = ExchangeOutcome::NoReply;
+    traffic_.add(exchange);
 }
 
 bool Link::isKvReplyShape() const

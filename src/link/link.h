@@ -2,6 +2,7 @@
 
 #include "link/event_pump.h"
 #include "link/frame.h"
+#include "link/traffic_store.h"
 
 #include <QObject>
 #include <QTimer>
@@ -50,6 +51,11 @@ public:
     Clock& clock() { return clock_; }
     MessageBoxes& messages() { return messages_; }
     MessageLog& log() { return log_; }
+    // Every exchange, raw, for the Traffic window.
+    TrafficStore& traffic() { return traffic_; }
+    // The group entry (item code below 0) that the module frames sent from now on
+    // belong to, so the traffic can name it; 0 when they are sent to one module.
+    void setTargetGroup(int code) { targetGroup_ = static_cast<std::int8_t>(code); }
 
     // Reads the "Stop" box for the header's stop bit.
     void setStopBitSource(std::function<bool()> source) { stopBit_ = std::move(source); }
@@ -99,6 +105,7 @@ private:
     };
 
     QString ReadReply();
+    void record(const std::vector<std::uint8_t>& frame, qint64 time, bool answered);
     void onPortLost(int number, const QString& device);
     void reportLoss();
     bool isKvReplyShape() const;
@@ -115,6 +122,8 @@ private:
     std::function<void()> kvReplyHandler_;
     ReplyBytes replyBytes_{};
     ReplyCollector collector_{replyBytes_};
+    TrafficStore traffic_;
+    std::int8_t targetGroup_ = 0;
     std::optional<Loss> pendingLoss_;
     std::uint8_t seqToggle_ = 0;
     int sequenceDepth_ = 0;

@@ -87,6 +87,15 @@ QDialog* MessageLog::ensureWindow()
     twips::place(times, 2880, 7140, 1095, 255);
     connect(times, &QCheckBox::toggled, this, &MessageLog::showTimes);
 
+    auto* traffic = new QPushButton(QStringLiteral("Traffic…"), dialog);
+    traffic->setObjectName(QStringLiteral("cmdTraffic"));
+    traffic->setToolTip(QStringLiteral("Show every exchange in words, with a filter"));
+    twips::place(traffic, 5985, 7080, 1215, 375);
+    connect(traffic, &QPushButton::clicked, this, [this] {
+        if (openTraffic_)
+            openTraffic_();
+    });
+
     window_ = dialog;
     view_ = view;
     times_ = times;

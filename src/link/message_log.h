@@ -51,6 +51,8 @@ public:
     // Every piece appended from now on also goes to `record` (not owned; null stops it).
     void setRecord(LogRecord* record) { record_ = record; }
     void setSavePathChooser(SavePathChooser chooser) { chooseSavePath_ = std::move(chooser); }
+    // What the window's "Traffic…" button opens.
+    void setTrafficOpener(std::function<void()> opener) { openTraffic_ = std::move(opener); }
     // Writes the text box as it stands, UTF-8, one line per line. On failure returns
     // false and sets `error`.
     bool save(const QString& path, QString& error);
@@ -74,6 +76,7 @@ private:
     MessageBoxes* messages_;
     LogRecord* record_ = nullptr;
     SavePathChooser chooseSavePath_;
+    std::function<void()> openTraffic_;
     QPointer<QDialog> window_;
     QPointer<QPlainTextEdit> view_;
     QPointer<QCheckBox> times_;

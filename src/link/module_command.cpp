@@ -134,11 +134,15 @@ bool ModuleCommandDispatcher::sendToEach(const TargetSource& source,
     }
     // A module frame carries the routing value and the module's address before the command.
     const auto count = static_cast<std::uint8_t>(argumentCount + 2);
+    link_.setTargetGroup(selection.selectedCode < 0 ? selection.selectedCode : 0);
+    bool sent = true;
     for (const int target : targetsOf(selection.selectedCode)) {
-        if (!link_.SendFrame(count, frameFor(target)))
-            return false;
+        sent = link_.SendFrame(count, frameFor(target));
+        if (!sent)
+            break;
     }
-    return true;
+    link_.setTargetGroup(0);
+    return sent;
 }
 
 } // namespace velmar

@@ -1,10 +1,10 @@
 #include "status/display_steps.h"
 
+#include "link/version_rules.h"
 #include "status/interface_model.h"
 #include "status/opening_exchanges.h"
 #include "status/status_fields.h"
 #include "status/status_hooks.h"
-#include "status/version_rules.h"
 
 #include <array>
 

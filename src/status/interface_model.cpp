@@ -2,22 +2,6 @@
 
 namespace velmar {
 
-QString WbTypeCaption(int typeCode)
-{
-    switch (typeCode) {
-    case kWbE:
-        return QStringLiteral("Wb-E");
-    case kWbL:
-        return QStringLiteral("Wb-L");
-    case kWbG:
-        return QStringLiteral("Wb-G");
-    case kNebo:
-        return QStringLiteral("Nebo");
-    default:
-        return QStringLiteral("Unknown");
-    }
-}
-
 std::optional<QString> SysVerModelText(int typeCode)
 {
     switch (typeCode) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/module_state.h" // WbTypeCaption, the caption of `lblWbtype`
 #include "link/protocol.h"
 
 #include <QString>
@@ -16,10 +17,6 @@ struct WbFrameFlags {
     bool newer = true;
     friend bool operator==(const WbFrameFlags&, const WbFrameFlags&) = default;
 };
-
-// The caption of `lblWbtype`: "Wb-E", "Wb-L", "Wb-G", "Nebo", or "Unknown" for any
-// other code, also for none (-1).
-QString WbTypeCaption(int typeCode);
 
 // What the status window's system-version box starts with for a known model (the
 // version is appended directly, so "Wb-E" carries no space); none for an unknown one.

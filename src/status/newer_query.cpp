@@ -2,13 +2,13 @@
 
 #include "link/ask_again.h"
 #include "link/link.h"
+#include "link/module_state.h"
 #include "link/protocol.h"
+#include "link/version_rules.h"
 #include "status/display_steps.h"
 #include "status/module_registry.h"
-#include "status/module_state.h"
 #include "status/status_asking.h"
 #include "status/status_hooks.h"
-#include "status/version_rules.h"
 
 #include <optional>
 

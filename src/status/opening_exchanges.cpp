@@ -3,7 +3,7 @@
 #include "link/ask_again.h"
 #include "link/link.h"
 #include "link/protocol.h"
-#include "status/version_rules.h"
+#include "link/version_rules.h"
 
 namespace velmar {
 

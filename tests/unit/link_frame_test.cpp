@@ -71,16 +71,22 @@ private slots:
         QTest::addColumn<bool>("checkOk");
         QTest::addColumn<QString>("text");
         QTest::addColumn<Bytes>("reply"); // replyBytes[0..5]
+        QTest::addColumn<int>("collected");
+        QTest::addColumn<int>("skipped");
         QTest::newRow("short reply") << Bytes{8, 248} << true << true << QStringLiteral(" 08 78")
-                                     << Bytes{8, 120, 0, 0, 0, 0};
+                                     << Bytes{8, 120, 0, 0, 0, 0} << 2 << 0;
         QTest::newRow("data before header ignored") << Bytes{200, 201, 9, 133, 242} << true << true
-                                                    << QStringLiteral(" 09 05 72") << Bytes{9, 5, 114, 0, 0, 0};
+                                                    << QStringLiteral(" 09 05 72") << Bytes{9, 5, 114, 0, 0, 0} << 3
+                                                    << 2;
         QTest::newRow("second header restarts") << Bytes{10, 129, 9, 133, 242} << true << true
-                                                << QStringLiteral(" 09 05 72") << Bytes{9, 5, 114, 0, 0, 0};
+                                                << QStringLiteral(" 09 05 72") << Bytes{9, 5, 114, 0, 0, 0} << 3 << 2;
         QTest::newRow("bad check keeps the bytes") << Bytes{9, 133, 243} << true << false
-                                                   << QStringLiteral(" 09 05 73") << Bytes{9, 5, 115, 0, 0, 0};
+                                                   << QStringLiteral(" 09 05 73") << Bytes{9, 5, 115, 0, 0, 0} << 3
+                                                   << 0;
         QTest::newRow("incomplete") << Bytes{10, 129} << false << false << QStringLiteral(" 0A 01")
-                                    << Bytes{10, 1, 0, 0, 0, 0};
+                                    << Bytes{10, 1, 0, 0, 0, 0} << 2 << 0;
+        QTest::newRow("nothing but stray data") << Bytes{129, 130} << false << false << QString()
+                                                << Bytes{0, 0, 0, 0, 0, 0} << 0 << 2;
     }
     void collector()
     {
@@ -89,6 +95,8 @@ private slots:
         QFETCH(bool, checkOk);
         QFETCH(QString, text);
         QFETCH(Bytes, reply);
+        QFETCH(int, collected);
+        QFETCH(int, skipped);
         ReplyBytes replyBytes{};
         ReplyCollector collector(replyBytes);
         collector.reset();
@@ -99,6 +107,10 @@ private slots:
             QCOMPARE(collector.checkOk(), checkOk);
         QCOMPARE(collector.text(), text);
         QCOMPARE(Bytes(replyBytes.begin(), replyBytes.begin() + 6), reply);
+        QCOMPARE(collector.collected(), collected);
+        QCOMPARE(collector.skipped(), skipped);
+        collector.reset();
+        QCOMPARE(collector.skipped(), 0);
     }
 
     void resetKeepsTheLastHeader()

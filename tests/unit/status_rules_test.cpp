@@ -1,10 +1,10 @@
 // The pure rules of the status query: versions, the view choice, the interface
 // models and their panels, and the state bytes of the module answers.
+#include "link/module_state.h"
+#include "link/version_rules.h"
 #include "status/display_steps.h"
 #include "status/interface_model.h"
-#include "status/module_state.h"
 #include "status/opening_exchanges.h"
-#include "status/version_rules.h"
 
 #include <QTest>
 

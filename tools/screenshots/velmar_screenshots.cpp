@@ -169,6 +169,17 @@ int main(int argc, char* argv[])
     p.settle(300); // the answer arrives with the keep-alive
     p.shoot(&tool.window(), QStringLiteral("main-track.png"));
 
+    // The traffic after the status query and a few Gets, opened from the message log.
+    for (const char* get : {"cmdHFI(1)", "cmdAL(1)", "cmdSW(1)"})
+        p.click(QLatin1String(get));
+    p.choose(QStringLiteral("cboKv"), QStringLiteral(" 3.1"));
+    p.click(QStringLiteral("cmdDCShift(1)"));
+    p.settle(300);
+    p.click(QStringLiteral("cmdTraffic"));
+    QWidget* traffic = p.find(QStringLiteral("frmTraffic"));
+    p.shoot(traffic, QStringLiteral("traffic.png"));
+    traffic->close();
+
     p.showPage(1);
     p.choose(QStringLiteral("cboFz"), QStringLiteral(" 1"));
     p.click(QStringLiteral("cmdGetFzConfig"));

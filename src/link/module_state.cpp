@@ -1,6 +1,6 @@
-#include "status/module_state.h"
+#include "link/module_state.h"
 
-#include "status/version_rules.h"
+#include "link/version_rules.h"
 
 namespace velmar {
 
@@ -28,6 +28,22 @@ KvTypeOfState KvTypeFromState(std::uint8_t state)
         return {QStringLiteral("Nebo-r"), kNeboR};
     default:
         return {QStringLiteral("Unknown"), kKvUnknown};
+    }
+}
+
+QString WbTypeCaption(int typeCode)
+{
+    switch (typeCode) {
+    case kWbE:
+        return QStringLiteral("Wb-E");
+    case kWbL:
+        return QStringLiteral("Wb-L");
+    case kWbG:
+        return QStringLiteral("Wb-G");
+    case kNebo:
+        return QStringLiteral("Nebo");
+    default:
+        return QStringLiteral("Unknown");
     }
 }
 

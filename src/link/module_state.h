@@ -1,7 +1,6 @@
 #pragma once
 
 #include "link/protocol.h"
-#include "status/module_registry.h"
 
 #include <QString>
 
@@ -20,6 +19,10 @@ struct KvTypeOfState {
     KvType type;
 };
 KvTypeOfState KvTypeFromState(std::uint8_t state);
+
+// The interface model's name: "Wb-E", "Wb-L", "Wb-G", "Nebo", or "Unknown" for any
+// other code, also for none (-1).
+QString WbTypeCaption(int typeCode);
 
 // A module's version as shown: "Unknown" for 0, which a module sends when it does not tell.
 QString ModuleVersionText(int version);

@@ -1,4 +1,4 @@
-#include "status/version_rules.h"
+#include "link/version_rules.h"
 
 namespace velmar {
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "link/exchange_words.h"
+
+#include <QAbstractTableModel>
+#include <QCache>
+
+#include <deque>
+
+namespace velmar {
+
+class TrafficStore;
+
+// The rows of the Traffic window over the raw store: one row per exchange (a run of
+// keep-alive exchanges is one row), put into words only when a row is shown, searched
+// or saved. The rows shown are a list of record numbers, kept in step with the store
+// as records come and the oldest go.
+class TrafficModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { TimeColumn, SentColumn, ReplyColumn, RequestColumn, AnswerColumn, ColumnCount };
+
+    TrafficModel(const TrafficStore& store, ExchangeVocabulary vocabulary, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // The text a cell shows, also what the CSV holds.
+    QString cellText(int row, int column) const;
+    bool failed(int row) const;
+
+    // Keep-alive exchanges (an empty frame, an empty reply) are rows only when shown.
+    void setShowKeepAlive(bool show);
+    // Keeps the rows whose words or hex contain `text`, in any case; empty keeps all.
+    void setFilter(const QString& text);
+    // While paused no new rows come in; the store goes on collecting, and they come
+    // in when the pause ends.
+    void setPaused(bool paused);
+
+private:
+    void onAdded(qint64 number);
+    void onExtended(qint64 number);
+    void dropGoneRows();
+    void appendFrom(qint64 number);
+    void rebuild();
+    bool passes(qint64 number) const;
+    bool matchesFilter(qint64 number) const;
+    const ExchangeWords& wordsOf(qint64 number) const;
+    QString timeText(qint64 number) const;
+
+    const TrafficStore& store_;
+    ExchangeVocabulary vocabulary_;
+    std::deque<qint64> rows_;
+    qint64 considered_ = 0; // records before this number have been given their row or passed over
+    QString filter_;
+    bool showKeepAlive_ = false;
+    bool paused_ = false;
+    mutable QCache<qint64, ExchangeWords> words_{512}; // the rows on screen, decoded once
+};
+
+} // namespace velmar

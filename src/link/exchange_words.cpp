@@ -1,0 +1,505 @@
+#include "link/exchange_words.h"
+
+#include "link/module_state.h"
+#include "link/protocol.h"
+#include "link/version_rules.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <array>
+
+namespace velmar {
+
+const QString kNotUnderstood = QStringLiteral("not understood");
+
+namespace {
+
+const QString kSeparator = QStringLiteral(" · ");
+
+// The data values of the frame sent, 1-based like the reply's.
+class SentValues {
+public:
+    explicit SentValues(const ExchangeRecord& exchange) : exchange_(exchange) {}
+    int count() const { return exchange_.sentCount(); }
+    int operator[](int k) const { return k <= count() ? exchange_.sentValue(k) : -1; }
+
+private:
+    const ExchangeRecord& exchange_;
+};
+
+QString setName(bool permanent)
+{
+    return permanent ? QStringLiteral("permanent") : QStringLiteral("active");
+}
+
+QString listOrNone(const QStringList& items, const QString& none)
+{
+    return items.isEmpty() ? none : items.join(QStringLiteral(", "));
+}
+
+// ---- Whom a frame is for ----------------------------------------------------------
+
+QString trackModuleName(int index, const ExchangeVocabulary& vocabulary)
+{
+    const int address = index % kTrackAddresses;
+    const int part = index / kTrackAddresses;
+    switch (vocabulary.trackKind ? vocabulary.trackKind(index) : kKvNone) {
+    case kKvE:
+        return QStringLiteral("Kv-E %1").arg(address);
+    case kNeboR:
+        return QStringLiteral("Nebo-r %1").arg(address);
+    case kKvAx:
+        return QStringLiteral("KvAx %1.%2").arg(address).arg(part);
+    default:
+        return part == 0 ? QStringLiteral("track module %1").arg(address)
+                         : QStringLiteral("track module %1.1").arg(address);
+    }
+}
+
+QString powerModuleName(int address)
+{
+    return QStringLiteral("FzAq %1").arg(address);
+}
+
+QString groupName(int family, int code)
+{
+    if (family == kPowerModules)
+        return code == kAllFz ? QStringLiteral("All") : QString();
+    switch (code) {
+    case kAllKvxx: return QStringLiteral("All_Kvxx");
+    case kAllKvE: return QStringLiteral("All_Kv-E");
+    case kAllNebo: return QStringLiteral("All_Nebo");
+    case kAllKvAx: return QStringLiteral("All_KvAx");
+    default: return {};
+    }
+}
+
+// The module, and the group entry the frame was one of.
+QString whom(const ExchangeRecord& exchange, int family, const QString& module)
+{
+    const QString group = exchange.group < 0 ? groupName(family, exchange.group) : QString();
+    return group.isEmpty() ? module : QStringLiteral("group %1: %2").arg(group, module);
+}
+
+// The module a kAskModuleState selector names; empty for a selector that names none.
+QString selectorName(int selector)
+{
+    if (selector >= kSecondaryParts && selector < kSecondaryParts + kTrackAddresses)
+        return QStringLiteral("track module %1.1").arg(selector - kSecondaryParts);
+    if (selector >= kTrackModules && selector < kTrackModules + kTrackAddresses)
+        return QStringLiteral("track module %1").arg(selector - kTrackModules);
+    if (selector >= kPowerModules && selector < kPowerModules + kPowerAddresses)
+        return powerModuleName(selector - kPowerModules);
+    if (selector >= kGyModules && selector < kGyModules + kGyAddresses)
+        return QStringLiteral("Gy %1").arg(selector - kGyModules);
+    return {};
+}
+
+// ---- What the values mean -----------------------------------------------------------
+
+QString trackValueText(const ExchangeVocabulary& vocabulary, int parameter, int value)
+{
+    const QString word = vocabulary.trackValue ? vocabulary.trackValue(parameter, value) : QString();
+    return word.isEmpty() ? QString::number(value) : QStringLiteral("%1 (%2)").arg(value).arg(word);
+}
+
+QString timingText(int sixtieths)
+{
+    return sixtieths == 0 ? QStringLiteral("0 (default)") : QStringLiteral("%1 (1/60 s)").arg(sixtieths);
+}
+
+QString powerText(int level)
+{
+    static const std::array<const char*, 4> kLevels{"Normal", "Low", "High", "Unlimited"};
+    if (level >= 0 && level < static_cast<int>(kLevels.size()))
+        return QString::fromLatin1(kLevels[static_cast<std::size_t>(level)]);
+    return QStringLiteral("%1 (no such level)").arg(level);
+}
+
+// The bits set in a value, as "3, 5".
+QStringList bitsSet(int value, int bits, int first = 0)
+{
+    QStringList set;
+    for (int bit = 0; bit < bits; ++bit) {
+        if ((value >> bit) & 1)
+            set << QString::number(first + bit);
+    }
+    return set;
+}
+
+// ---- Frames sent --------------------------------------------------------------------
+
+QString trackRequest(const ExchangeRecord& exchange, const SentValues& d, const ExchangeVocabulary& vocabulary)
+{
+    if (d.count() < 4 || d[3] >= 2 * kTrackAddresses || d[3] % 16 != kTrackSetting)
+        return kNotUnderstood;
+    const int index = d[2] - kTrackModules + kTrackAddresses * (d[3] / 16);
+    const QString module = whom(exchange, kTrackModules, trackModuleName(index, vocabulary));
+    const int parameterByte = d[4];
+    if (d.count() == 4 && parameterByte == kPermanentFlag + kEraseAllParameter)
+        return QStringLiteral("Erase All") + kSeparator + module;
+    const int parameter = parameterByte % kPermanentFlag;
+    const QString caption = vocabulary.trackSetting ? vocabulary.trackSetting(parameter) : QString();
+    if (caption.isEmpty())
+        return kNotUnderstood;
+    const QString set = setName(parameterByte >= kPermanentFlag);
+    if (d.count() == 4)
+        return QStringLiteral("Get ") + caption + kSeparator + module + kSeparator + set;
+    if (d.count() == 5)
+        return QStringLiteral("Set %1 %2").arg(caption, trackValueText(vocabulary, parameter, d[5])) + kSeparator
+            + module + kSeparator + set;
+    return kNotUnderstood;
+}
+
+QString powerRequest(const ExchangeRecord& exchange, const SentValues& d)
+{
+    if (d.count() < 3)
+        return kNotUnderstood;
+    const QString module = whom(exchange, kPowerModules, powerModuleName(d[2] - kPowerModules));
+    const int command = d[3];
+    if (command == kEraseAll)
+        return d.count() == 3 ? QStringLiteral("Erase All") + kSeparator + module : kNotUnderstood;
+    const int base = command % kPermanentFlag;
+    QString what;
+    if (base == kWriteTiming && d.count() == 4)
+        what = QStringLiteral("Set default timing %1").arg(timingText(d[4]));
+    else if (base == kWriteTiming && d.count() == 5)
+        what = QStringLiteral("Set device %1 timing %2").arg(d[4]).arg(timingText(d[5]));
+    else if (base == kWritePower && d.count() == 5)
+        what = QStringLiteral("Set device %1 power %2").arg(d[4]).arg(powerText(d[5]));
+    else if (base == kAskTiming && d.count() == 3)
+        what = QStringLiteral("Get default timing");
+    else if (base == kAskTiming && d.count() == 4)
+        what = QStringLiteral("Get device %1 timing").arg(d[4]);
+    else if (base == kAskPower && d.count() == 4)
+        what = QStringLiteral("Get device %1 power").arg(d[4]);
+    else
+        return kNotUnderstood;
+    return what + kSeparator + module + kSeparator + setName(command >= kPermanentFlag);
+}
+
+QString classicRequest(int subCode)
+{
+    switch (subCode) {
+    case kAskDipSwitches: return QStringLiteral("Ask DIP switches");
+    case kAskCapacity: return QStringLiteral("Ask remaining capacity");
+    case kAskTrackPresence: return QStringLiteral("Ask which track modules are present");
+    case kAskTrackState: return QStringLiteral("Ask which track modules are in fault");
+    case kAskTrackType: return QStringLiteral("Ask track-module types");
+    case kAskPowerPresence: return QStringLiteral("Ask which FzAq modules are present");
+    case kAskLicence: return QStringLiteral("Ask licence code");
+    case kProbe: return QStringLiteral("Probe (classic status)");
+    default: return kNotUnderstood;
+    }
+}
+
+QString interfaceRequest(const SentValues& d)
+{
+    const int command = d[2];
+    if (d.count() == 2 && command == kResetFault)
+        return QStringLiteral("Reset Fault");
+    if (d.count() == 2 && command == kAskProtocolVersion)
+        return QStringLiteral("Ask protocol version");
+    if (d.count() == 2 && command == kAskSystemVersion)
+        return QStringLiteral("Ask system version");
+    if (d.count() == 3 && command == kAskClassicStatus)
+        return classicRequest(d[3]);
+    if (d.count() == 3 && command == kAskModuleState) {
+        const QString module = selectorName(d[3]);
+        return module.isEmpty() ? kNotUnderstood : QStringLiteral("Status of ") + module;
+    }
+    if (d.count() == 3 && command == kWriteOptions)
+        return QStringLiteral("Wb-L option bits: ") + listOrNone(bitsSet(d[3], 7), QStringLiteral("none"));
+    if (d.count() == 4 && (command == kWriteConfiguration || command == kWriteConfiguration + 1)) {
+        const int bits = d[3] % 16 + 16 * (d[4] % 16);
+        return QStringLiteral("Wb-L configuration bits: ") + listOrNone(bitsSet(bits, 8), QStringLiteral("none"))
+            + kSeparator + setName(command != kWriteConfiguration);
+    }
+    return kNotUnderstood;
+}
+
+// F1..F4 and the light, F5..F8 or F9..F12: one DCC function-group instruction.
+QString basicDecoderRequest(const SentValues& d)
+{
+    if (d.count() != 4 && d.count() != 5)
+        return kNotUnderstood;
+    const int instruction = d[3];
+    QString group;
+    QStringList on;
+    if (instruction < kDccF9toF12) {
+        group = QStringLiteral("F1..F4+L");
+        on = bitsSet(instruction % 16, 4, 1);
+        for (QString& function : on)
+            function.prepend(QLatin1Char('F'));
+        if (instruction & 16)
+            on << QStringLiteral("L");
+    } else if (instruction < 2 * kDccF9toF12) {
+        const int first = instruction >= kDccF5toF8 ? 5 : 9;
+        group = QStringLiteral("F%1..F%2").arg(first).arg(first + 3);
+        for (const QString& function : bitsSet(instruction % 16, 4, first))
+            on << QLatin1Char('F') + function;
+    } else {
+        return kNotUnderstood;
+    }
+    const int decoder = d[4] + (d.count() == 5 ? 128 * d[5] : 0);
+    return QStringLiteral("Decoder %1, block %2: %3, %4")
+        .arg(decoder)
+        .arg(d[2])
+        .arg(group, on.isEmpty() ? QStringLiteral("all off") : QStringLiteral("on: ") + on.join(QStringLiteral(", ")));
+}
+
+// F13..F20 or F21..F28: eight function bits over two values.
+QString expandedDecoderRequest(const SentValues& d)
+{
+    if (d.count() != 5 && d.count() != 6)
+        return kNotUnderstood;
+    const int selector = d[3];
+    if (selector / 2 * 2 != kDccF13toF20 && selector / 2 * 2 != kDccF21toF28)
+        return kNotUnderstood;
+    const int first = selector / 2 * 2 == kDccF13toF20 ? 13 : 21;
+    const int pattern = 128 * (selector % 2) + d[4];
+    QStringList on;
+    for (const QString& function : bitsSet(pattern, 8, first))
+        on << QLatin1Char('F') + function;
+    const int decoder = d[5] + (d.count() == 6 ? 128 * d[6] : 0);
+    return QStringLiteral("Decoder %1, block %2: F%3..F%4, %5")
+        .arg(decoder)
+        .arg(d[2])
+        .arg(first)
+        .arg(first + 7)
+        .arg(on.isEmpty() ? QStringLiteral("all off") : QStringLiteral("on: ") + on.join(QStringLiteral(", ")));
+}
+
+QString keepAliveRequest(const ExchangeRecord& exchange)
+{
+    if (exchange.repeats <= 1)
+        return QStringLiteral("Keep-alive");
+    return QStringLiteral("Keep-alive ×%1 until %2")
+        .arg(exchange.repeats)
+        .arg(QDateTime::fromMSecsSinceEpoch(exchange.lastTime).toString(QStringLiteral("HH:mm:ss.zzz")));
+}
+
+QString requestWords(const ExchangeRecord& exchange, const ExchangeVocabulary& vocabulary)
+{
+    const SentValues d(exchange);
+    if (d.count() == 0)
+        return exchange.isKeepAlive() ? keepAliveRequest(exchange) : QStringLiteral("Empty frame");
+    switch (d[1]) {
+    case kToModule:
+        if (d[2] >= kTrackModules && d[2] < kTrackModules + kTrackAddresses)
+            return trackRequest(exchange, d, vocabulary);
+        if (d[2] >= kPowerModules && d[2] < kPowerModules + kPowerAddresses)
+            return powerRequest(exchange, d);
+        return kNotUnderstood;
+    case kToInterface: return interfaceRequest(d);
+    case kToDecoderBasic: return basicDecoderRequest(d);
+    case kToDecoderExpanded: return expandedDecoderRequest(d);
+    default: return kNotUnderstood;
+    }
+}
+
+// ---- Replies ------------------------------------------------------------------------
+
+QString trackAnswer(const ReplyBytes& r, const ExchangeVocabulary& vocabulary)
+{
+    if (ReplyLength(r) != 5 || r[3] >= 2 * kTrackAddresses || r[3] % 16 != kTrackAnswer)
+        return kNotUnderstood;
+    const int index = r[2] - kTrackModules + kTrackAddresses * (r[3] / 16);
+    const int parameter = r[4] % kPermanentFlag;
+    const QString caption = vocabulary.trackSetting ? vocabulary.trackSetting(parameter) : QString();
+    if (caption.isEmpty())
+        return kNotUnderstood;
+    return QStringLiteral("%1: %2 = %3").arg(trackModuleName(index, vocabulary), caption,
+                                             trackValueText(vocabulary, parameter, r[5]))
+        + kSeparator + setName(r[4] >= kPermanentFlag);
+}
+
+QString powerAnswer(const ReplyBytes& r)
+{
+    const QString module = powerModuleName(r[2] - kPowerModules);
+    const int base = r[3] % kPermanentFlag;
+    QString what;
+    if (base == kDefaultTimingAnswer && ReplyLength(r) == 4)
+        what = QStringLiteral("%1: default timing = %2").arg(module, timingText(r[4]));
+    else if (base == kDeviceTimingAnswer && ReplyLength(r) == 5)
+        what = QStringLiteral("%1: device %2 timing = %3").arg(module).arg(r[4]).arg(timingText(r[5]));
+    else if (base == kDevicePowerAnswer && ReplyLength(r) == 5)
+        what = QStringLiteral("%1: device %2 power = %3").arg(module).arg(r[4]).arg(powerText(r[5]));
+    else
+        return kNotUnderstood;
+    return what + kSeparator + setName(r[3] >= kPermanentFlag);
+}
+
+QString moduleAnswer(const ReplyBytes& r, const ExchangeVocabulary& vocabulary)
+{
+    if (ReplyLength(r) >= 3 && r[2] >= kTrackModules && r[2] < kTrackModules + kTrackAddresses)
+        return trackAnswer(r, vocabulary);
+    if (ReplyLength(r) >= 4 && r[2] >= kPowerModules && r[2] < kPowerModules + kPowerAddresses)
+        return powerAnswer(r);
+    return kNotUnderstood;
+}
+
+// Four modules per value from value 3 on, in its low four bits.
+QString modulesWithBit(const ReplyBytes& r, int modules, const QString& prefix, const QString& none)
+{
+    QStringList found;
+    for (int index = 0; index < modules; ++index) {
+        if (ClassicModuleBit(r, index))
+            found << QString::number(index);
+    }
+    return found.isEmpty() ? none : prefix + found.join(QStringLiteral(", "));
+}
+
+QString classicAnswer(const ReplyBytes& r)
+{
+    if (ReplyLength(r) == 3 && DipSwitchAnswered(DipSwitchBitsOf(r))) {
+        QStringList switches;
+        for (int i = 0; i < kDipSwitches; ++i)
+            switches << QStringLiteral("%1 %2").arg(i + 1).arg(DipSwitchOff(DipSwitchBitsOf(r), i) ? "Off" : "On");
+        return QStringLiteral("DIP switches ") + switches.join(QStringLiteral(", "));
+    }
+    if (ReplyIs(r, 3, {kToInterface, kAskClassicStatus, kProbe}))
+        return QStringLiteral("probe answered");
+    if (ReplyIs(r, 4, {kToInterface, kAskClassicStatus, kAskLicence}))
+        return QStringLiteral("licence code %1").arg(ClassicNumberOf(r));
+    if (ReplyIs(r, 4, {kToInterface, kAskClassicStatus, kCapacityAnswer}))
+        return QStringLiteral("remaining capacity %1").arg(ClassicNumberOf(r));
+    if (ReplyLength(r) == 4 && ClassicAnswerSubCode(r) == kAskPowerPresence)
+        return modulesWithBit(r, kPowerAddresses, QStringLiteral("FzAq present at "), QStringLiteral("no FzAq present"));
+    if (ReplyLength(r) != 6)
+        return kNotUnderstood;
+    switch (ClassicAnswerSubCode(r)) {
+    case kAskTrackPresence:
+        return modulesWithBit(r, kTrackAddresses, QStringLiteral("track modules present at "),
+                              QStringLiteral("no track module present"));
+    case kAskTrackType:
+        return modulesWithBit(r, kTrackAddresses, QStringLiteral("KvRd at "), QStringLiteral("no KvRd"))
+            + QStringLiteral(", any other present module Kv-E");
+    case kAskTrackState:
+        return modulesWithBit(r, kTrackAddresses, QStringLiteral("in fault: "),
+                              QStringLiteral("no track module in fault"));
+    default:
+        return kNotUnderstood;
+    }
+}
+
+QString moduleStateAnswer(const ReplyBytes& r)
+{
+    const int selector = r[3];
+    const QString module = selectorName(selector);
+    if (module.isEmpty())
+        return kNotUnderstood;
+    const ModuleStateValues answer = ModuleStateOf(r);
+    if (!ModulePresent(answer.state))
+        return module + QStringLiteral(": Not Found");
+    const QString version = QStringLiteral("version ")
+        + ModuleVersionText(DecodeVersion(answer.version.a, answer.version.b));
+    if (selector < kTrackModules) { // a secondary part is a KvAx or an error
+        if (TrackModelOf(answer.state) != kModelKvAx)
+            return module + QStringLiteral(": Error (type code %1)").arg(TrackModelOf(answer.state));
+        return QStringLiteral("%1: KvAx, %2, %3").arg(module, ModuleStateText(kTrackModules, answer.state), version);
+    }
+    if (selector < kPowerModules) {
+        const QString kind = TrackModelOf(answer.state) <= kModelNeboR
+            ? KvTypeFromState(answer.state).text
+            : QStringLiteral("Unknown (type code %1)").arg(TrackModelOf(answer.state));
+        return QStringLiteral("%1: %2, %3, %4").arg(module, kind, ModuleStateText(kTrackModules, answer.state), version);
+    }
+    const auto family = selector < kGyModules ? kPowerModules : kGyModules;
+    return QStringLiteral("%1: %2, %3").arg(module, ModuleStateText(family, answer.state), version);
+}
+
+QString interfaceAnswer(const ReplyBytes& r)
+{
+    static const std::array<const char*, 4> kSystemStates{"OK", "Hold", "Fault", "Fault+Hold"};
+    switch (r[2]) {
+    case kAskProtocolVersion:
+        if (ReplyLength(r) != 4)
+            return kNotUnderstood;
+        return QStringLiteral("protocol version %1").arg(VersionText(DecodeVersion(ProtocolVersionOf(r).a,
+                                                                                   ProtocolVersionOf(r).b)))
+            + kSeparator + QStringLiteral("system ")
+            + QString::fromLatin1(kSystemStates[static_cast<std::size_t>(SystemStatusOf(r))]);
+    case kAskSystemVersion: {
+        if (ReplyLength(r) != 5)
+            return kNotUnderstood;
+        const QString model = WbTypeCaption(InterfaceTypeOf(r));
+        const VersionValues version = SystemVersionOf(r);
+        return QStringLiteral("%1, system version %2")
+            .arg(model == QLatin1String("Unknown") ? QStringLiteral("interface type %1").arg(InterfaceTypeOf(r)) : model,
+                 VersionText(DecodeVersion(version.a, version.b)));
+    }
+    case kAskClassicStatus:
+        return classicAnswer(r);
+    case kAskModuleState:
+        return ReplyLength(r) == 6 ? moduleStateAnswer(r) : kNotUnderstood;
+    default:
+        return kNotUnderstood;
+    }
+}
+
+QString failureWords(const ExchangeRecord& exchange)
+{
+    switch (exchange.outcome) {
+    case ExchangeOutcome::NoReply:
+        return QStringLiteral("failed: no reply within 2 s");
+    case ExchangeOutcome::Incomplete:
+        return QStringLiteral("failed: the reply broke off after %1 of %2 bytes")
+            .arg(exchange.replySize)
+            .arg(ReplyLength(exchange.reply) + 2);
+    case ExchangeOutcome::BadCheck:
+        return QStringLiteral("failed: bad check byte");
+    case ExchangeOutcome::PortLost:
+        return QStringLiteral("failed: the port's device went away");
+    case ExchangeOutcome::Answered:
+        break;
+    }
+    return {};
+}
+
+QString replyWords(const ExchangeRecord& exchange, const ExchangeVocabulary& vocabulary)
+{
+    QString words;
+    const ReplyBytes& r = exchange.reply;
+    if (!exchange.answered())
+        words = failureWords(exchange);
+    else if (ReplyLength(r) == 0)
+        words = QStringLiteral("empty reply");
+    else if (r[1] == kToModule)
+        words = moduleAnswer(r, vocabulary);
+    else if (r[1] == kToInterface && ReplyLength(r) >= 2)
+        words = interfaceAnswer(r);
+    else
+        words = kNotUnderstood;
+    if (exchange.strayBytes > 0)
+        words += kSeparator + QStringLiteral("%1 stray bytes passed over").arg(exchange.strayBytes);
+    return words;
+}
+
+QString hexOf(const QString& arrows, const std::uint8_t* bytes, int size)
+{
+    QString text = arrows;
+    for (int i = 0; i < size; ++i)
+        text += ByteToHex(bytes[i]);
+    return text;
+}
+
+} // namespace
+
+ExchangeWords DescribeExchange(const ExchangeRecord& exchange, const ExchangeVocabulary& vocabulary)
+{
+    return {requestWords(exchange, vocabulary), replyWords(exchange, vocabulary), !exchange.answered()};
+}
+
+QString SentHex(const ExchangeRecord& exchange)
+{
+    return hexOf(QStringLiteral(">>"), exchange.sent.data(), exchange.sentSize);
+}
+
+QString ReplyHex(const ExchangeRecord& exchange)
+{
+    return exchange.replySize == 0 ? QString() : hexOf(QStringLiteral("<<"), exchange.reply.data(), exchange.replySize);
+}
+
+} // namespace velmar
