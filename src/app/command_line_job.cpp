@@ -1,7 +1,12 @@
 #include "app/command_line_job.h"
 
 #include "app/console_feedback.h"
+#include "app/desktop_tool.h"
+#include "app/diff_command.h"
+#include "app/difference_lines.h"
 #include "app/main_window.h"
+#include "app/report_command.h"
+#include "app/status_command.h"
 #include "backup/backup_file.h"
 #include "backup/backup_run.h"
 #include "backup/restore_plan.h"
@@ -12,46 +17,20 @@
 
 #include <QCoreApplication>
 
-#include <cstdio>
-
 namespace velmar {
 
 namespace {
-
-constexpr int kSuccess = 0;
-constexpr int kIncomplete = 1;
 
 int backup(MainWindow& window, const QString& file)
 {
     ConsoleProgress progress;
     const BackupRunResult result =
-        RunBackup(window.link(), window.registry(), window.statusHooks(), progress, window.interfaceBits(),
-                  QCoreApplication::applicationVersion(), file);
+        RunBackup(window.link(), window.registry(), HooksWithProgress(window, progress), progress,
+                  window.interfaceBits(), QCoreApplication::applicationVersion(), file);
     PrintToStderr(result.message);
     for (const QString& missing : result.tally.missing)
         PrintToStderr(QStringLiteral("missing: ") + missing);
-    return result.written && result.tally.missing.isEmpty() ? kSuccess : kIncomplete;
-}
-
-QString valueText(const ReadValue& value)
-{
-    return value.value ? QString::number(*value.value) : QStringLiteral("-");
-}
-
-// The differences, one line each, on standard output: the part a script reads.
-void printDifferences(const RestorePlan& plan, const std::vector<RestoreRow>& rows)
-{
-    int differing = 0;
-    for (const RestoreRow& row : rows) {
-        if (!row.differs())
-            continue;
-        ++differing;
-        std::printf("%s\t%s\t%s\tfile %s\tnow %s\n", qPrintable(plan.modules()[static_cast<std::size_t>(row.module)].name),
-                    qPrintable(row.setting), qPrintable(SetName(row.set)), qPrintable(valueText(row.file)),
-                    qPrintable(valueText(row.now)));
-    }
-    std::fflush(stdout);
-    PrintToStderr(QStringLiteral("%1 of %2 values differ.").arg(differing).arg(rows.size()));
+    return result.written && result.tally.missing.isEmpty() ? kExitDone : kExitNotDone;
 }
 
 int restore(MainWindow& window, const QString& path, bool yes)
@@ -61,13 +40,14 @@ int restore(MainWindow& window, const QString& path, bool yes)
     if (!file) {
         PrintToStderr(error);
         PrintToStderr(QStringLiteral("Nothing was sent."));
-        return kIncomplete;
+        return kExitNotDone;
     }
     ConsoleProgress progress;
-    SystemRead now = ReadWholeSystem(window.link(), window.registry(), window.statusHooks(), progress);
+    SystemRead now =
+        ReadWholeSystem(window.link(), window.registry(), HooksWithProgress(window, progress), progress);
     if (now.outcome != SystemRead::Outcome::Complete) {
         PrintToStderr(OutcomeText(now.outcome) + QStringLiteral(" Nothing was written."));
-        return kIncomplete;
+        return kExitNotDone;
     }
     const RestorePlan plan(std::move(*file), std::move(now.backup));
     bool skipped = false;
@@ -78,27 +58,74 @@ int restore(MainWindow& window, const QString& path, bool yes)
         }
     }
     const std::vector<RestoreRow> rows = plan.rows();
-    printDifferences(plan, rows);
+    const int differing = PrintDifferenceLines(plan, rows, {QStringLiteral("file"), QStringLiteral("now")});
+    PrintToStderr(QStringLiteral("%1 of %2 values differ.").arg(differing).arg(rows.size()));
     if (!yes) {
         PrintToStderr(QStringLiteral("Nothing was written; give --yes to write."));
-        return kSuccess;
+        return kExitDone;
     }
     const RestoreResult result = RunRestore(window.link(), plan, rows, SetsToWrite{}, progress);
     PrintToStderr(result.text);
-    return result.everythingVerified() && !skipped ? kSuccess : kIncomplete;
+    return result.everythingVerified() && !skipped ? kExitDone : kExitNotDone;
+}
+
+// What can be checked before the line is touched, so that a mistyped command sends nothing.
+bool argumentsHold(const CommandLineJob& job)
+{
+    QString error;
+    if (job.kind == CommandLineJob::Kind::Report && !ParseReportModule(job.arguments.value(0), error)) {
+        PrintToStderr(error);
+        return false;
+    }
+    return true;
+}
+
+bool openPortOne(MainWindow& window, bool portGiven)
+{
+    QString reason;
+    if (window.link().port().open(1, &reason))
+        return true;
+    PrintToStderr(QStringLiteral("port 1 cannot be opened: %1").arg(reason));
+    if (!portGiven)
+        PrintToStderr(QStringLiteral("name its device with --port 1=DEVICE, for example --port 1=/dev/ttyUSB0"));
+    return false;
+}
+
+int runOnSystem(MainWindow& window, const CommandLineJob& job)
+{
+    switch (job.kind) {
+    case CommandLineJob::Kind::Backup: return backup(window, job.arguments.value(0));
+    case CommandLineJob::Kind::Restore: return restore(window, job.arguments.value(0), job.yes);
+    case CommandLineJob::Kind::Status: return RunStatusCommand(window, job.json);
+    case CommandLineJob::Kind::Report: return RunReportCommand(window, job.arguments.value(0), job.permanent);
+    case CommandLineJob::Kind::Diff: break;
+    }
+    return kExitRefused;
 }
 
 } // namespace
 
-int RunCommandLineJob(MainWindow& window, const CommandLineJob& job)
+int RunCommandLine(const CommandLineJob& job, const CommandLineSetup& setup)
 {
-    QString reason;
-    if (!window.link().port().isOpen() && !window.link().port().open(1, &reason)) {
-        PrintToStderr(QStringLiteral("port 1 cannot be opened: %1").arg(reason));
-        return kIncomplete;
+    if (job.kind == CommandLineJob::Kind::Diff)
+        return RunDiffCommand(job.arguments.value(0), job.arguments.value(1));
+    if (!argumentsHold(job))
+        return kExitRefused;
+
+    QStringList warnings;
+    DesktopTool tool(setup.ports, warnings, DesktopTool::Devices::MappedOnly, std::make_unique<ConsoleMessages>());
+    for (const QString& warning : warnings)
+        PrintToStderr(warning);
+    if (setup.logFile) {
+        QString error;
+        // As in the window: the action is worth more than its record.
+        if (!tool.recordLog(*setup.logFile, setup.logFileMaxBytes, error))
+            PrintToStderr(error + QStringLiteral("; the action goes on without it"));
     }
-    const int status = job.kind == CommandLineJob::Kind::Backup ? backup(window, job.file)
-                                                                : restore(window, job.file, job.yes);
+    MainWindow& window = tool.window();
+    if (!openPortOne(window, !setup.ports.isEmpty()))
+        return kExitRefused;
+    const int status = runOnSystem(window, job);
     window.link().port().close();
     return status;
 }

@@ -1,22 +1,40 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace velmar {
 
-class MainWindow;
-
-// `--backup FILE` or `--restore FILE [--yes]`, run without showing a window on the
-// port that is already open.
-struct CommandLineJob {
-    enum class Kind { Backup, Restore };
-    Kind kind = Kind::Backup;
-    QString file;
-    bool yes = false; // --restore writes only with it; without, it shows the differences
+// The exit status of every command-line action, read by scripts and scheduled jobs.
+enum ExitStatus : int {
+    kExitDone = 0,     // done, and verified where the action verifies
+    kExitNotDone = 1,  // the system did not answer, or a value did not verify (--diff: the files differ)
+    kExitRefused = 2,  // a usage error, a refused value or file, a port that cannot be opened
 };
 
-// Runs the job; the exit status: 0 only when every value was read, or written and
-// verified; 1 when something was not.
-int RunCommandLineJob(MainWindow& window, const CommandLineJob& job);
+// One action without a window, as the options ask for it.
+struct CommandLineJob {
+    enum class Kind { Backup, Restore, Status, Report, Diff };
+    Kind kind = Kind::Status;
+    // Backup, Restore: FILE; Report: N; Diff: A, B.
+    QStringList arguments;
+    bool yes = false;       // --restore writes only with it; without, it shows the differences
+    bool json = false;      // --status prints JSON
+    bool permanent = false; // --report reads the permanent settings
+};
+
+// What the action runs with besides its own arguments.
+struct CommandLineSetup {
+    QStringList ports; // the --port values
+    std::optional<QString> logFile;
+    qint64 logFileMaxBytes = 0;
+};
+
+// Runs the action: its arguments are checked first, then (except for --diff) port 1
+// is opened, the action runs on the system, and the port is closed. Results go to
+// standard output, everything else to standard error. Returns an ExitStatus.
+int RunCommandLine(const CommandLineJob& job, const CommandLineSetup& setup);
 
 } // namespace velmar

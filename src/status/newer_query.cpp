@@ -78,6 +78,15 @@ void AskTrackModule(Link& link, ModuleRegistry& registry, NewerStatusFields& fie
     }
 }
 
+// Every address of every family is asked once (a KvAx's secondary part rides with its primary part).
+constexpr int kAddressesAsked = kTrackAddresses + kPowerAddresses + kGyAddresses;
+
+void tellProgress(const StatusHooks& hooks, const QString& family, int address, int done)
+{
+    if (hooks.progress)
+        hooks.progress(QStringLiteral("asking %1 %2").arg(family).arg(address), done, kAddressesAsked);
+}
+
 } // namespace
 
 NewerStatusFields RunNewerQuery(Link& link, ModuleRegistry& registry, const StatusHooks& hooks,
@@ -89,19 +98,24 @@ NewerStatusFields RunNewerQuery(Link& link, ModuleRegistry& registry, const Stat
 
     ShowSystemFields(fields.system, answers, hooks);
 
-    for (int address = 0; address < kTrackAddresses; ++address)
+    for (int address = 0; address < kTrackAddresses; ++address) {
+        tellProgress(hooks, QStringLiteral("Track"), address, address);
         AskTrackModule(link, registry, fields, address);
+    }
     hooks.rebuildKvList(KvListVariant::Newer);
 
     for (int address = 0; address < kPowerAddresses; ++address) {
+        tellProgress(hooks, QStringLiteral("FzAq"), address, kTrackAddresses + address);
         if (ShowModule(link, kPowerModules + address, kPowerModules, fields.fzStatus[address], fields.fzVer[address]))
             registry.fzPresentByAddr[address] = 1;
     }
     hooks.rebuildFzList();
 
     // Gy modules are only shown; no command ever goes to them.
-    for (int address = 0; address < kGyAddresses; ++address)
+    for (int address = 0; address < kGyAddresses; ++address) {
+        tellProgress(hooks, QStringLiteral("Gy"), address, kTrackAddresses + kPowerAddresses + address);
         ShowModule(link, kGyModules + address, kGyModules, fields.gyStatus[address], fields.gyVer[address]);
+    }
 
     link.sendEmptyFrame();
     return fields;
