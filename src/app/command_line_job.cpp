@@ -6,6 +6,7 @@
 #include "app/difference_lines.h"
 #include "app/main_window.h"
 #include "app/report_command.h"
+#include "app/setting_command.h"
 #include "app/status_command.h"
 #include "backup/backup_file.h"
 #include "backup/backup_run.h"
@@ -70,14 +71,28 @@ int restore(MainWindow& window, const QString& path, bool yes)
 }
 
 // What can be checked before the line is touched, so that a mistyped command sends nothing.
-bool argumentsHold(const CommandLineJob& job)
+bool argumentsHold(const CommandLineJob& job, QString& error)
+{
+    switch (job.kind) {
+    case CommandLineJob::Kind::Report: return ParseReportModule(job.arguments.value(0), error).has_value();
+    case CommandLineJob::Kind::Get:
+        return ParseSettingArgument(job.arguments.value(0), job.arguments.value(1), false, error).has_value();
+    case CommandLineJob::Kind::Set: {
+        const auto setting = ParseSettingArgument(job.arguments.value(0), job.arguments.value(1), true, error);
+        return setting && ParseSettingValue(*setting, job.arguments.value(2), error);
+    }
+    default: return true;
+    }
+}
+
+int setting(MainWindow& window, const CommandLineJob& job)
 {
     QString error;
-    if (job.kind == CommandLineJob::Kind::Report && !ParseReportModule(job.arguments.value(0), error)) {
-        PrintToStderr(error);
-        return false;
-    }
-    return true;
+    const bool set = job.kind == CommandLineJob::Kind::Set;
+    const auto setting = ParseSettingArgument(job.arguments.value(0), job.arguments.value(1), set, error);
+    if (!set)
+        return RunGetCommand(window, *setting, job.permanent);
+    return RunSetCommand(window, *setting, *ParseSettingValue(*setting, job.arguments.value(2), error), job.permanent);
 }
 
 bool openPortOne(MainWindow& window, bool portGiven)
@@ -97,6 +112,8 @@ int runOnSystem(MainWindow& window, const CommandLineJob& job)
     case CommandLineJob::Kind::Backup: return backup(window, job.arguments.value(0));
     case CommandLineJob::Kind::Restore: return restore(window, job.arguments.value(0), job.yes);
     case CommandLineJob::Kind::Status: return RunStatusCommand(window, job.json);
+    case CommandLineJob::Kind::Get:
+    case CommandLineJob::Kind::Set: return setting(window, job);
     case CommandLineJob::Kind::Report: return RunReportCommand(window, job.arguments.value(0), job.permanent);
     case CommandLineJob::Kind::Diff: break;
     }
@@ -109,8 +126,10 @@ int RunCommandLine(const CommandLineJob& job, const CommandLineSetup& setup)
 {
     if (job.kind == CommandLineJob::Kind::Diff)
         return RunDiffCommand(job.arguments.value(0), job.arguments.value(1));
-    if (!argumentsHold(job))
+    if (QString error; !argumentsHold(job, error)) {
+        PrintToStderr(error);
         return kExitRefused;
+    }
 
     QStringList warnings;
     DesktopTool tool(setup.ports, warnings, DesktopTool::Devices::MappedOnly, std::make_unique<ConsoleMessages>());

@@ -16,13 +16,13 @@ enum ExitStatus : int {
 
 // One action without a window, as the options ask for it.
 struct CommandLineJob {
-    enum class Kind { Backup, Restore, Status, Report, Diff };
+    enum class Kind { Backup, Restore, Status, Get, Set, Report, Diff };
     Kind kind = Kind::Status;
-    // Backup, Restore: FILE; Report: N; Diff: A, B.
+    // Backup, Restore: FILE; Get: MODULE, SETTING; Set: MODULE, SETTING, VALUE; Report: N; Diff: A, B.
     QStringList arguments;
     bool yes = false;       // --restore writes only with it; without, it shows the differences
     bool json = false;      // --status prints JSON
-    bool permanent = false; // --report reads the permanent settings
+    bool permanent = false; // --get, --set and --report work on the permanent settings
 };
 
 // What the action runs with besides its own arguments.

@@ -9,7 +9,7 @@ namespace velmar {
 namespace {
 
 // The options that each start an action without a window.
-constexpr std::array kActions{"backup", "restore", "status", "report", "diff"};
+constexpr std::array kActions{"backup", "restore", "status", "get", "set", "report", "diff"};
 
 QString dashed(const QString& name)
 {
@@ -60,13 +60,25 @@ CommandLineOptions::CommandLineOptions()
               QStringLiteral("Without a window: open port 1, run the status query and print the system and every "
                              "module found, as aligned text.")),
       json_(QStringLiteral("json"), QStringLiteral("With --status: print one JSON object instead of text.")),
+      get_(QStringLiteral("get"),
+           QStringLiteral("Without a window: open port 1, run the status query and read the setting SETTING "
+                          "(given after MODULE) with the page's Get; prints KEY VALUE. MODULE: 3, 3.1 (a KvAx's "
+                          "secondary part), fz4. SETTING: a backup file's key (hfi, alarmOnDelay, dcShift, ...), "
+                          "for FzAq modules defaultTiming, timing.N or power.N (device N 0..63)."),
+           QStringLiteral("MODULE")),
+      set_(QStringLiteral("set"),
+           QStringLiteral("Without a window: open port 1, run the status query, write VALUE to the setting SETTING "
+                          "(MODULE SETTING VALUE, as for --get) with the page's Set and read it back. Exit status 0 "
+                          "only when it read back as written; a value the page cannot set is refused."),
+           QStringLiteral("MODULE")),
       report_(QStringLiteral("report"),
               QStringLiteral("Without a window: open port 1, run the status query and print the configuration "
                              "report of the FzAq module at address N (0..7, or fzN) as the page's result box "
                              "shows it."),
               QStringLiteral("N")),
       permanent_(QStringLiteral("permanent"),
-                 QStringLiteral("With --report: the permanent settings instead of the active ones.")),
+                 QStringLiteral("With --get, --set and --report: the permanent settings instead of the active "
+                                "ones.")),
       diff_(QStringLiteral("diff"),
             QStringLiteral("Compare the backup file A with the backup file B given after it; no port is opened. "
                            "Prints every value that differs and every module that stands in one file only. Exit "
@@ -76,13 +88,13 @@ CommandLineOptions::CommandLineOptions()
     parser_.setApplicationDescription(QStringLiteral(
         "Configures and diagnoses a Velmar digital model-railway control system over a serial line.\n"
         "Ports are numbered 1..16; without --port the numbers go to this machine's serial devices,\n"
-        "USB and ACM adapters first. The actions without a window (--status, --report, --backup,\n"
-        "--restore) use port 1 and exit with status 0 when done, 1 when the system did not answer or\n"
+        "USB and ACM adapters first. The actions without a window (--status, --get, --set, --report,\n"
+        "--backup, --restore) use port 1 and exit with status 0 when done, 1 when the system did not answer or\n"
         "a value did not verify, 2 on a usage error or a refused value or file."));
     parser_.addHelpOption();
     parser_.addVersionOption();
     for (const QCommandLineOption* option : {&port_, &logFile_, &logFileMax_, &quitWhenShown_, &status_, &json_,
-                                             &report_, &permanent_, &backup_, &restore_, &yes_, &diff_})
+                                             &get_, &set_, &report_, &permanent_, &backup_, &restore_, &yes_, &diff_})
         parser_.addOption(*option);
 }
 
@@ -132,6 +144,14 @@ std::optional<CommandLineJob> CommandLineOptions::job(QString& error) const
         job.arguments << parser_.value(restore_);
     } else if (parser_.isSet(status_)) {
         job.kind = CommandLineJob::Kind::Status;
+    } else if (parser_.isSet(get_)) {
+        job.kind = CommandLineJob::Kind::Get;
+        job.arguments << parser_.value(get_);
+        operands = 1;
+    } else if (parser_.isSet(set_)) {
+        job.kind = CommandLineJob::Kind::Set;
+        job.arguments << parser_.value(set_);
+        operands = 2;
     } else if (parser_.isSet(report_)) {
         job.kind = CommandLineJob::Kind::Report;
         job.arguments << parser_.value(report_);
@@ -142,9 +162,14 @@ std::optional<CommandLineJob> CommandLineOptions::job(QString& error) const
     }
     const QStringList positional = parser_.positionalArguments();
     if (positional.size() != operands) {
-        error = job.kind == CommandLineJob::Kind::Diff
-                    ? QStringLiteral("--diff compares two files: --diff A.json B.json")
-                    : QStringLiteral("unexpected argument \"%1\"").arg(positional.value(0));
+        switch (job.kind) {
+        case CommandLineJob::Kind::Diff: error = QStringLiteral("--diff compares two files: --diff A.json B.json"); break;
+        case CommandLineJob::Kind::Get: error = QStringLiteral("--get takes a module and a setting: --get 3 hfi"); break;
+        case CommandLineJob::Kind::Set:
+            error = QStringLiteral("--set takes a module, a setting and a value: --set 3 hfi 7");
+            break;
+        default: error = QStringLiteral("unexpected argument \"%1\"").arg(positional.value(0)); break;
+        }
         return std::nullopt;
     }
     job.arguments << positional;
@@ -155,7 +180,7 @@ std::optional<CommandLineJob> CommandLineOptions::job(QString& error) const
         std::initializer_list<CommandLineJob::Kind> kinds;
     } companions[] = {{yes_, {CommandLineJob::Kind::Restore}},
                       {json_, {CommandLineJob::Kind::Status}},
-                      {permanent_, {CommandLineJob::Kind::Report}}};
+                      {permanent_, {CommandLineJob::Kind::Get, CommandLineJob::Kind::Set, CommandLineJob::Kind::Report}}};
     for (const auto& companion : companions) {
         if (!parser_.isSet(companion.option))
             continue;

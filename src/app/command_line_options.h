@@ -47,6 +47,8 @@ private:
     QCommandLineOption yes_;
     QCommandLineOption status_;
     QCommandLineOption json_;
+    QCommandLineOption get_;
+    QCommandLineOption set_;
     QCommandLineOption report_;
     QCommandLineOption permanent_;
     QCommandLineOption diff_;
