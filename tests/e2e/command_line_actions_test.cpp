@@ -253,6 +253,97 @@ private slots:
         QVERIFY(!run.err.contains(QLatin1Char('\r')));
     }
 
+    void setChangesTheModuleAndGetReadsItBack_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // MODULE SETTING VALUE [--permanent]
+        QTest::addColumn<QString>("note");          // what the simulator did
+        QTest::newRow("DC shift") << QStringList{"3", "dcShift", "6"} << "track 3: active parameter 8 := 6";
+        QTest::newRow("secondary part") << QStringList{"3.1", "alarmOnDelay", "5"}
+                                        << "track 3.1: active parameter 3 := 5";
+        QTest::newRow("permanent HFI") << QStringList{"0", "hfi", "12", "--permanent"}
+                                       << "track 0: permanent parameter 1 := 12";
+        QTest::newRow("PWM multiplier") << QStringList{"9", "pwmMultiplier", "32"}
+                                        << "track 9: active parameter 9 := 32";
+        QTest::newRow("FzAq device power") << QStringList{"fz4", "power.5", "2", "--permanent"}
+                                           << "power 4: permanent power of device 5 := 2";
+        QTest::newRow("FzAq default timing") << QStringList{"fz1", "defaultTiming", "30"}
+                                             << "power 1: active default timing := 30";
+    }
+    void setChangesTheModuleAndGetReadsItBack()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, note);
+        const QString log = dir_.filePath(QStringLiteral("set.log"));
+        QFile::remove(log);
+        const auto sim = startSimulator(QStringLiteral("systems/demo.json"), log);
+        QVERIFY2(sim->started(), qPrintable(sim->error()));
+        const QString key = arguments[1];
+        const QString value = arguments[2];
+        QStringList get{QStringLiteral("--get"), arguments[0], key};
+        if (arguments.contains(QStringLiteral("--permanent")))
+            get << QStringLiteral("--permanent");
+
+        const ProgramRun set = runTool(*sim, QStringList{QStringLiteral("--set")} + arguments);
+        QVERIFY2(set.exitCode == 0, qPrintable(set.err));
+        QVERIFY2(set.err.contains(QStringLiteral(": verified.")), qPrintable(set.err));
+        QFile simLog(log);
+        QVERIFY(simLog.open(QIODevice::ReadOnly));
+        QVERIFY2(QString::fromUtf8(simLog.readAll()).contains(QStringLiteral(" note ") + note), qPrintable(set.err));
+
+        const ProgramRun read = runTool(*sim, get);
+        QVERIFY2(read.exitCode == 0, qPrintable(read.err));
+        QCOMPARE(read.out, QStringLiteral("%1 %2\n").arg(key, value));
+    }
+
+    // The page reads nothing of a Nebo-r: a Set there cannot be verified.
+    void aSetThatCannotBeReadBackIsNotVerified()
+    {
+        const auto sim = startSimulator(QStringLiteral("systems/demo.json"), dir_.filePath(QStringLiteral("nebo.log")));
+        QVERIFY2(sim->started(), qPrintable(sim->error()));
+        const ProgramRun run = runTool(*sim, {QStringLiteral("--set"), QStringLiteral("5"), QStringLiteral("loopCurrentB"),
+                                              QStringLiteral("40")});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("wrote 40")) && run.err.contains(QStringLiteral("not verified")),
+                 qPrintable(run.err));
+    }
+
+    // Only the status query tells that the module at 3 is a KvAx, whose master/slave
+    // mode the page only reads: no setting frame goes out.
+    void aSettingTheKindLacksIsRefusedAfterTheStatusQuery()
+    {
+        const std::size_t framesBefore = ReceivedFramesInLog(simLog_).size();
+        const ProgramRun run = runTool(*sim_, {QStringLiteral("--set"), QStringLiteral("3"),
+                                               QStringLiteral("masterSlave"), QStringLiteral("1")});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(QStringLiteral("Track 3 (KvAx) has no Set for masterSlave on the page; it sets: hfi")),
+                 qPrintable(run.err));
+        const auto frames = ReceivedFramesInLog(simLog_);
+        QVERIFY(frames.size() > framesBefore);
+        for (std::size_t i = framesBefore; i < frames.size(); ++i) {
+            const auto& values = frames[i];
+            QVERIFY2(values.size() < 2 || values[0] != 0 || (values[1] & 0xE0) != 32, "a track-module frame was sent");
+        }
+    }
+
+    void diffListsExactlyTheSettingThatWasSet()
+    {
+        const auto sim = startSimulator(QStringLiteral("systems/demo.json"), dir_.filePath(QStringLiteral("diff.log")));
+        QVERIFY2(sim->started(), qPrintable(sim->error()));
+        const QString before = dir_.filePath(QStringLiteral("before.json"));
+        const QString after = dir_.filePath(QStringLiteral("after.json"));
+        QCOMPARE(runTool(*sim, {QStringLiteral("--backup"), before}).exitCode, 0);
+        // demo.json: the KvAx at 3 has DC shift 5 in both sets.
+        QCOMPARE(runTool(*sim, {QStringLiteral("--set"), QStringLiteral("3"), QStringLiteral("dcShift"),
+                                QStringLiteral("2"), QStringLiteral("--permanent")})
+                     .exitCode,
+                 0);
+        QCOMPARE(runTool(*sim, {QStringLiteral("--backup"), after}).exitCode, 0);
+        const ProgramRun diff =
+            RunWithoutDisplay(QStringLiteral(VELMAR_TOOL_BINARY), {QStringLiteral("--diff"), before, after});
+        QCOMPARE(diff.exitCode, 1);
+        QCOMPARE(diff.out, QStringLiteral("Track 3 (KvAx)\tdcShift\tpermanent\tA 5\tB 2\n"));
+    }
+
     void diffOfABackupAgainstItselfIsEmpty()
     {
         const QString first = dir_.filePath(QStringLiteral("first.json"));
@@ -300,6 +391,24 @@ private slots:
                                                      << "--yes does not go with --status";
         QTest::newRow("unknown option") << QStringList{"--status", "--colour"} << true << "Unknown option 'colour'";
         QTest::newRow("one file to compare") << QStringList{"--diff", "a.json"} << true << "--diff compares two files";
+        QTest::newRow("unknown module") << QStringList{"--get", "16", "hfi"} << true
+                                        << "module \"16\": expected a track module 0..15";
+        QTest::newRow("unknown setting") << QStringList{"--get", "3", "hfiLevel"} << true
+                                         << "3 has no setting \"hfiLevel\"; a track module's settings are hfi, ";
+        QTest::newRow("track setting of an FzAq") << QStringList{"--set", "fz4", "hfi", "3"} << true
+                                                  << "fz4 has no setting \"hfi\"; an FzAq module has defaultTiming";
+        QTest::newRow("setting a KvAx part lacks") << QStringList{"--set", "3.1", "powerControl", "1"} << true
+                                                   << "Track 3.1 (KvAx) has no Set for powerControl on the page";
+        QTest::newRow("value out of range") << QStringList{"--set", "3", "hfi", "16"} << true
+                                            << "16 is not a value the page can set; it takes 0..15";
+        QTest::newRow("no such option value") << QStringList{"--set", "0", "pwmMultiplier", "3"} << true
+                                              << "it takes 2, 4, 8, 16, 32";
+        QTest::newRow("FzAq power out of range") << QStringList{"--set", "fz4", "power.5", "4"} << true
+                                                 << "it takes 0..3";
+        QTest::newRow("FzAq device 64") << QStringList{"--get", "fz4", "timing.64"} << true
+                                        << "fz4 has no setting \"timing.64\"";
+        QTest::newRow("set without a value") << QStringList{"--set", "3", "hfi"} << true
+                                             << "--set takes a module, a setting and a value";
         QTest::newRow("missing port") << QStringList{"--status"} << false
                                       << "port 1 cannot be opened: No serial device is known as port 1.";
     }
