@@ -25,6 +25,7 @@ expected=(
     usr/share/applications/velmarconfig.desktop
     usr/share/icons/hicolor/scalable/apps/velmarconfig.svg
     usr/share/man/man1/velmarconfig.1.gz usr/share/man/man1/velmar-sim.1.gz
+    usr/share/bash-completion/completions/velmarconfig
     usr/share/velmarconfig/systems/README.md
     usr/share/doc/velmarconfig/copyright usr/share/doc/velmarconfig/changelog.Debian.gz
 )

@@ -38,6 +38,11 @@ install(FILES ${VELMAR_PACKAGING_OUT}/velmarconfig.1.gz ${VELMAR_PACKAGING_OUT}/
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${VELMAR_PACKAGING_OUT}/${VELMAR_APPSTREAM_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# bash-completion loads a command's completion on first use from this folder, by the
+# command's name; for the prefix /usr it is the folder bash-completion's pkg-config
+# file names (completionsdir).
+install(FILES ${VELMAR_PACKAGING_DIR}/velmarconfig.bash-completion
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME velmarconfig)
 install(FILES ${PROJECT_SOURCE_DIR}/systems/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/velmarconfig/systems)
 install(FILES ${VELMAR_PACKAGING_OUT}/copyright ${VELMAR_PACKAGING_OUT}/changelog.Debian.gz
         DESTINATION ${VELMAR_DOC_DIR})

@@ -1,7 +1,13 @@
 #include "app/command_line_job.h"
 
 #include "app/console_feedback.h"
+#include "app/desktop_tool.h"
+#include "app/diff_command.h"
+#include "app/difference_lines.h"
 #include "app/main_window.h"
+#include "app/report_command.h"
+#include "app/setting_command.h"
+#include "app/status_command.h"
 #include "backup/backup_file.h"
 #include "backup/backup_run.h"
 #include "backup/restore_plan.h"
@@ -11,8 +17,6 @@
 #include "link/serial_port.h"
 
 #include <QCoreApplication>
-
-#include <cstdio>
 
 namespace velmar {
 
@@ -24,60 +28,39 @@ int backup(MainWindow& window, const QString& file)
     // A script is never asked: an existing file is kept, and an incomplete backup goes beside it.
     const auto keepExisting = [](const BackupTally&, const QString&) { return false; };
     const BackupRunResult result =
-        RunBackup(window.link(), window.registry(), window.statusHooks(), progress, window.interfaceBits(),
-                  QCoreApplication::applicationVersion(), file, keepExisting);
-    if (result.written) {
-        std::printf("%s\n", qPrintable(result.path));
-        std::fflush(stdout);
-    }
+        RunBackup(window.link(), window.registry(), HooksWithProgress(window, progress), progress,
+                  window.interfaceBits(), QCoreApplication::applicationVersion(), file, keepExisting);
+    if (result.written)
+        PrintToStdout(result.path + QLatin1Char('\n'));
     PrintToStderr(result.message);
     for (const QString& missing : result.tally.missing)
         PrintToStderr(QStringLiteral("missing: ") + missing);
-    return result.complete() ? kJobDone : kJobIncomplete;
-}
-
-QString valueText(const ReadValue& value)
-{
-    return value.value ? QString::number(*value.value) : QStringLiteral("-");
-}
-
-// The differences, one line each, on standard output: the part a script reads.
-void printDifferences(const RestorePlan& plan, const std::vector<RestoreRow>& rows)
-{
-    int differing = 0;
-    for (const RestoreRow& row : rows) {
-        if (!row.differs())
-            continue;
-        ++differing;
-        std::printf("%s\t%s\t%s\tfile %s\tnow %s\n", qPrintable(plan.modules()[static_cast<std::size_t>(row.module)].name),
-                    qPrintable(row.setting), qPrintable(SetName(row.set)), qPrintable(valueText(row.file)),
-                    qPrintable(valueText(row.now)));
-    }
-    std::fflush(stdout);
-    PrintToStderr(QStringLiteral("%1 of %2 values differ.").arg(differing).arg(rows.size()));
+    return result.complete() ? kExitDone : kExitNotDone;
 }
 
 int restore(MainWindow& window, const CommandLineJob& job)
 {
     QString error;
-    auto file = LoadBackup(job.file, error);
+    auto file = LoadBackup(job.arguments.value(0), error);
     if (!file) {
         PrintToStderr(error);
         PrintToStderr(QStringLiteral("Nothing was sent."));
-        return kJobRefused;
+        return kExitRefused;
     }
     for (const QString& refused : file->refused)
         PrintToStderr(QStringLiteral("refused, left alone: ") + refused);
     ConsoleProgress progress;
-    SystemRead now = ReadWholeSystem(window.link(), window.registry(), window.statusHooks(), progress);
+    SystemRead now =
+        ReadWholeSystem(window.link(), window.registry(), HooksWithProgress(window, progress), progress);
     if (now.outcome != SystemRead::Outcome::Complete) {
         PrintToStderr(OutcomeText(now.outcome) + QStringLiteral(" Nothing was written."));
-        return kJobIncomplete;
+        return kExitNotDone;
     }
     const RestorePlan plan(std::move(*file), std::move(now.backup));
     if (const QString other = plan.otherSystem(); !other.isEmpty())
         PrintToStderr(other);
-    const int refusedStatus = plan.file().refused.isEmpty() ? kJobDone : kJobRefused;
+    // Values the file could not offer were left alone: the restore did all it could, but not all asked.
+    const int refusedStatus = plan.file().refused.isEmpty() ? kExitDone : kExitRefused;
     bool skipped = false;
     for (const RestoreModule& module : plan.modules()) {
         if (!module.target) {
@@ -86,7 +69,8 @@ int restore(MainWindow& window, const CommandLineJob& job)
         }
     }
     const std::vector<RestoreRow> rows = plan.rows();
-    printDifferences(plan, rows);
+    const int differing = PrintDifferenceLines(plan, rows, {QStringLiteral("file"), QStringLiteral("now")});
+    PrintToStderr(QStringLiteral("%1 of %2 values differ.").arg(differing).arg(rows.size()));
     if (!job.yes) {
         PrintToStderr(QStringLiteral("Nothing was written; give --yes to write."));
         return refusedStatus;
@@ -94,22 +78,92 @@ int restore(MainWindow& window, const CommandLineJob& job)
     const RestoreResult result =
         RunRestore(window.link(), plan, rows, SetsToWrite{.allValues = job.all}, progress);
     PrintToStderr(result.text);
-    return result.everythingVerified() && !skipped ? refusedStatus : kJobIncomplete;
+    return result.everythingVerified() && !skipped ? refusedStatus : kExitNotDone;
+}
+
+// What can be checked before the line is touched, so that a mistyped command sends nothing.
+bool argumentsHold(const CommandLineJob& job, QString& error)
+{
+    switch (job.kind) {
+    case CommandLineJob::Kind::Report: return ParseReportModule(job.arguments.value(0), error).has_value();
+    case CommandLineJob::Kind::Get:
+        return ParseSettingArgument(job.arguments.value(0), job.arguments.value(1), false, error).has_value();
+    case CommandLineJob::Kind::Set: {
+        const auto setting = ParseSettingArgument(job.arguments.value(0), job.arguments.value(1), true, error);
+        return setting && ParseSettingValue(*setting, job.arguments.value(2), error);
+    }
+    default: return true;
+    }
+}
+
+int setting(MainWindow& window, const CommandLineJob& job)
+{
+    QString error;
+    const bool set = job.kind == CommandLineJob::Kind::Set;
+    const auto setting = ParseSettingArgument(job.arguments.value(0), job.arguments.value(1), set, error);
+    if (!set)
+        return RunGetCommand(window, *setting, job.permanent);
+    return RunSetCommand(window, *setting, *ParseSettingValue(*setting, job.arguments.value(2), error), job.permanent);
+}
+
+bool openPortOne(MainWindow& window, bool portGiven)
+{
+    QString reason;
+    if (window.link().port().open(1, &reason))
+        return true;
+    PrintToStderr(reason);
+    if (!portGiven)
+        PrintToStderr(QStringLiteral("name its device with --port 1=DEVICE, for example --port 1=/dev/ttyUSB0"));
+    return false;
+}
+
+int runOnSystem(MainWindow& window, const CommandLineJob& job)
+{
+    switch (job.kind) {
+    case CommandLineJob::Kind::Backup: return backup(window, job.arguments.value(0));
+    case CommandLineJob::Kind::Restore: return restore(window, job);
+    case CommandLineJob::Kind::Status: return RunStatusCommand(window, job.json);
+    case CommandLineJob::Kind::Get:
+    case CommandLineJob::Kind::Set: return setting(window, job);
+    case CommandLineJob::Kind::Report: return RunReportCommand(window, job.arguments.value(0), job.permanent);
+    case CommandLineJob::Kind::Diff: break;
+    }
+    return kExitRefused;
 }
 
 } // namespace
 
-int RunCommandLineJob(MainWindow& window, const CommandLineJob& job)
+int RunCommandLineJob(MainWindow& window, const CommandLineJob& job, bool portGiven)
 {
-    QString reason;
-    if (!window.link().port().isOpen() && !window.link().port().open(1, &reason)) {
-        PrintToStderr(reason);
-        return kJobIncomplete;
-    }
-    const int status =
-        job.kind == CommandLineJob::Kind::Backup ? backup(window, job.file) : restore(window, job);
+    // Without --port the command is short of a word; a named port that is busy, barred or
+    // gone may open on the next try, as a scheduled job will.
+    if (!window.link().port().isOpen() && !openPortOne(window, portGiven))
+        return portGiven ? kExitNotDone : kExitRefused;
+    const int status = runOnSystem(window, job);
     window.link().port().close();
     return status;
+}
+
+int RunCommandLine(const CommandLineJob& job, const CommandLineSetup& setup)
+{
+    if (job.kind == CommandLineJob::Kind::Diff)
+        return RunDiffCommand(job.arguments.value(0), job.arguments.value(1));
+    if (QString error; !argumentsHold(job, error)) {
+        PrintToStderr(error);
+        return kExitRefused;
+    }
+
+    QStringList warnings;
+    DesktopTool tool(setup.ports, warnings, DesktopTool::Devices::MappedOnly, std::make_unique<ConsoleMessages>());
+    for (const QString& warning : warnings)
+        PrintToStderr(warning);
+    if (setup.logFile) {
+        QString error;
+        // As in the window: the action is worth more than its record.
+        if (!tool.recordLog(*setup.logFile, setup.logFileMaxBytes, error))
+            PrintToStderr(error + QStringLiteral("; the action goes on without it"));
+    }
+    return RunCommandLineJob(tool.window(), job, !setup.ports.isEmpty());
 }
 
 } // namespace velmar

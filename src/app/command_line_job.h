@@ -1,29 +1,48 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace velmar {
 
 class MainWindow;
 
-// `--backup FILE` or `--restore FILE [--yes] [--all]`, run without showing a window on
-// the port that is already open.
+// The exit status of every command-line action, read by scripts and scheduled jobs.
+enum ExitStatus : int {
+    kExitDone = 0,     // done, and verified where the action verifies
+    kExitNotDone = 1,  // the system did not answer, a value did not verify, a named port would not open
+                       // (--diff: the files differ)
+    kExitRefused = 2,  // a usage error, a refused value or file, no --port for a port that cannot be opened
+};
+
+// One action without a window, as the options ask for it.
 struct CommandLineJob {
-    enum class Kind { Backup, Restore };
-    Kind kind = Kind::Backup;
-    QString file;
-    bool yes = false; // --restore writes only with it; without, it shows the differences
-    bool all = false; // --restore writes every value, also those the modules hold already
+    enum class Kind { Backup, Restore, Status, Get, Set, Report, Diff };
+    Kind kind = Kind::Status;
+    // Backup, Restore: FILE; Get: MODULE, SETTING; Set: MODULE, SETTING, VALUE; Report: N; Diff: A, B.
+    QStringList arguments;
+    bool yes = false;       // --restore writes only with it; without, it shows the differences
+    bool all = false;       // --restore writes every value, also those the modules hold already
+    bool json = false;      // --status prints JSON
+    bool permanent = false; // --get, --set and --report work on the permanent settings
 };
 
-// The exit status of a job.
-enum JobStatus {
-    kJobDone = 0,       // the backup is complete, or every value was written and verified
-    kJobIncomplete = 1, // the system did not answer, a value was not read, or not written and verified
-    kJobRefused = 2,    // a usage error, or a file or a value of it was refused
+// What the action runs with besides its own arguments.
+struct CommandLineSetup {
+    QStringList ports; // the --port values
+    std::optional<QString> logFile;
+    qint64 logFileMaxBytes = 0;
 };
 
-// Runs the job: results on standard output, messages on standard error.
-int RunCommandLineJob(MainWindow& window, const CommandLineJob& job);
+// Runs the action: its arguments are checked first, then (except for --diff) port 1
+// is opened, the action runs on the system, and the port is closed. Results go to
+// standard output, everything else to standard error. Returns an ExitStatus.
+int RunCommandLine(const CommandLineJob& job, const CommandLineSetup& setup);
+
+// The action on the system behind `window`, after its arguments were checked: opens
+// port 1 unless it is open already, runs the action and closes the port.
+int RunCommandLineJob(MainWindow& window, const CommandLineJob& job, bool portGiven = true);
 
 } // namespace velmar

@@ -1,13 +1,51 @@
 #include "app/console_feedback.h"
 
-#include <cstdio>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace velmar {
 
+namespace {
+
+const char* const kProgram = "velmarconfig: ";
+// Back to the line's start and wipe it.
+const char* const kClearLine = "\r\033[K";
+
+// The stream whose last line is a progress line still open on a terminal.
+std::FILE* openProgressLine = nullptr;
+
+void clearProgressLine(std::FILE* stream)
+{
+    if (openProgressLine != stream)
+        return;
+    std::fputs(kClearLine, stream);
+    openProgressLine = nullptr;
+}
+
+// How many characters fit on the terminal's line; a longer progress line would wrap
+// and could no longer be rewritten in place.
+int terminalWidth(std::FILE* stream)
+{
+    winsize size{};
+    if (ioctl(fileno(stream), TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return size.ws_col;
+    return 80;
+}
+
+} // namespace
+
 void PrintToStderr(const QString& line)
 {
-    std::fprintf(stderr, "velmarconfig: %s\n", qPrintable(line));
+    clearProgressLine(stderr);
+    std::fprintf(stderr, "%s%s\n", kProgram, qPrintable(line));
     std::fflush(stderr);
+}
+
+void PrintToStdout(const QString& text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+    std::fflush(stdout);
 }
 
 MessageAnswer ConsoleMessages::show(const QString& text, MessageIcon, MessageButtons buttons, const QString& detail)
@@ -23,14 +61,37 @@ MessageAnswer ConsoleMessages::show(const QString& text, MessageIcon, MessageBut
     return MessageAnswer::Ok;
 }
 
+ConsoleProgress::ConsoleProgress(std::FILE* stream) : ConsoleProgress(stream, isatty(fileno(stream)) == 1) {}
+
+ConsoleProgress::ConsoleProgress(std::FILE* stream, bool terminal) : stream_(stream), terminal_(terminal) {}
+
+ConsoleProgress::~ConsoleProgress()
+{
+    clearProgressLine(stream_);
+    std::fflush(stream_);
+}
+
 void ConsoleProgress::step(const QString& what, int done, int total)
 {
-    // A line per setting, but the many steps of an accessory power module's devices
-    // share one.
-    if (what == lastWhat_ && done != total)
+    const QString line = QStringLiteral("%1%2 of %3, %4").arg(QLatin1String(kProgram)).arg(done).arg(total).arg(what);
+    if (terminal_) {
+        clearProgressLine(stream_);
+        std::fputs(qPrintable(line.left(terminalWidth(stream_) - 1)), stream_);
+        openProgressLine = stream_;
+        std::fflush(stream_);
         return;
-    lastWhat_ = what;
-    PrintToStderr(QStringLiteral("[%1/%2] %3").arg(done).arg(total).arg(what));
+    }
+    // A new count (the next phase of the action) starts its quarters afresh.
+    if (total != total_) {
+        total_ = total;
+        quarterShown_ = -1;
+    }
+    const int quarter = total > 0 ? 4 * done / total : 4;
+    if (quarter <= quarterShown_)
+        return;
+    quarterShown_ = quarter;
+    std::fprintf(stream_, "%s\n", qPrintable(line));
+    std::fflush(stream_);
 }
 
 } // namespace velmar

@@ -2,6 +2,7 @@
 
 #include "backup/progress.h"
 #include "link/link.h"
+#include "link/module_command.h"
 
 namespace velmar {
 
@@ -69,6 +70,18 @@ RunOutcome ReadPowerSettings(Link& link, int address, SettingsSet set, PowerSett
     case FzConfigReader::Outcome::LinkFailed: return RunOutcome::LinkFailed;
     }
     return RunOutcome::LinkFailed;
+}
+
+bool WritePowerValue(Link& link, int address, PowerValue value, int device, SettingsSet set, std::uint8_t byte)
+{
+    const std::uint8_t flag = PermanentFlag(set == SettingsSet::Permanent);
+    const auto deviceByte = static_cast<std::uint8_t>(device);
+    switch (value) {
+    case PowerValue::DefaultTiming: return SendPowerModuleFrame(link, address, 2, kWriteTiming + flag, byte);
+    case PowerValue::DeviceTiming: return SendPowerModuleFrame(link, address, 3, kWriteTiming + flag, deviceByte, byte);
+    case PowerValue::DevicePower: return SendPowerModuleFrame(link, address, 3, kWritePower + flag, deviceByte, byte);
+    }
+    return false;
 }
 
 } // namespace velmar

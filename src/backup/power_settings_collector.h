@@ -34,6 +34,10 @@ void MarkUnanswered(PowerSettings& settings, const QString& reason);
 
 // Reads one set of the module at `address` into `settings`, exactly as "Get
 // Configuration" reads it.
+// Writes one value of one set of the module at `address` with the FzAq page's own Set
+// command; false when the exchange failed.
+bool WritePowerValue(Link& link, int address, PowerValue value, int device, SettingsSet set, std::uint8_t byte);
+
 RunOutcome ReadPowerSettings(Link& link, int address, SettingsSet set, PowerSettings& settings, Progress& progress,
                              std::function<void()> devicesDone = {});
 

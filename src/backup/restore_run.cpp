@@ -1,6 +1,7 @@
 #include "backup/restore_run.h"
 
 #include "backup/persistent_reads.h"
+#include "backup/power_settings_collector.h"
 #include "backup/progress.h"
 #include "backup/setting_names.h"
 #include "link/link.h"
@@ -18,6 +19,17 @@ namespace {
 QString valueText(const ReadValue& value)
 {
     return value.value ? QString::number(*value.value) : value.missing;
+}
+
+PowerValue powerValueOf(RestoreRow::Kind kind)
+{
+    switch (kind) {
+    case RestoreRow::Kind::DeviceTiming: return PowerValue::DeviceTiming;
+    case RestoreRow::Kind::DevicePower: return PowerValue::DevicePower;
+    case RestoreRow::Kind::DefaultTiming:
+    case RestoreRow::Kind::TrackSetting: break;
+    }
+    return PowerValue::DefaultTiming;
 }
 
 class Restorer {
@@ -87,26 +99,12 @@ private:
 
     RunOutcome writePower(int address, SettingsSet set, const std::vector<std::size_t>& indices)
     {
-        const std::uint8_t flag = PermanentFlag(set == SettingsSet::Permanent);
         for (std::size_t i : indices) {
             if (progress_.cancelRequested())
                 return RunOutcome::Cancelled;
             const RestoreRow& row = rows_[i];
-            const auto value = static_cast<std::uint8_t>(*row.file.value);
-            const auto device = static_cast<std::uint8_t>(row.device);
-            bool sent = false;
-            switch (row.kind) {
-            case RestoreRow::Kind::DefaultTiming:
-                sent = SendPowerModuleFrame(link_, address, 2, kWriteTiming + flag, value);
-                break;
-            case RestoreRow::Kind::DeviceTiming:
-                sent = SendPowerModuleFrame(link_, address, 3, kWriteTiming + flag, device, value);
-                break;
-            case RestoreRow::Kind::DevicePower:
-                sent = SendPowerModuleFrame(link_, address, 3, kWritePower + flag, device, value);
-                break;
-            case RestoreRow::Kind::TrackSetting: break;
-            }
+            const bool sent = WritePowerValue(link_, address, powerValueOf(row.kind), row.device, set,
+                                              static_cast<std::uint8_t>(*row.file.value));
             if (!sent)
                 return RunOutcome::LinkFailed;
             result_.results[i] = RowResult::Written;

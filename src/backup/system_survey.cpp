@@ -3,9 +3,7 @@
 #include "backup/system_backup.h"
 #include "link/ask_again.h"
 #include "link/link.h"
-#include "status/classic_query.h"
-#include "status/newer_query.h"
-#include "status/status_asking.h"
+#include "status/status_query.h"
 #include "status/status_fields.h"
 
 namespace velmar {
@@ -31,23 +29,17 @@ QStringList namesOf(const StatusAsking& asking)
 
 std::optional<SystemSurvey> SurveySystem(Link& link, ModuleRegistry& registry, const StatusHooks& hooks)
 {
-    auto sequence = link.beginSequence();
     StatusAsking asking{kReadRetries, {}, {}};
-    const auto answers = RunOpeningExchanges(link, asking.retries);
-    if (!answers)
+    const auto findings = RunStatusQuery(link, registry, hooks, false, asking);
+    if (!findings)
         return std::nullopt;
-    SystemSurvey survey{*answers, {}, {}, {}};
-    if (ClassicViewChosen(false, answers->protocolVersion)) {
-        RunClassicQuery(link, registry, hooks, *answers, asking);
-        survey.unidentified = namesOf(asking);
-        return survey;
+    SystemSurvey survey{findings->answers, {}, {}, namesOf(asking)};
+    if (const auto* fields = std::get_if<NewerStatusFields>(&findings->fields)) {
+        for (int index = 0; index < kTrackIndices; ++index)
+            survey.trackVersion[index] = versionOrNothing(fields->kvVersion[index]);
+        for (int address = 0; address < kPowerAddresses; ++address)
+            survey.powerVersion[address] = versionOrNothing(fields->fzVer[address]);
     }
-    const NewerStatusFields fields = RunNewerQuery(link, registry, hooks, *answers, asking);
-    for (int index = 0; index < kTrackIndices; ++index)
-        survey.trackVersion[index] = versionOrNothing(fields.kvVersion[index]);
-    for (int address = 0; address < kPowerAddresses; ++address)
-        survey.powerVersion[address] = versionOrNothing(fields.fzVer[address]);
-    survey.unidentified = namesOf(asking);
     return survey;
 }
 

@@ -92,6 +92,15 @@ void AskTrackModule(Link& link, ModuleRegistry& registry, NewerStatusFields& fie
     }
 }
 
+// Every address of every family is asked once (a KvAx's secondary part rides with its primary part).
+constexpr int kAddressesAsked = kTrackAddresses + kPowerAddresses + kGyAddresses;
+
+void tellProgress(const StatusHooks& hooks, const QString& family, int address, int done)
+{
+    if (hooks.progress)
+        hooks.progress(QStringLiteral("asking %1 %2").arg(family).arg(address), done, kAddressesAsked);
+}
+
 } // namespace
 
 NewerStatusFields RunNewerQuery(Link& link, ModuleRegistry& registry, const StatusHooks& hooks,
@@ -103,11 +112,14 @@ NewerStatusFields RunNewerQuery(Link& link, ModuleRegistry& registry, const Stat
 
     ShowSystemFields(fields.system, answers, hooks);
 
-    for (int address = 0; address < kTrackAddresses; ++address)
+    for (int address = 0; address < kTrackAddresses; ++address) {
+        tellProgress(hooks, QStringLiteral("Track"), address, address);
         AskTrackModule(link, registry, fields, address, asking);
+    }
     hooks.rebuildKvList(KvListVariant::Newer);
 
     for (int address = 0; address < kPowerAddresses; ++address) {
+        tellProgress(hooks, QStringLiteral("FzAq"), address, kTrackAddresses + address);
         bool unidentified = false;
         if (ShowModule(link, kPowerModules + address, asking.retries, kPowerModules, fields.fzStatus[address],
                        fields.fzVer[address], unidentified))
@@ -119,6 +131,7 @@ NewerStatusFields RunNewerQuery(Link& link, ModuleRegistry& registry, const Stat
 
     // Gy modules are only shown; no command ever goes to them, and no backup holds them.
     for (int address = 0; address < kGyAddresses; ++address) {
+        tellProgress(hooks, QStringLiteral("Gy"), address, kTrackAddresses + kPowerAddresses + address);
         bool unidentified = false;
         ShowModule(link, kGyModules + address, asking.retries, kGyModules, fields.gyStatus[address],
                    fields.gyVer[address], unidentified);

@@ -16,6 +16,8 @@ struct StatusHooks {
     std::function<void()> rebuildFzList;
     std::function<void(const WbFrameFlags& flags)> showWbFrames;
     std::function<void(const QString& caption)> showWbType;
+    // Optional: told before each module is asked, "Track 3" as `done` of `total`.
+    std::function<void(const QString& what, int done, int total)> progress;
 };
 
 } // namespace velmar

@@ -7,9 +7,20 @@
 #include "status/dlg_velmar_status_ax.h"
 #include "status/newer_query.h"
 #include "status/opening_exchanges.h"
-#include "status/status_asking.h"
 
 namespace velmar {
+
+std::optional<StatusFindings> RunStatusQuery(Link& link, ModuleRegistry& registry, const StatusHooks& hooks,
+                                             bool classicFlag, StatusAsking& asking)
+{
+    auto sequence = link.beginSequence();
+    const auto answers = RunOpeningExchanges(link, asking.retries);
+    if (!answers)
+        return std::nullopt;
+    if (ClassicViewChosen(classicFlag, answers->protocolVersion))
+        return StatusFindings{*answers, RunClassicQuery(link, registry, hooks, *answers, asking)};
+    return StatusFindings{*answers, RunNewerQuery(link, registry, hooks, *answers, asking)};
+}
 
 StatusQuery::StatusQuery(Link& link, ModuleRegistry& registry, StatusHooks hooks, QWidget* windowOwner)
     : link_(link), registry_(registry), hooks_(std::move(hooks)), windowOwner_(windowOwner)
@@ -22,16 +33,15 @@ void StatusQuery::cmdStatus_MouseDown(Qt::MouseButton button, Qt::KeyboardModifi
 {
     if (!RequireOpenPort(link_))
         return;
-    auto sequence = link_.beginSequence();
     // "Status" asks every question once and shows what came.
     StatusAsking once;
-    const auto answers = RunOpeningExchanges(link_, once.retries);
-    if (!answers)
+    const auto findings = RunStatusQuery(link_, registry_, hooks_, ClassicFlag(button, modifiers), once);
+    if (!findings)
         return;
-    if (ClassicViewChosen(ClassicFlag(button, modifiers), answers->protocolVersion))
-        showWindow(dlgVelmarStatus_, RunClassicQuery(link_, registry_, hooks_, *answers, once));
+    if (const auto* classic = std::get_if<ClassicStatusFields>(&findings->fields))
+        showWindow(dlgVelmarStatus_, *classic);
     else
-        showWindow(dlgVelmarStatusAx_, RunNewerQuery(link_, registry_, hooks_, *answers, once));
+        showWindow(dlgVelmarStatusAx_, std::get<NewerStatusFields>(findings->fields));
 }
 
 template <typename Window, typename Fields>

@@ -1,10 +1,16 @@
 #pragma once
 
 #include "status/module_registry.h"
+#include "status/opening_exchanges.h"
+#include "status/status_asking.h"
+#include "status/status_fields.h"
 #include "status/status_hooks.h"
 
 #include <QPointer>
 #include <Qt>
+
+#include <optional>
+#include <variant>
 
 class QWidget;
 
@@ -13,6 +19,20 @@ namespace velmar {
 class DlgVelmarStatus;
 class DlgVelmarStatusAx;
 class Link;
+
+// What one status query found, with the texts of the window of the view it ran in.
+struct StatusFindings {
+    OpeningAnswers answers;
+    std::variant<ClassicStatusFields, NewerStatusFields> fields;
+};
+
+// The status query without its window: the opening exchanges, then the classic
+// questions (asked for, or all the interface module knows) or the newer ones. Fills
+// the registry and calls the hooks as "Status" does. Empty when the interface module
+// did not answer at all; nothing has changed then. `asking` says how often a question
+// is asked again and collects the modules that stayed unidentified.
+std::optional<StatusFindings> RunStatusQuery(Link& link, ModuleRegistry& registry, const StatusHooks& hooks,
+                                             bool classicFlag, StatusAsking& asking);
 
 // "Status": reads the state of the whole system, fills the module registry and shows
 // the classic or the newer status window.

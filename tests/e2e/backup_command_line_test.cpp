@@ -1,21 +1,17 @@
 // velmarconfig --backup and --restore as a technician's script runs them: no display,
 // velmar-sim on a pseudo-terminal as port 1, the outcome in the exit status.
 #include "sim_process.h"
+#include "tool_process.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-struct Run {
-    int exitCode;
-    QString out;
-    QString err;
-};
+using Run = ProgramRun;
 
 class BackupCommandLineTest : public QObject {
     Q_OBJECT
@@ -25,18 +21,9 @@ private:
 
     Run runTool(const QStringList& arguments)
     {
-        QProcess tool;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        tool.setProcessEnvironment(environment);
-        tool.start(QStringLiteral(VELMAR_TOOL_BINARY),
-                   QStringList{QStringLiteral("--port"), QStringLiteral("1=") + sim_->device()} + arguments);
-        tool.waitForFinished(60000);
-        return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
-                QString::fromLocal8Bit(tool.readAllStandardOutput()),
-                QString::fromLocal8Bit(tool.readAllStandardError())};
+        return RunWithoutDisplay(QStringLiteral(VELMAR_TOOL_BINARY),
+                                 QStringList{QStringLiteral("--port"), QStringLiteral("1=") + sim_->device()} +
+                                     arguments);
     }
 
 private slots:

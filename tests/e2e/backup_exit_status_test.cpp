@@ -123,7 +123,7 @@ private slots:
                                                        "such setting";
         QTest::newRow("--all without --restore") << QStringList{QStringLiteral("--backup"), QStringLiteral("FILE"),
                                                                 QStringLiteral("--all")}
-                                                 << "" << 2 << "--all goes with --restore";
+                                                 << "" << 2 << "--all does not go with --backup";
     }
     void theExitStatusSaysWhatHappened()
     {
@@ -195,7 +195,7 @@ private slots:
         QFETCH(QString, megabytes);
         const Run run = runTool(*demo_, {QStringLiteral("--log-file"), path("big.log"), QStringLiteral("--log-file-max"),
                                          megabytes, QStringLiteral("--backup"), path("unwritten.json")});
-        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.exitCode, 2); // a usage error, as every action without a window says
         QVERIFY2(run.err.contains(QStringLiteral("--log-file-max %1").arg(megabytes)), qPrintable(run.err));
         QVERIFY(!QFile::exists(path("unwritten.json")));
     }

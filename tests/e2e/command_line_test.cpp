@@ -1,5 +1,7 @@
-// The programs themselves: their options, the manual pages that describe them, and
-// --port values a user may get wrong.
+// The programs themselves: their options, the manual pages and the shell completion
+// that describe them, and --port values a user may get wrong.
+#include "modules/track/kv_setting_table.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -57,6 +59,22 @@ QString manualPageText(const QString& path)
         .remove(QRegularExpression(QStringLiteral("\\\\f[BIRP]")));
 }
 
+const QString kCompletion = QStringLiteral(VELMAR_SOURCE_DIR "/packaging/velmarconfig.bash-completion");
+
+// What bash's completion offers for `line` typed up to its end, as the shell runs the
+// installed completion.
+QStringList completionsOf(const QString& line)
+{
+    QProcess bash;
+    bash.start(QStringLiteral("bash"),
+               {QStringLiteral("-c"),
+                QStringLiteral("source \"$0\" && COMP_LINE=\"$1\" && COMP_POINT=${#1} && { _velmarconfig; "
+                               "printf '%s\\n' \"${COMPREPLY[@]}\"; }"),
+                kCompletion, line});
+    bash.waitForFinished(10000);
+    return QString::fromUtf8(bash.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 class CommandLineTest : public QObject {
@@ -96,6 +114,53 @@ private slots:
                                               .arg(QRegularExpression::escape(option)));
             QVERIFY2(text.contains(word), qPrintable(page + QStringLiteral(" does not describe ") + option));
         }
+    }
+
+    void everyOptionIsCompleted()
+    {
+        const Run help = runTool({QStringLiteral("--help")});
+        const QStringList offered = completionsOf(QStringLiteral("velmarconfig --"));
+        for (const QString& option : optionsOf(help.out)) {
+            if (option.startsWith(QStringLiteral("--")))
+                QVERIFY2(offered.contains(option), qPrintable(option + QStringLiteral(" is not completed")));
+        }
+    }
+
+    // The track settings are the keys of the setting table, whatever the table holds.
+    void theCompletionOffersEveryTrackSetting()
+    {
+        QStringList keys;
+        for (const velmar::KvSettingVariant& setting : velmar::KvSettingVariants())
+            keys << setting.key();
+        QStringList offered = completionsOf(QStringLiteral("velmarconfig --port 1=/dev/ttyUSB0 --get 3 "));
+        keys.sort();
+        offered.sort();
+        QCOMPARE(offered, keys);
+    }
+
+    void theCompletionFollowsTheWords_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("option") << "velmarconfig --sta" << QStringList{"--status"};
+        QTest::newRow("secondary parts") << "velmarconfig --get 1" << QStringList{"1", "10", "11", "12", "13", "14", "15", "1.1", "10.1", "11.1", "12.1", "13.1", "14.1", "15.1"};
+        QTest::newRow("FzAq modules") << "velmarconfig --set fz" << QStringList{"fz0", "fz1", "fz2", "fz3", "fz4", "fz5", "fz6", "fz7"};
+        QTest::newRow("FzAq settings") << "velmarconfig --get fz4 " << QStringList{"defaultTiming", "timing.", "power."};
+        QTest::newRow("FzAq device") << "velmarconfig --set fz4 power.6" << QStringList{"power.6", "power.60", "power.61", "power.62", "power.63"};
+        QTest::newRow("track setting") << "velmarconfig --set 3.1 dc" << QStringList{"dcShift"};
+        QTest::newRow("report") << "velmarconfig --report fz" << QStringList{"fz0", "fz1", "fz2", "fz3", "fz4", "fz5", "fz6", "fz7"};
+        QTest::newRow("port number") << "velmarconfig --port 1" << QStringList{"1=", "10=", "11=", "12=", "13=", "14=", "15=", "16="};
+        QTest::newRow("diff's second file") << "velmarconfig --diff a.json " VELMAR_SOURCE_DIR "/systems/cla"
+                                            << QStringList{VELMAR_SOURCE_DIR "/systems/classic.json"};
+    }
+    void theCompletionFollowsTheWords()
+    {
+        QFETCH(QString, line);
+        QFETCH(QStringList, offered);
+        QStringList got = completionsOf(line);
+        got.sort();
+        offered.sort();
+        QCOMPARE(got, offered);
     }
 
     void badPortValuesAreReportedAndTheToolStillStarts_data()

@@ -187,7 +187,7 @@ private slots:
                      qPrintable(name + QStringLiteral(" not named in:\n") + result.tally.missing.join('\n')));
         }
 
-        const int status = RunCommandLineJob(tool.window(), {CommandLineJob::Kind::Backup, path("gap-cli.json"), false});
+        const int status = RunCommandLineJob(tool.window(), {CommandLineJob::Kind::Backup, {path("gap-cli.json")}});
         QVERIFY(status != 0);
     }
 
@@ -283,7 +283,7 @@ private slots:
         // On the command line: the exit status says it.
         auto tool = ToolFixture::fromJson(system);
         tool->selectPort();
-        QCOMPARE(RunCommandLineJob(tool->window(), {CommandLineJob::Kind::Restore, file, true}), 1);
+        QCOMPARE(RunCommandLineJob(tool->window(), {CommandLineJob::Kind::Restore, {file}, true}), 1);
     }
 
     void aDamagedReplyDuringTheReadBackIsAskedAgain_data()

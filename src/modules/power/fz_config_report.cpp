@@ -15,9 +15,9 @@ FzConfigReport::FzConfigReport(Link& link, std::uint8_t address, bool permanent,
 {
 }
 
-void FzConfigReport::run()
+FzConfigReader::Outcome FzConfigReport::run()
 {
-    reader_.run();
+    return reader_.run();
 }
 
 void FzConfigReport::begun()
@@ -28,6 +28,7 @@ void FzConfigReport::begun()
 
 void FzConfigReport::defaultTiming(std::uint8_t timing)
 {
+    defaultTimingSeen_ = true;
     append_(QStringLiteral("Default Timing =") + FormatFzTiming(timing) + kLineEnd);
 }
 
@@ -46,6 +47,9 @@ void FzConfigReport::deviceTiming(std::uint8_t device, std::uint8_t timing)
 void FzConfigReport::devicePower(std::uint8_t, std::uint8_t power)
 {
     append_(QStringLiteral("  ") + FormatFzPower(power) + kLineEnd);
+    ++rows_;
+    if (rowProgress_)
+        rowProgress_(rows_);
 }
 
 } // namespace velmar

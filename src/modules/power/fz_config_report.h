@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/protocol.h"
 #include "modules/power/fz_config_reader.h"
 
 #include <QString>
@@ -19,9 +20,17 @@ public:
 
     FzConfigReport(Link& link, std::uint8_t address, bool permanent, Sink append);
 
+    // Told as each device's row is closed by its power level: how many rows so far.
+    void setRowProgress(std::function<void(int rows)> progress) { rowProgress_ = std::move(progress); }
+
     // Runs the whole report as one sequence. The first exchange without a valid reply
     // ends it; what was written so far stays written.
-    void run();
+    FzConfigReader::Outcome run();
+
+    // Whether the default timing and a power level for every device came.
+    bool complete() const { return defaultTimingSeen_ && rows_ == kPowerDevices; }
+    int rows() const { return rows_; }
+    bool defaultTimingCame() const { return defaultTimingSeen_; }
 
 private:
     void begun() override;
@@ -34,6 +43,9 @@ private:
     std::uint8_t address_;
     bool permanent_;
     Sink append_;
+    std::function<void(int)> rowProgress_;
+    bool defaultTimingSeen_ = false;
+    int rows_ = 0;
 };
 
 } // namespace velmar

@@ -1,0 +1,207 @@
+#include "app/command_line_options.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+namespace velmar {
+
+namespace {
+
+// The options that each start an action without a window.
+constexpr std::array kActions{"backup", "restore", "status", "get", "set", "report", "diff"};
+
+QString dashed(const QString& name)
+{
+    return QStringLiteral("--") + name;
+}
+
+} // namespace
+
+bool CommandLineActionAsked(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        for (const char* action : kActions) {
+            const QByteArray option = QByteArray("--") + action;
+            if (argument == option || argument.startsWith(option + '='))
+                return true;
+        }
+    }
+    return false;
+}
+
+CommandLineOptions::CommandLineOptions()
+    : port_(QStringLiteral("port"),
+            QStringLiteral("Make port number N (1..16) the serial device DEVICE, for example 1=/dev/ttyUSB0 or a "
+                           "simulator's pseudo-terminal. May be given more than once."),
+            QStringLiteral("N=DEVICE")),
+      quitWhenShown_(QStringLiteral("quit-when-shown"),
+                     QStringLiteral("Quit as soon as the window is shown (for timing start-up).")),
+      logFile_(QStringLiteral("log-file"),
+               QStringLiteral("Append every line of the message log, with date and time, to FILE as it happens."),
+               QStringLiteral("FILE")),
+      logFileMax_(QStringLiteral("log-file-max"),
+                  QStringLiteral("Once FILE passes MB megabytes it is renamed to FILE.1 and a new one begins "
+                                 "(default 50, at most 1048576)."),
+                  QStringLiteral("MB"), QStringLiteral("50")),
+      backup_(QStringLiteral("backup"),
+              QStringLiteral("Without a window: open port 1, run the status query and write the configuration of "
+                             "the whole system to FILE. With values missing, an existing FILE is kept and the backup "
+                             "goes beside it, to FILE.incomplete.json. Exit status 0 only when every value was "
+                             "read."),
+              QStringLiteral("FILE")),
+      restore_(QStringLiteral("restore"),
+               QStringLiteral("Without a window: open port 1, run the status query and show how the system "
+                              "differs from the backup FILE; with --yes, write the values that differ back to the "
+                              "modules at the same addresses and read each back. Exit status 0 only when every "
+                              "value was written and verified."),
+               QStringLiteral("FILE")),
+      yes_(QStringLiteral("yes"), QStringLiteral("Let --restore write.")),
+      all_(QStringLiteral("all"), QStringLiteral("With --restore: write every value of the file, also those the "
+                                                 "modules hold already.")),
+      status_(QStringLiteral("status"),
+              QStringLiteral("Without a window: open port 1, run the status query and print the system and every "
+                             "module found, as aligned text.")),
+      json_(QStringLiteral("json"), QStringLiteral("With --status: print one JSON object instead of text.")),
+      get_(QStringLiteral("get"),
+           QStringLiteral("Without a window: open port 1, run the status query and read the setting SETTING "
+                          "(given after MODULE) with the page's Get; prints KEY VALUE. MODULE: 3, 3.1 (a KvAx's "
+                          "secondary part), fz4. SETTING: a backup file's key (hfi, alarmOnDelay, dcShift, ...), "
+                          "for FzAq modules defaultTiming, timing.N or power.N (device N 0..63)."),
+           QStringLiteral("MODULE")),
+      set_(QStringLiteral("set"),
+           QStringLiteral("Without a window: open port 1, run the status query, write VALUE to the setting SETTING "
+                          "(MODULE SETTING VALUE, as for --get) with the page's Set and read it back. Exit status 0 "
+                          "only when it read back as written; a value the page cannot set is refused."),
+           QStringLiteral("MODULE")),
+      report_(QStringLiteral("report"),
+              QStringLiteral("Without a window: open port 1, run the status query and print the configuration "
+                             "report of the FzAq module at address N (0..7, or fzN) as the page's result box "
+                             "shows it."),
+              QStringLiteral("N")),
+      permanent_(QStringLiteral("permanent"),
+                 QStringLiteral("With --get, --set and --report: the permanent settings instead of the active "
+                                "ones.")),
+      diff_(QStringLiteral("diff"),
+            QStringLiteral("Compare the backup file A with the backup file B given after it; no port is opened. "
+                           "Prints every value that differs and every module that stands in one file only. Exit "
+                           "status 0 the same, 1 different, 2 a file refused."),
+            QStringLiteral("A"))
+{
+    parser_.setApplicationDescription(QStringLiteral(
+        "Configures and diagnoses a Velmar digital model-railway control system over a serial line.\n"
+        "Ports are numbered 1..16; without --port the numbers go to this machine's serial devices,\n"
+        "USB and ACM adapters first. The actions without a window (--status, --get, --set, --report,\n"
+        "--backup, --restore) use port 1 and exit with status 0 when done, 1 when the system did not answer or\n"
+        "a value did not verify, 2 on a usage error or a refused value or file."));
+    parser_.addHelpOption();
+    parser_.addVersionOption();
+    for (const QCommandLineOption* option : {&port_, &logFile_, &logFileMax_, &quitWhenShown_, &status_, &json_,
+                                             &get_, &set_, &report_, &permanent_, &backup_, &restore_, &yes_, &all_, &diff_})
+        parser_.addOption(*option);
+}
+
+bool CommandLineOptions::parse(const QCoreApplication& app)
+{
+    if (!parser_.parse(app.arguments())) {
+        error_ = parser_.errorText();
+        return false;
+    }
+    if (parser_.isSet(QStringLiteral("help")))
+        parser_.showHelp(0);
+    if (parser_.isSet(QStringLiteral("version")))
+        parser_.showVersion();
+    return true;
+}
+
+std::optional<QString> CommandLineOptions::logFile() const
+{
+    if (!parser_.isSet(logFile_))
+        return std::nullopt;
+    return parser_.value(logFile_);
+}
+
+std::optional<CommandLineJob> CommandLineOptions::job(QString& error) const
+{
+    QStringList asked;
+    for (const char* action : kActions) {
+        if (parser_.isSet(QLatin1String(action)))
+            asked << dashed(QLatin1String(action));
+    }
+    if (asked.size() != 1) {
+        QStringList all;
+        for (const char* action : kActions)
+            all << dashed(QLatin1String(action));
+        error = asked.isEmpty() ? QStringLiteral("give one of %1").arg(all.join(QStringLiteral(", ")))
+                                : QStringLiteral("give only one of %1").arg(asked.join(QStringLiteral(", ")));
+        return std::nullopt;
+    }
+
+    CommandLineJob job;
+    int operands = 0; // what the action takes after its own value
+    if (parser_.isSet(backup_)) {
+        job.kind = CommandLineJob::Kind::Backup;
+        job.arguments << parser_.value(backup_);
+    } else if (parser_.isSet(restore_)) {
+        job.kind = CommandLineJob::Kind::Restore;
+        job.arguments << parser_.value(restore_);
+    } else if (parser_.isSet(status_)) {
+        job.kind = CommandLineJob::Kind::Status;
+    } else if (parser_.isSet(get_)) {
+        job.kind = CommandLineJob::Kind::Get;
+        job.arguments << parser_.value(get_);
+        operands = 1;
+    } else if (parser_.isSet(set_)) {
+        job.kind = CommandLineJob::Kind::Set;
+        job.arguments << parser_.value(set_);
+        operands = 2;
+    } else if (parser_.isSet(report_)) {
+        job.kind = CommandLineJob::Kind::Report;
+        job.arguments << parser_.value(report_);
+    } else {
+        job.kind = CommandLineJob::Kind::Diff;
+        job.arguments << parser_.value(diff_);
+        operands = 1;
+    }
+    const QStringList positional = parser_.positionalArguments();
+    if (positional.size() != operands) {
+        switch (job.kind) {
+        case CommandLineJob::Kind::Diff: error = QStringLiteral("--diff compares two files: --diff A.json B.json"); break;
+        case CommandLineJob::Kind::Get: error = QStringLiteral("--get takes a module and a setting: --get 3 hfi"); break;
+        case CommandLineJob::Kind::Set:
+            error = QStringLiteral("--set takes a module, a setting and a value: --set 3 hfi 7");
+            break;
+        default: error = QStringLiteral("unexpected argument \"%1\"").arg(positional.value(0)); break;
+        }
+        return std::nullopt;
+    }
+    job.arguments << positional;
+
+    // An option that the action would ignore is more likely a slip than a wish.
+    const struct {
+        const QCommandLineOption& option;
+        std::initializer_list<CommandLineJob::Kind> kinds;
+    } companions[] = {{yes_, {CommandLineJob::Kind::Restore}},
+                      {all_, {CommandLineJob::Kind::Restore}},
+                      {json_, {CommandLineJob::Kind::Status}},
+                      {permanent_, {CommandLineJob::Kind::Get, CommandLineJob::Kind::Set, CommandLineJob::Kind::Report}}};
+    for (const auto& companion : companions) {
+        if (!parser_.isSet(companion.option))
+            continue;
+        if (std::find(companion.kinds.begin(), companion.kinds.end(), job.kind) == companion.kinds.end()) {
+            error = QStringLiteral("%1 does not go with %2").arg(dashed(companion.option.names().first()),
+                                                                  asked.first());
+            return std::nullopt;
+        }
+    }
+    job.yes = parser_.isSet(yes_);
+    job.all = parser_.isSet(all_);
+    job.json = parser_.isSet(json_);
+    job.permanent = parser_.isSet(permanent_);
+    return job;
+}
+
+} // namespace velmar

@@ -1,0 +1,75 @@
+#include "app/report_command.h"
+
+#include "app/command_line_job.h"
+#include "app/console_feedback.h"
+#include "app/main_window.h"
+#include "app/module_argument.h"
+#include "app/status_command.h"
+#include "link/protocol.h"
+#include "modules/power/fz_config_report.h"
+
+namespace velmar {
+
+namespace {
+
+QString foundPowerModules(const ModuleRegistry& registry)
+{
+    QStringList names;
+    for (int address = 0; address < kPowerAddresses; ++address) {
+        if (registry.fzPresentByAddr[address] == 1)
+            names << ModuleArgumentName(kPowerModules, address, 0, false);
+    }
+    return names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+std::optional<int> ParseReportModule(const QString& text, QString& error)
+{
+    bool isNumber = false;
+    const int address = text.toInt(&isNumber);
+    if (isNumber && address >= 0 && address < kPowerAddresses)
+        return address;
+    if (const auto module = ParseModuleArgument(text, error); module && module->family == kPowerModules)
+        return module->index;
+    error = QStringLiteral("--report %1: expected an FzAq module 0..7 (or fz0..fz7)").arg(text);
+    return std::nullopt;
+}
+
+int RunReportCommand(MainWindow& window, const QString& module, bool permanent)
+{
+    QString error;
+    const int address = ParseReportModule(module, error).value_or(0);
+    if (!QueryStatusOnConsole(window))
+        return kExitNotDone;
+    if (window.registry().fzPresentByAddr[address] != 1) {
+        PrintToStderr(QStringLiteral("--report %1: the status query found no FzAq module at address %2; found: %3")
+                          .arg(module)
+                          .arg(address)
+                          .arg(foundPowerModules(window.registry())));
+        return kExitRefused;
+    }
+
+    QString text;
+    FzConfigReport report(window.link(), static_cast<std::uint8_t>(address), permanent,
+                          [&text](const QString& piece) { text += piece; });
+    ConsoleProgress progress;
+    const QString what = QStringLiteral("FzAq %1: device rows").arg(address);
+    report.setRowProgress([&](int rows) { progress.step(what, rows, kPowerDevices); });
+    const FzConfigReader::Outcome outcome = report.run();
+    PrintToStdout(text);
+    if (outcome == FzConfigReader::Outcome::LinkFailed) {
+        PrintToStderr(QStringLiteral("The line was lost: an exchange got no answer; the report stops there."));
+        return kExitNotDone;
+    }
+    if (!report.complete()) {
+        PrintToStderr(QStringLiteral("The report is incomplete: %1 of %2 device rows came, the default timing %3.")
+                          .arg(report.rows())
+                          .arg(kPowerDevices)
+                          .arg(report.defaultTimingCame() ? QStringLiteral("came") : QStringLiteral("did not")));
+        return kExitNotDone;
+    }
+    return kExitDone;
+}
+
+} // namespace velmar

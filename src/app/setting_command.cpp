@@ -1,0 +1,298 @@
+#include "app/setting_command.h"
+
+#include "app/command_line_job.h"
+#include "app/console_feedback.h"
+#include "app/main_window.h"
+#include "app/status_command.h"
+#include "backup/power_settings_collector.h"
+#include "backup/setting_names.h"
+#include "link/link.h"
+#include "link/module_command.h"
+#include "modules/track/kv_panel.h"
+
+#include <QRegularExpression>
+
+namespace velmar {
+
+namespace {
+
+bool usable(const KvSettingUse& use, bool forSet)
+{
+    return forSet ? use.settable : use.readable;
+}
+
+// The keys of the settings the page reads (or sets) for a module of that kind and part.
+QString keysFor(int type, int part, bool forSet)
+{
+    QStringList keys;
+    for (const KvSettingVariant& setting : KvSettingVariants()) {
+        if (usable(KvSettingUseFor(type, part, setting), forSet))
+            keys << setting.key();
+    }
+    return keys.isEmpty() ? QStringLiteral("none") : keys.join(QStringLiteral(", "));
+}
+
+QString allTrackKeys()
+{
+    QStringList keys;
+    for (const KvSettingVariant& setting : KvSettingVariants())
+        keys << setting.key();
+    return keys.join(QStringLiteral(", "));
+}
+
+QString moduleLabel(const ModuleArgument& module)
+{
+    return module.family == kPowerModules ? PowerModuleName(module.index) : TrackModuleName(module.index);
+}
+
+// A track setting the module's kind lacks: what the page offers instead.
+QString lacking(const SettingArgument& setting, const QString& kind, int type, bool forSet)
+{
+    return QStringLiteral("%1 (%2) has no %3 for %4 on the page; it %5: %6")
+        .arg(moduleLabel(setting.module), kind, forSet ? QStringLiteral("Set") : QStringLiteral("Get"), setting.key,
+             forSet ? QStringLiteral("sets") : QStringLiteral("reads"),
+             keysFor(type, setting.module.index / kTrackAddresses, forSet));
+}
+
+// The modules the status query registered, named as the command line takes them.
+QString foundModules(const ModuleRegistry& registry)
+{
+    QStringList names;
+    for (int address = 0; address < kTrackAddresses; ++address) {
+        const int type = registry.kvTypeByAddr[address];
+        if (type < kKvUnknown)
+            continue;
+        names << ModuleArgumentName(kTrackModules, address, 0, type == kKvAx);
+        if (type == kKvAx && registry.kvTypeByAddr[address + kTrackAddresses] == kKvAx)
+            names << ModuleArgumentName(kTrackModules, address, 1, true);
+    }
+    for (int address = 0; address < kPowerAddresses; ++address) {
+        if (registry.fzPresentByAddr[address] == 1)
+            names << ModuleArgumentName(kPowerModules, address, 0, false);
+    }
+    return names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral(", "));
+}
+
+// After the status query: the module is there and its kind has the setting. Says why
+// not otherwise.
+bool moduleHasIt(const ModuleRegistry& registry, const SettingArgument& setting, bool forSet)
+{
+    const ModuleArgument& module = setting.module;
+    const bool present = module.family == kPowerModules
+                             ? registry.fzPresentByAddr[module.index] == 1
+                             : registry.kvTypeByAddr[module.index] >= kKvUnknown &&
+                                   (module.index < kTrackAddresses ||
+                                    registry.kvTypeByAddr[module.index - kTrackAddresses] == kKvAx);
+    if (!present) {
+        PrintToStderr(QStringLiteral("the status query found no module %1; found: %2")
+                          .arg(ModuleArgumentName(module.family, module.index % kTrackAddresses,
+                                                  module.index / kTrackAddresses, module.index >= kTrackAddresses),
+                               foundModules(registry)));
+        return false;
+    }
+    if (module.family == kPowerModules)
+        return true;
+    const int type = registry.kvTypeByAddr[module.index];
+    if (usable(KvSettingUseFor(type, module.index / kTrackAddresses, *setting.track), forSet))
+        return true;
+    PrintToStderr(lacking(setting, TrackKindName(type), type, forSet));
+    return false;
+}
+
+QString valueText(const SettingArgument& setting, int value)
+{
+    const auto& options = setting.track ? setting.track->row->valueOptions : std::nullopt;
+    if (options) {
+        for (const OptionButtonLayout& button : options->buttons) {
+            if (button.index == value && QString::number(value) != QLatin1String(button.caption))
+                return QStringLiteral("%1 (%2)").arg(value).arg(QLatin1String(button.caption));
+        }
+    }
+    return QString::number(value);
+}
+
+void printValue(const SettingArgument& setting, int value, bool permanent)
+{
+    PrintToStdout(QStringLiteral("%1 %2\n").arg(setting.key).arg(value));
+    PrintToStderr(QStringLiteral("%1: %2 (%3) = %4")
+                      .arg(moduleLabel(setting.module), setting.caption(),
+                           SetName(permanent ? SettingsSet::Permanent : SettingsSet::Active), valueText(setting, value)));
+}
+
+struct Reading {
+    RunOutcome outcome = RunOutcome::Complete;
+    ReadValue value;
+};
+
+// The value as the page's Get reads it: the track setting's Get, or the FzAq module's
+// configuration read ("Get Configuration") of the whole set.
+Reading readValue(Link& link, const SettingArgument& setting, bool permanent)
+{
+    if (setting.track) {
+        const KvRead read = ReadKvSetting(link, setting.module.index, *setting.track, permanent);
+        switch (read.outcome) {
+        case KvReadOutcome::Answered: return {RunOutcome::Complete, ReadValue::of(read.value)};
+        case KvReadOutcome::NoAnswer:
+            return {RunOutcome::Complete, ReadValue::lacking(QStringLiteral("no answer within 2 s"))};
+        case KvReadOutcome::LinkFailed: break;
+        }
+        return {RunOutcome::LinkFailed, {}};
+    }
+    ConsoleProgress progress;
+    PowerSettings settings;
+    const RunOutcome outcome = ReadPowerSettings(
+        link, setting.module.index, permanent ? SettingsSet::Permanent : SettingsSet::Active, settings, progress);
+    const auto device = static_cast<std::size_t>(setting.device);
+    switch (setting.power) {
+    case PowerValue::DefaultTiming: return {outcome, settings.defaultTiming};
+    case PowerValue::DeviceTiming: return {outcome, settings.timing[device]};
+    case PowerValue::DevicePower: return {outcome, settings.power[device]};
+    }
+    return {outcome, {}};
+}
+
+bool writeValue(Link& link, const SettingArgument& setting, int value, bool permanent)
+{
+    const auto byte = static_cast<std::uint8_t>(value);
+    if (setting.track)
+        return WriteKvSetting(link, setting.module.index, *setting.track, permanent, byte);
+    return WritePowerValue(link, setting.module.index, setting.power, setting.device,
+                           permanent ? SettingsSet::Permanent : SettingsSet::Active, byte);
+}
+
+const QString kLineLost = QStringLiteral("The line was lost: an exchange got no answer.");
+
+} // namespace
+
+QString SettingArgument::caption() const
+{
+    return track ? track->caption() : PowerValueCaption(power, device);
+}
+
+QString SettingArgument::acceptedText() const
+{
+    if (!track)
+        return power == PowerValue::DevicePower ? QStringLiteral("0..3") : QStringLiteral("0..127");
+    return KvAcceptedValuesText(*track->row);
+}
+
+bool SettingArgument::accepts(int value) const
+{
+    if (track)
+        return KvValueAccepted(*track->row, value);
+    return value >= 0 && value <= (power == PowerValue::DevicePower ? 3 : 127);
+}
+
+std::optional<SettingArgument> ParseSettingArgument(const QString& moduleText, const QString& settingText,
+                                                    bool forSet, QString& error)
+{
+    const auto module = ParseModuleArgument(moduleText, error);
+    if (!module)
+        return std::nullopt;
+    SettingArgument setting;
+    setting.module = *module;
+    setting.key = settingText;
+    if (module->family == kPowerModules) {
+        static const QRegularExpression deviceValue(QStringLiteral("^(timing|power)\\.(\\d{1,2})$"));
+        const auto match = deviceValue.match(settingText);
+        if (settingText == QLatin1String("defaultTiming"))
+            return setting;
+        if (match.hasMatch() && match.captured(2).toInt() < kPowerDevices) {
+            setting.power = match.captured(1) == QLatin1String("timing") ? PowerValue::DeviceTiming
+                                                                          : PowerValue::DevicePower;
+            setting.device = match.captured(2).toInt();
+            return setting;
+        }
+        error = QStringLiteral("%1 has no setting \"%2\"; an FzAq module has defaultTiming, timing.N and power.N "
+                               "(device N 0..63)")
+                    .arg(moduleText, settingText);
+        return std::nullopt;
+    }
+    setting.track = KvSettingByKey(settingText);
+    if (!setting.track) {
+        error = QStringLiteral("%1 has no setting \"%2\"; a track module's settings are %3")
+                    .arg(moduleText, settingText, allTrackKeys());
+        return std::nullopt;
+    }
+    // A secondary part is always a KvAx's: what it lacks is known before the query.
+    if (module->index >= kTrackAddresses && !usable(KvSettingUseFor(kKvAx, 1, *setting.track), forSet)) {
+        error = lacking(setting, QStringLiteral("KvAx"), kKvAx, forSet);
+        return std::nullopt;
+    }
+    return setting;
+}
+
+std::optional<int> ParseSettingValue(const SettingArgument& setting, const QString& text, QString& error)
+{
+    bool isNumber = false;
+    const int value = text.toInt(&isNumber);
+    if (isNumber && setting.accepts(value))
+        return value;
+    error = QStringLiteral("%1 %2: %3 is not a value the page can set; it takes %4")
+                .arg(moduleLabel(setting.module), setting.key, text, setting.acceptedText());
+    return std::nullopt;
+}
+
+int RunGetCommand(MainWindow& window, const SettingArgument& setting, bool permanent)
+{
+    if (!QueryStatusOnConsole(window))
+        return kExitNotDone;
+    if (!moduleHasIt(window.registry(), setting, false))
+        return kExitRefused;
+    auto sequence = window.link().beginSequence();
+    const Reading read = readValue(window.link(), setting, permanent);
+    if (read.outcome != RunOutcome::Complete) {
+        PrintToStderr(kLineLost);
+        return kExitNotDone;
+    }
+    if (!read.value.value) {
+        PrintToStderr(QStringLiteral("%1: %2: %3").arg(moduleLabel(setting.module), setting.caption(),
+                                                       read.value.missing));
+        return kExitNotDone;
+    }
+    printValue(setting, *read.value.value, permanent);
+    return kExitDone;
+}
+
+int RunSetCommand(MainWindow& window, const SettingArgument& setting, int value, bool permanent)
+{
+    if (!QueryStatusOnConsole(window))
+        return kExitNotDone;
+    if (!moduleHasIt(window.registry(), setting, true))
+        return kExitRefused;
+    auto sequence = window.link().beginSequence();
+    if (!writeValue(window.link(), setting, value, permanent)) {
+        PrintToStderr(kLineLost + QStringLiteral(" Nothing is known to be written."));
+        return kExitNotDone;
+    }
+    const QString what = QStringLiteral("%1: %2 (%3)")
+                             .arg(moduleLabel(setting.module), setting.caption(),
+                                  SetName(permanent ? SettingsSet::Permanent : SettingsSet::Active));
+    if (setting.track &&
+        !KvSettingUseFor(window.registry().kvTypeByAddr[setting.module.index], setting.module.index / kTrackAddresses,
+                         *setting.track)
+             .readable) {
+        PrintToStderr(QStringLiteral("%1: wrote %2; the page has no Get for it on this kind of module, so it is "
+                                     "not verified.")
+                          .arg(what)
+                          .arg(value));
+        return kExitNotDone;
+    }
+    const Reading read = readValue(window.link(), setting, permanent);
+    if (read.outcome != RunOutcome::Complete) {
+        PrintToStderr(QStringLiteral("%1: wrote %2; %3 It is not verified.").arg(what).arg(value).arg(kLineLost));
+        return kExitNotDone;
+    }
+    if (read.value.value)
+        PrintToStdout(QStringLiteral("%1 %2\n").arg(setting.key).arg(*read.value.value));
+    if (read.value.value == value) {
+        PrintToStderr(QStringLiteral("%1: wrote %2, read back %2: verified.").arg(what, valueText(setting, value)));
+        return kExitDone;
+    }
+    PrintToStderr(QStringLiteral("%1: wrote %2, read back %3: not verified.")
+                      .arg(what, valueText(setting, value),
+                           read.value.value ? valueText(setting, *read.value.value) : read.value.missing));
+    return kExitNotDone;
+}
+
+} // namespace velmar

@@ -1,0 +1,164 @@
+#include "app/status_command.h"
+
+#include "app/command_line_job.h"
+#include "app/console_feedback.h"
+#include "app/main_window.h"
+#include "app/module_argument.h"
+#include "link/ask_again.h"
+#include "link/link.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace velmar {
+
+namespace {
+
+QString orUnknown(const QString& text)
+{
+    return text.isEmpty() ? QStringLiteral("Unknown") : text;
+}
+
+QString familyName(ModuleFamily family)
+{
+    switch (family) {
+    case kPowerModules: return QStringLiteral("FzAq");
+    case kGyModules: return QStringLiteral("Gy");
+    default: return QStringLiteral("Track");
+    }
+}
+
+QString moduleName(const ListedModule& module)
+{
+    return ModuleArgumentName(module.family, module.address, module.part, module.twoParts);
+}
+
+QString systemLine(const StatusListing& listing)
+{
+    QString line = QStringLiteral("System %1, protocol %2, %3 %4, licence %5")
+                       .arg(listing.systemStatus, orUnknown(listing.protocolVersion), listing.interfaceModel,
+                            orUnknown(listing.interfaceVersion),
+                            listing.licence ? QString::number(*listing.licence) : QStringLiteral("Unknown"));
+    if (listing.classic) {
+        QStringList dip;
+        for (const QString& position : listing.dipSwitches)
+            dip << orUnknown(position);
+        line += QStringLiteral(", remaining capacity %1, DIP switches %2")
+                    .arg(orUnknown(listing.remainingCapacity), dip.join(QLatin1Char(' ')));
+    }
+    return line;
+}
+
+QJsonValue textOrNull(const QString& text)
+{
+    return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
+}
+
+QString familyKey(ModuleFamily family)
+{
+    switch (family) {
+    case kPowerModules: return QStringLiteral("fzaq");
+    case kGyModules: return QStringLiteral("gy");
+    default: return QStringLiteral("track");
+    }
+}
+
+} // namespace
+
+QString StatusText(const StatusListing& listing)
+{
+    std::vector<QStringList> rows{{QStringLiteral("Module"), QStringLiteral("Family"), QStringLiteral("Kind"),
+                                   QStringLiteral("State"), QStringLiteral("Version")}};
+    for (const ListedModule& module : listing.modules)
+        rows.push_back({moduleName(module), familyName(module.family), module.kind, module.state,
+                        module.version.isEmpty() ? QStringLiteral("-") : module.version});
+    std::vector<qsizetype> widths(rows.front().size(), 0);
+    for (const QStringList& row : rows) {
+        for (qsizetype column = 0; column < row.size(); ++column)
+            widths[static_cast<std::size_t>(column)] =
+                std::max(widths[static_cast<std::size_t>(column)], row[column].size());
+    }
+    QString text = systemLine(listing) + QLatin1Char('\n');
+    for (const QStringList& row : rows) {
+        QString line;
+        for (qsizetype column = 0; column < row.size(); ++column)
+            line += row[column].leftJustified(widths[static_cast<std::size_t>(column)] + 2);
+        text += line.trimmed() + QLatin1Char('\n');
+    }
+    return text;
+}
+
+QByteArray StatusJson(const StatusListing& listing)
+{
+    QJsonObject system{{QStringLiteral("status"), listing.systemStatus},
+                       {QStringLiteral("protocolVersion"), textOrNull(listing.protocolVersion)},
+                       {QStringLiteral("interfaceModel"), listing.interfaceModel},
+                       {QStringLiteral("interfaceVersion"), textOrNull(listing.interfaceVersion)},
+                       {QStringLiteral("licence"), listing.licence ? QJsonValue(*listing.licence) : QJsonValue()}};
+    if (listing.classic) {
+        bool isNumber = false;
+        const int capacity = listing.remainingCapacity.toInt(&isNumber);
+        system[QStringLiteral("remainingCapacity")] = isNumber ? QJsonValue(capacity) : QJsonValue();
+        QJsonArray dip;
+        for (const QString& position : listing.dipSwitches)
+            dip.append(textOrNull(position));
+        system[QStringLiteral("dipSwitches")] = dip;
+    }
+    QJsonArray modules;
+    for (const ListedModule& module : listing.modules)
+        modules.append(QJsonObject{{QStringLiteral("module"), moduleName(module)},
+                                   {QStringLiteral("family"), familyKey(module.family)},
+                                   {QStringLiteral("address"), module.address},
+                                   {QStringLiteral("part"), module.part},
+                                   {QStringLiteral("kind"), module.kind},
+                                   {QStringLiteral("state"), module.state},
+                                   {QStringLiteral("version"), textOrNull(module.version)}});
+    const QJsonObject root{{QStringLiteral("format"), QStringLiteral("VelmarConfig status")},
+                           {QStringLiteral("formatVersion"), kStatusJsonVersion},
+                           {QStringLiteral("view"), listing.classic ? QStringLiteral("classic") : QStringLiteral("newer")},
+                           {QStringLiteral("system"), system},
+                           {QStringLiteral("modules"), modules},
+                           {QStringLiteral("unanswered"), QJsonArray::fromStringList(listing.unanswered)}};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+StatusHooks HooksWithProgress(const MainWindow& window, Progress& progress)
+{
+    StatusHooks hooks = window.statusHooks();
+    hooks.progress = [&progress](const QString& what, int done, int total) { progress.step(what, done, total); };
+    return hooks;
+}
+
+std::optional<StatusListing> QueryStatusOnConsole(MainWindow& window)
+{
+    ConsoleProgress progress;
+    // A script cannot press "Status" again: a question without a valid answer is asked again.
+    StatusAsking asking{kReadRetries, {}, {}};
+    const auto findings =
+        RunStatusQuery(window.link(), window.registry(), HooksWithProgress(window, progress), false, asking);
+    if (!findings) {
+        PrintToStderr(QStringLiteral("The interface module did not answer the status query."));
+        return std::nullopt;
+    }
+    return ListStatus(*findings);
+}
+
+int RunStatusCommand(MainWindow& window, bool json)
+{
+    const auto listing = QueryStatusOnConsole(window);
+    if (!listing)
+        return kExitNotDone;
+    if (json)
+        PrintToStdout(QString::fromUtf8(StatusJson(*listing)));
+    else
+        PrintToStdout(StatusText(*listing));
+    if (listing->unanswered.isEmpty())
+        return kExitDone;
+    PrintToStderr(QStringLiteral("no valid answer from: %1").arg(listing->unanswered.join(QStringLiteral(", "))));
+    return kExitNotDone;
+}
+
+} // namespace velmar

@@ -1,0 +1,111 @@
+#include "status/status_listing.h"
+
+#include "status/interface_model.h"
+#include "link/version_rules.h"
+
+namespace velmar {
+
+namespace {
+
+// "-" (no answer), "Not Found"/"Not found" and the reset text "Unknown" say that no
+// module is known there.
+bool isThere(const QString& state)
+{
+    return state != kNoAnswerText && state != kUnknownText &&
+           state.compare(QStringLiteral("Not Found"), Qt::CaseInsensitive) != 0;
+}
+
+QString told(const QString& text)
+{
+    return text == kUnknownText || text == kNoAnswerText ? QString() : text;
+}
+
+// A module the newer query asked: listed when there, named when its answer did not count.
+void listNewerModule(StatusListing& listing, const ListedModule& module, const QString& name)
+{
+    if (module.state == kNoAnswerText)
+        listing.unanswered << name;
+    else if (isThere(module.state))
+        listing.modules.push_back(module);
+}
+
+void listNewer(const NewerStatusFields& fields, StatusListing& listing)
+{
+    for (int address = 0; address < kTrackAddresses; ++address) {
+        const int secondary = address + kTrackAddresses;
+        const bool twoParts = fields.kvType[address] == QLatin1String("KvAx");
+        listNewerModule(listing,
+                        {kTrackModules, address, 0, twoParts, fields.kvType[address], fields.kvStatus[address],
+                         told(fields.kvVersion[address])},
+                        QStringLiteral("Track %1").arg(address));
+        // Only a KvAx primary part that is there has its secondary part asked.
+        if (twoParts && isThere(fields.kvStatus[address]))
+            listNewerModule(listing,
+                            {kTrackModules, address, 1, true, fields.kvType[address], fields.kvStatus[secondary],
+                             told(fields.kvVersion[secondary])},
+                            QStringLiteral("Track %1.1").arg(address));
+    }
+    for (int address = 0; address < kPowerAddresses; ++address)
+        listNewerModule(listing,
+                        {kPowerModules, address, 0, false, QStringLiteral("FzAq"), fields.fzStatus[address],
+                         told(fields.fzVer[address])},
+                        QStringLiteral("FzAq %1").arg(address));
+    for (int address = 0; address < kGyAddresses; ++address)
+        listNewerModule(listing,
+                        {kGyModules, address, 0, false, QStringLiteral("Gy"), fields.gyStatus[address],
+                         told(fields.gyVer[address])},
+                        QStringLiteral("Gy %1").arg(address));
+}
+
+void listClassic(const ClassicStatusFields& fields, StatusListing& listing)
+{
+    listing.remainingCapacity = told(fields.cap);
+    listing.dipSwitches = fields.dip;
+    // A question without a valid answer leaves every field it fills at "Unknown".
+    bool typesUnknown = false;
+    for (int address = 0; address < kTrackAddresses; ++address) {
+        if (!isThere(fields.kvStatus[address]))
+            continue;
+        typesUnknown = typesUnknown || fields.kvType[address] == kUnknownText;
+        listing.modules.push_back(
+            {kTrackModules, address, 0, false, fields.kvType[address], fields.kvStatus[address], {}});
+    }
+    for (int address = 0; address < kPowerAddresses; ++address) {
+        if (isThere(fields.fzStatus[address]))
+            listing.modules.push_back(
+                {kPowerModules, address, 0, false, QStringLiteral("FzAq"), fields.fzStatus[address], {}});
+    }
+    if (fields.kvStatus[0] == kUnknownText)
+        listing.unanswered << QStringLiteral("track modules");
+    if (typesUnknown)
+        listing.unanswered << QStringLiteral("track module types");
+    if (fields.fzStatus[0] == kUnknownText)
+        listing.unanswered << QStringLiteral("FzAq modules");
+}
+
+} // namespace
+
+StatusListing ListStatus(const StatusFindings& findings)
+{
+    StatusListing listing;
+    const OpeningAnswers& answers = findings.answers;
+    if (answers.protocolVersion >= 0)
+        listing.protocolVersion = VersionText(answers.protocolVersion);
+    listing.interfaceModel = WbTypeCaption(answers.interfaceType);
+    if (answers.systemVersion >= 0)
+        listing.interfaceVersion = VersionText(answers.systemVersion);
+    if (answers.licence >= 0)
+        listing.licence = answers.licence;
+    if (const auto* classic = std::get_if<ClassicStatusFields>(&findings.fields)) {
+        listing.classic = true;
+        listing.systemStatus = classic->system.system;
+        listClassic(*classic, listing);
+    } else {
+        const auto& newer = std::get<NewerStatusFields>(findings.fields);
+        listing.systemStatus = newer.system.system;
+        listNewer(newer, listing);
+    }
+    return listing;
+}
+
+} // namespace velmar

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// One run of a program as a script runs it: no display, its exit status and both
+// output streams.
+struct ProgramRun {
+    int exitCode = -1; // -1 when it crashed or did not finish
+    QString out;
+    QString err;
+};
+
+ProgramRun RunWithoutDisplay(const QString& program, const QStringList& arguments);

@@ -1,0 +1,124 @@
+// The pieces of the command line that scripts rely on: module names and the progress
+// on standard error.
+#include "app/console_feedback.h"
+#include "app/module_argument.h"
+
+#include <QTest>
+
+#include <cstdio>
+
+using namespace velmar;
+
+namespace {
+
+// Everything written to a temporary stream.
+QString contentOf(std::FILE* stream)
+{
+    std::fflush(stream);
+    std::rewind(stream);
+    QByteArray bytes;
+    char buffer[4096];
+    while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, stream))
+        bytes.append(buffer, static_cast<qsizetype>(count));
+    return QString::fromUtf8(bytes);
+}
+
+} // namespace
+
+class CommandLineRulesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void moduleNames_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("index");
+        QTest::newRow("track module") << "3" << true << int(kTrackModules) << 3;
+        QTest::newRow("primary part") << "3.0" << true << int(kTrackModules) << 3;
+        QTest::newRow("secondary part") << "3.1" << true << int(kTrackModules) << 19;
+        QTest::newRow("highest address") << "15.1" << true << int(kTrackModules) << 31;
+        QTest::newRow("FzAq") << "fz4" << true << int(kPowerModules) << 4;
+        QTest::newRow("FzAq in capitals") << "FZ7" << true << int(kPowerModules) << 7;
+        QTest::newRow("address 16") << "16" << false << 0 << 0;
+        QTest::newRow("part 2") << "3.2" << false << 0 << 0;
+        QTest::newRow("FzAq 8") << "fz8" << false << 0 << 0;
+        QTest::newRow("Gy module") << "gy2" << false << 0 << 0;
+        QTest::newRow("negative") << "-1" << false << 0 << 0;
+        QTest::newRow("empty") << "" << false << 0 << 0;
+    }
+    void moduleNames()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        QFETCH(int, family);
+        QFETCH(int, index);
+        QString error;
+        const auto module = ParseModuleArgument(text, error);
+        QCOMPARE(module.has_value(), accepted);
+        if (!accepted) {
+            QVERIFY2(error.contains(QStringLiteral("\"%1\"").arg(text)) && error.contains(QStringLiteral("fz0..fz7")),
+                     qPrintable(error));
+            return;
+        }
+        QCOMPARE(int(module->family), family);
+        QCOMPARE(module->index, index);
+    }
+
+    // Names the status listing writes are names the other actions accept.
+    void listedNamesAreAccepted()
+    {
+        for (const auto& [family, address, part, twoParts] :
+             {std::tuple{kTrackModules, 3, 0, true}, std::tuple{kTrackModules, 3, 1, true},
+              std::tuple{kTrackModules, 9, 0, false}, std::tuple{kPowerModules, 4, 0, false}}) {
+            QString error;
+            const auto parsed = ParseModuleArgument(ModuleArgumentName(family, address, part, twoParts), error);
+            QVERIFY2(parsed, qPrintable(error));
+            QCOMPARE(int(parsed->family), int(family));
+            QCOMPARE(parsed->index, family == kTrackModules ? address + 16 * part : address);
+        }
+    }
+
+    void progressOnATerminalIsOneLineRewritten()
+    {
+        std::FILE* stream = std::tmpfile();
+        {
+            ConsoleProgress progress(stream, true);
+            for (int done = 0; done <= 600; ++done)
+                progress.step(QStringLiteral("Track 3: hfi"), done, 600);
+            const QString shown = contentOf(stream);
+            QVERIFY(!shown.contains(QLatin1Char('\n')));
+            QCOMPARE(shown.count(QStringLiteral("\r\033[K")), 600);
+            QVERIFY(shown.endsWith(QStringLiteral("\r\033[Kvelmarconfig: 600 of 600, Track 3: hfi")));
+        }
+        // Gone once the action is over, so the next message starts on a clean line.
+        QVERIFY(contentOf(stream).endsWith(QStringLiteral("\r\033[K")));
+        std::fclose(stream);
+    }
+
+    void progressElsewhereIsAFewPlainLines()
+    {
+        std::FILE* stream = std::tmpfile();
+        {
+            ConsoleProgress progress(stream, false);
+            for (int done = 0; done < 40; ++done)
+                progress.step(QStringLiteral("asking Track %1").arg(done), done, 40);
+            for (int done = 1; done <= 600; ++done)
+                progress.step(QStringLiteral("reading"), done, 600);
+        }
+        const QStringList lines = contentOf(stream).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        std::fclose(stream);
+        QCOMPARE(lines, (QStringList{QStringLiteral("velmarconfig: 0 of 40, asking Track 0"),
+                                     QStringLiteral("velmarconfig: 10 of 40, asking Track 10"),
+                                     QStringLiteral("velmarconfig: 20 of 40, asking Track 20"),
+                                     QStringLiteral("velmarconfig: 30 of 40, asking Track 30"),
+                                     QStringLiteral("velmarconfig: 1 of 600, reading"),
+                                     QStringLiteral("velmarconfig: 150 of 600, reading"),
+                                     QStringLiteral("velmarconfig: 300 of 600, reading"),
+                                     QStringLiteral("velmarconfig: 450 of 600, reading"),
+                                     QStringLiteral("velmarconfig: 600 of 600, reading")}));
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineRulesTest)
+#include "command_line_rules_test.moc"
