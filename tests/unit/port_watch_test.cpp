@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(numbers(disappeared), QList<int>{2});
         dev.plug(QStringLiteral("ttyACM0"));
         dev.plug(QStringLiteral("ttyUSB1"), QStringLiteral("usb-FTDI_A1-if00-port0"));
-        QFile::link(QStringLiteral("/nonexistent"), mapped); // a --port device that is a dangling link
+        QFile::link(dev.path(QStringLiteral("no-such-node")), mapped); // a --port device that is a dangling link
         watch.look();
         QCOMPARE(numbers(appeared), (QList<int>{2, 2, 3}));
         QCOMPARE(catalog.device(3)->path, dev.path(QStringLiteral("ttyACM0")));
