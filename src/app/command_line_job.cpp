@@ -14,9 +14,12 @@
 #include "backup/restore_run.h"
 #include "backup/system_reader.h"
 #include "link/link.h"
+#include "link/port_catalog.h"
 #include "link/serial_port.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace velmar {
 
@@ -109,8 +112,10 @@ int setting(MainWindow& window, const CommandLineJob& job)
 bool openPortOne(MainWindow& window, bool portGiven)
 {
     QString reason;
-    if (window.link().port().open(1, &reason))
+    if (window.link().port().open(1, &reason)) {
+        emit window.portOpened(1); // the --log-file record names the port and its device, as in the window
         return true;
+    }
     PrintToStderr(reason);
     if (!portGiven)
         PrintToStderr(QStringLiteral("name its device with --port 1=DEVICE, for example --port 1=/dev/ttyUSB0"));
@@ -152,18 +157,28 @@ int RunCommandLine(const CommandLineJob& job, const CommandLineSetup& setup)
         PrintToStderr(error);
         return kExitRefused;
     }
+    // The window lists a mistyped --port and goes on; for a script it is a mistyped command.
+    for (const QString& port : setup.ports) {
+        if (QString error; !ParsePortOption(port, error)) {
+            PrintToStderr(error);
+            return kExitRefused;
+        }
+    }
 
     QStringList warnings;
     DesktopTool tool(setup.ports, warnings, DesktopTool::Devices::MappedOnly, std::make_unique<ConsoleMessages>());
     for (const QString& warning : warnings)
         PrintToStderr(warning);
+
     if (setup.logFile) {
         QString error;
         // As in the window: the action is worth more than its record.
         if (!tool.recordLog(*setup.logFile, setup.logFileMaxBytes, error))
             PrintToStderr(error + QStringLiteral("; the action goes on without it"));
     }
-    return RunCommandLineJob(tool.window(), job, !setup.ports.isEmpty());
+    const bool portOneNamed = std::any_of(setup.ports.begin(), setup.ports.end(),
+                                          [](const QString& port) { return port.startsWith(QLatin1String("1=")); });
+    return RunCommandLineJob(tool.window(), job, portOneNamed);
 }
 
 } // namespace velmar

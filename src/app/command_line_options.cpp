@@ -20,19 +20,6 @@ QString dashed(const QString& name)
 
 } // namespace
 
-bool CommandLineActionAsked(int argc, char* argv[])
-{
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray argument(argv[i]);
-        for (const char* action : kActions) {
-            const QByteArray option = QByteArray("--") + action;
-            if (argument == option || argument.startsWith(option + '='))
-                return true;
-        }
-    }
-    return false;
-}
-
 CommandLineOptions::CommandLineOptions()
     : port_(QStringLiteral("port"),
             QStringLiteral("Make port number N (1..16) the serial device DEVICE, for example 1=/dev/ttyUSB0 or a "
@@ -104,17 +91,37 @@ CommandLineOptions::CommandLineOptions()
         parser_.addOption(*option);
 }
 
-bool CommandLineOptions::parse(const QCoreApplication& app)
+bool CommandLineOptions::parse(const QStringList& arguments)
 {
-    if (!parser_.parse(app.arguments())) {
-        error_ = parser_.errorText();
+    if (parser_.parse(arguments))
+        return true;
+    error_ = parser_.errorText();
+    return false;
+}
+
+bool CommandLineOptions::wantsWindow() const
+{
+    if (parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("help-all")) ||
+        parser_.isSet(QStringLiteral("version")) || !parser_.positionalArguments().isEmpty())
         return false;
+    for (const char* action : kActions) {
+        if (parser_.isSet(QLatin1String(action)))
+            return false;
     }
-    if (parser_.isSet(QStringLiteral("help")))
+    // Options that only an action reads: given alone, they are a command short of its action.
+    for (const QCommandLineOption* companion : {&yes_, &all_, &json_, &permanent_}) {
+        if (parser_.isSet(*companion))
+            return false;
+    }
+    return true;
+}
+
+void CommandLineOptions::answerHelpAndVersion()
+{
+    if (parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("help-all")))
         parser_.showHelp(0);
     if (parser_.isSet(QStringLiteral("version")))
         parser_.showVersion();
-    return true;
 }
 
 std::optional<QString> CommandLineOptions::logFile() const

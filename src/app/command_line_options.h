@@ -8,23 +8,22 @@
 
 #include <optional>
 
-class QCoreApplication;
-
 namespace velmar {
-
-// Whether the arguments ask for an action that runs without a window (--status,
-// --backup …); decided before the application object exists, which needs to know
-// whether a display is wanted.
-bool CommandLineActionAsked(int argc, char* argv[]);
 
 // Every option of the program, for the window and for the command line's actions.
 class CommandLineOptions {
 public:
     CommandLineOptions();
 
-    // Parses the arguments; --help and --version print and exit here. False on a
-    // usage error, which `error()` then tells.
-    bool parse(const QCoreApplication& app);
+    // Parses the arguments (the program's name first); needs no application object, so
+    // that whether a display is wanted is known before one exists. False on a usage
+    // error, which `error()` then tells.
+    bool parse(const QStringList& arguments);
+    // Only a window, no action: no action, no option that only an action reads, no
+    // --help or --version (which print and need no display either).
+    bool wantsWindow() const;
+    // Prints the help or the version and exits, when asked for; needs the application object.
+    void answerHelpAndVersion();
     const QString& error() const { return error_; }
 
     QStringList ports() const { return parser_.values(port_); }

@@ -43,6 +43,8 @@ void PrintToStderr(const QString& line)
 
 void PrintToStdout(const QString& text)
 {
+    // Both streams are often the same terminal: a result never continues a progress line.
+    clearProgressLine(stderr);
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
     std::fflush(stdout);

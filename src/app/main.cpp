@@ -59,9 +59,14 @@ int runWindow(QApplication& app, const velmar::CommandLineOptions& options, qint
 
 int main(int argc, char* argv[])
 {
-    // An action without a window needs no display: it runs on the offscreen platform
-    // unless the caller chose one.
-    const bool headless = velmar::CommandLineActionAsked(argc, argv);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    velmar::CommandLineOptions options;
+    const bool parsed = options.parse(arguments);
+    // Anything but the window (an action, --help, a mistyped command) needs no display: it
+    // runs on the offscreen platform unless the caller chose one, and hears nothing of Qt's.
+    const bool headless = !parsed || !options.wantsWindow();
     if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (headless)
@@ -73,11 +78,11 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmarconfig.svg")));
     QGuiApplication::setDesktopFileName(QStringLiteral("velmarconfig"));
 
-    velmar::CommandLineOptions options;
-    if (!options.parse(app)) {
+    if (!parsed) {
         velmar::PrintToStderr(options.error());
         return velmar::kExitRefused;
     }
+    options.answerHelpAndVersion();
     bool isNumber = false;
     const double maxMegabytes = options.logFileMax().toDouble(&isNumber);
     if (!isNumber || !(maxMegabytes > 0 && maxMegabytes <= kMaxLogFileMegabytes)) {

@@ -180,6 +180,9 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         const QString text = QString::fromUtf8(readBytes(log));
         QVERIFY2(text.contains(QStringLiteral("== velmarconfig 1.32 started")), qPrintable(text.left(400)));
+        // As in the window: which device port 1 was, and whether it runs at low latency.
+        QVERIFY2(text.contains(QStringLiteral(", port 1 opened: ")), qPrintable(text.left(400)));
+        QVERIFY2(text.contains(QStringLiteral("== port 1: low latency")), qPrintable(text.left(400)));
         QVERIFY2(text.count(QLatin1Char('\n')) > 100, qPrintable(text.left(400)));
     }
 

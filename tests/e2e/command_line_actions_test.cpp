@@ -409,6 +409,10 @@ private slots:
                                         << "fz4 has no setting \"timing.64\"";
         QTest::newRow("set without a value") << QStringList{"--set", "3", "hfi"} << true
                                              << "--set takes a module, a setting and a value";
+        QTest::newRow("mistyped port") << QStringList{"--port", "17=/dev/null", "--status"} << true
+                                       << "--port 17=/dev/null: port numbers run from 1 to 16";
+        QTest::newRow("an action's option alone") << QStringList{"--json"} << true << "give one of --backup";
+        QTest::newRow("unknown option") << QStringList{"--bogus", "--status"} << true << "Unknown option 'bogus'";
         QTest::newRow("missing port") << QStringList{"--status"} << false
                                       << "No serial device is known as port 1.";
     }

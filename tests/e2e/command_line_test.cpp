@@ -1,6 +1,7 @@
 // The programs themselves: their options, the manual pages and the shell completion
 // that describe them, and --port values a user may get wrong.
 #include "modules/track/kv_setting_table.h"
+#include "tool_process.h"
 
 #include <QFile>
 #include <QProcess>
@@ -88,6 +89,31 @@ private slots:
         const Run version = runTool({QStringLiteral("--version")});
         QCOMPARE(version.exitCode, 0);
         QVERIFY(version.out.contains(QStringLiteral("velmarconfig 1.32")));
+    }
+
+    // A script on a machine without a display gets its answer and its exit status, and
+    // hears nothing of Qt's; a mistyped command never falls through to the window.
+    void withoutADisplayNothingWaitsForOne_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "--port <N=DEVICE>";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "velmarconfig 1.32";
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "Unknown option 'bogus'";
+        QTest::newRow("an action's option alone") << QStringList{"--permanent"} << 2 << "give one of --backup";
+    }
+    void withoutADisplayNothingWaitsForOne()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        const ProgramRun run = RunWithoutDisplay(QStringLiteral(VELMAR_TOOL_BINARY), arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2((run.out + run.err).contains(said), qPrintable(run.out + run.err));
+        const QStringList errLines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& line : errLines)
+            QVERIFY2(line.startsWith(QStringLiteral("velmarconfig: ")), qPrintable(line));
     }
 
     // The pages are written by hand; this keeps them and the options in step.
