@@ -40,8 +40,7 @@ public:
     {
         result_.results.assign(rows.size(), RowResult::LeftAlone);
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            const RestoreModule& module = plan.modules()[static_cast<std::size_t>(rows[i].module)];
-            if (module.chosen && module.target && sets.includes(rows[i].set) && rows[i].file.value) {
+            if (chosen(rows[i]) && rows[i].file.value) {
                 if (!sets.allValues && !rows[i].differs()) {
                     result_.results[i] = RowResult::AlreadyHeld;
                     continue;
@@ -62,6 +61,12 @@ public:
     }
 
 private:
+    bool chosen(const RestoreRow& row) const
+    {
+        const RestoreModule& module = plan_.modules()[static_cast<std::size_t>(row.module)];
+        return module.chosen && module.target && sets_.includes(row.set);
+    }
+
     RunOutcome writeAll()
     {
         for (const auto& [group, indices] : groups_) {
@@ -144,19 +149,35 @@ private:
         const auto count = [this](RowResult r) {
             return static_cast<int>(std::count(result_.results.begin(), result_.results.end(), r));
         };
+        // Of the rows left alone, those the user chose but the file has no value for: it
+        // could not be read, or the module answered what the page does not accept.
+        int withoutValue = 0;
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            if (result_.results[i] == RowResult::LeftAlone && chosen(rows_[i]) && !rows_[i].file.value)
+                ++withoutValue;
+        }
+        const int mismatched = count(RowResult::Mismatch);
         QString text;
         switch (result_.outcome) {
-        case RunOutcome::Complete: text = QStringLiteral("Restore complete."); break;
+        case RunOutcome::Complete:
+            text = mismatched == 0 ? QStringLiteral("Restore complete.")
+                                   : QStringLiteral("Restore finished: %1 %2 not read back as written.")
+                                         .arg(mismatched)
+                                         .arg(mismatched == 1 ? QStringLiteral("value did") : QStringLiteral("values did"));
+            break;
         case RunOutcome::LinkFailed: text = QStringLiteral("Restore stopped: the line was lost."); break;
         case RunOutcome::Cancelled: text = QStringLiteral("Restore cancelled."); break;
         }
         text += QStringLiteral("\n%1 values written and verified, %2 did not match, %3 written but not verified, "
-                               "%4 not written, %5 left as they were (the module held them already).")
+                               "%4 not written, %5 left as they were (the module held them already), "
+                               "%6 have no value in the file to write back, %7 not chosen.")
                     .arg(count(RowResult::Verified))
-                    .arg(count(RowResult::Mismatch))
+                    .arg(mismatched)
                     .arg(count(RowResult::Written))
                     .arg(count(RowResult::NotWritten))
-                    .arg(count(RowResult::AlreadyHeld));
+                    .arg(count(RowResult::AlreadyHeld))
+                    .arg(withoutValue)
+                    .arg(count(RowResult::LeftAlone) - withoutValue);
         for (const QString& mismatch : mismatches_)
             text += QStringLiteral("\nDoes not match: ") + mismatch;
         return text;

@@ -37,14 +37,21 @@ bool QtSerialPort::open(int number, QString* reason)
             *reason = QStringLiteral("No serial device is known as port %1.").arg(number);
         return false;
     }
-    RemoveStaleLocks(device->path, lockFolders_);
-    port_.setPortName(device->path);
-    if (!port_.open(QIODevice::ReadWrite)) {
+    const auto refuse = [&](const QString& systemText) {
         if (reason)
-            *reason = OpenFailureText(number, DiagnoseOpenFailure(device->path, port_.errorString(), lockFolders_));
+            *reason = OpenFailureText(number, DiagnoseOpenFailure(device->path, systemText, lockFolders_));
         port_.clearError();
         return false;
-    }
+    };
+    RemoveStaleLocks(device->path, lockFolders_);
+    // The serial port library takes a lock that names no program for one left behind
+    // and removes it, even while its process runs: a lock of a live process is
+    // respected here, before the library sees it.
+    if (LockHolderOf(device->path, lockFolders_))
+        return refuse({});
+    port_.setPortName(device->path);
+    if (!port_.open(QIODevice::ReadWrite))
+        return refuse(port_.errorString());
     const bool configured = port_.setBaudRate(QSerialPort::Baud19200) && port_.setDataBits(QSerialPort::Data8)
                             && port_.setParity(QSerialPort::NoParity) && port_.setStopBits(QSerialPort::OneStop)
                             && port_.setFlowControl(QSerialPort::NoFlowControl);

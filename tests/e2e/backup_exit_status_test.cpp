@@ -116,6 +116,11 @@ private slots:
         QTest::addColumn<QString>("said");
         const QStringList restore{QStringLiteral("--restore"), QStringLiteral("FILE"), QStringLiteral("--yes")};
         QTest::newRow("restored") << restore << "" << 0 << "Restore complete.";
+        QTest::newRow("a value kept without a number, the rest held already")
+            << restore << "hfi answered 16" << 0
+            << "Restore complete.\n0 values written and verified, 0 did not match, 0 written but not verified, 0 not "
+               "written, 595 left as they were (the module held them already), 1 have no value in the file to write "
+               "back, 0 not chosen.";
         QTest::newRow("a value refused, the rest restored")
             << restore << "hfi 99" << 2 << "FILE: trackModules[0].settings.hfi.active: 99 is outside 0..15";
         QTest::newRow("a setting the kind has not") << restore << "address" << 2
@@ -140,6 +145,11 @@ private slots:
             QJsonObject settings = first["settings"].toObject();
             if (fileChange == QLatin1String("address"))
                 settings["address"] = QJsonObject{{"active", 4}, {"permanent", 4}};
+            else if (fileChange == QLatin1String("hfi answered 16"))
+                settings["hfi"] = QJsonObject{
+                    {"active", QJsonObject{{"missing", "the module answered 16, which the page does not accept"},
+                                           {"answered", 16}}},
+                    {"permanent", settings["hfi"].toObject()["permanent"]}};
             else
                 settings["hfi"] = QJsonObject{{"active", 99}, {"permanent", 6}};
             first["settings"] = settings;

@@ -192,6 +192,55 @@ private slots:
         QFile::remove(path);
     }
 
+    // Locks of a program that runs, in the lock folder the serial port library uses: in
+    // every format the port stays closed and the lock stays.
+    void aLockOfARunningProgramKeepsThePortClosed_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("program"); // the name the tool gives the holder
+        QTest::newRow("padded id alone") << "text" << "sleep";
+        QTest::newRow("binary id") << "binary" << "sleep";
+        QTest::newRow("id, program, user") << "named" << "minicom";
+        QTest::newRow("serial port library") << "library" << "velmarconfig";
+    }
+    void aLockOfARunningProgramKeepsThePortClosed()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, program);
+        PseudoTerminal pty;
+        const QString path = libraryLockPath(pty.device());
+        if (path.isEmpty())
+            QSKIP("no lock folder may be written here");
+        QProcess running;
+        running.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(running.waitForStarted());
+        const auto pid = static_cast<qint32>(running.processId());
+        const QByteArray padded = QByteArray::number(pid).rightJustified(10);
+        QByteArray content;
+        if (format == QLatin1String("library"))
+            content = QByteArray::number(pid) + "\nvelmarconfig\n" + QSysInfo::machineHostName().toLocal8Bit() + "\n";
+        else if (format == QLatin1String("binary"))
+            content = QByteArray(reinterpret_cast<const char*>(&pid), sizeof pid);
+        else if (format == QLatin1String("named"))
+            content = padded + " minicom root\n";
+        else
+            content = padded + '\n';
+        QFile lock(path);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(content);
+        lock.close();
+
+        const Run run = backupOn(pty.device());
+        const bool kept = QFile::exists(path);
+        QFile::remove(path);
+        running.kill();
+        running.waitForFinished();
+        QCOMPARE(run.exitCode, 1);
+        const QString sentence = QStringLiteral("Port 1 (%1) is in use by %2 (process %3).").arg(pty.device(), program).arg(pid);
+        QVERIFY2(run.err.contains(sentence), qPrintable(run.err));
+        QVERIFY(kept);
+    }
+
     // A device held with no lock file, and one this user may not use.
     void onlyAPermissionProblemGetsTheDialoutAdvice_data()
     {

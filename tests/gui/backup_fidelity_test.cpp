@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace velmar;
@@ -277,6 +278,13 @@ private slots:
                                      return l.startsWith(QStringLiteral("Does not match: ")) && l.endsWith(told);
                                  }),
                      qPrintable(summary));
+            // The first sentence does not call it complete, and counts what the lines name.
+            const auto named = std::count_if(lines.begin(), lines.end(), [](const QString& l) {
+                return l.startsWith(QStringLiteral("Does not match: "));
+            });
+            QCOMPARE(lines.first(), QStringLiteral("Restore finished: %1 %2 not read back as written.")
+                                        .arg(named)
+                                        .arg(named == 1 ? QStringLiteral("value did") : QStringLiteral("values did")));
             dialog->close();
         }
 

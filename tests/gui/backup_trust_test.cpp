@@ -193,7 +193,11 @@ private slots:
                                  QStringLiteral("active"));
         QVERIFY(row >= 0);
         QCOMPARE(t.table()->item(row, 6)->text(), QString());
-        QVERIFY2(t.restoreSummary().startsWith(QStringLiteral("Restore complete.\n595 values written and verified")),
+        // Every value of the file is counted once: the one kept without a value on its own.
+        QVERIFY2(t.restoreSummary().startsWith(QStringLiteral(
+                     "Restore complete.\n595 values written and verified, 0 did not match, 0 written but not verified, "
+                     "0 not written, 0 left as they were (the module held them already), 1 have no value in the file to "
+                     "write back, 0 not chosen.")),
                  qPrintable(t.restoreSummary()));
         dialog->close();
         t.backupTo(path("outside-after.json"));
