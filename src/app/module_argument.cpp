@@ -7,7 +7,7 @@ namespace velmar {
 namespace {
 
 const QString kAccepted = QStringLiteral(
-    "expected a track module 0..15 (a KvAx's secondary part 0.1..15.1) or an FzAq module fz0..fz7");
+    "expected a track module 0..15, the second half of a KvAx as 0.1..15.1, or an FzAq module fz0..fz7");
 
 } // namespace
 

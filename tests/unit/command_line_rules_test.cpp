@@ -41,7 +41,7 @@ private slots:
         QTest::newRow("FzAq") << "fz4" << true << int(kPowerModules) << 4;
         QTest::newRow("FzAq in capitals") << "FZ7" << true << int(kPowerModules) << 7;
         QTest::newRow("address 16") << "16" << false << 0 << 0;
-        QTest::newRow("part 2") << "3.2" << false << 0 << 0;
+        QTest::newRow("no half .2") << "3.2" << false << 0 << 0;
         QTest::newRow("FzAq 8") << "fz8" << false << 0 << 0;
         QTest::newRow("Gy module") << "gy2" << false << 0 << 0;
         QTest::newRow("negative") << "-1" << false << 0 << 0;
