@@ -4,6 +4,7 @@
 #include "app/console_feedback.h"
 #include "app/main_window.h"
 #include "app/status_command.h"
+#include "backup/persistent_reads.h"
 #include "backup/power_settings_collector.h"
 #include "backup/setting_names.h"
 #include "link/link.h"
@@ -125,11 +126,12 @@ struct Reading {
 };
 
 // The value as the page's Get reads it: the track setting's Get, or the FzAq module's
-// configuration read ("Get Configuration") of the whole set.
+// configuration read ("Get Configuration") of the whole set; a read changes nothing,
+// so one whose exchange failed is asked again, as the backup does.
 Reading readValue(Link& link, const SettingArgument& setting, bool permanent)
 {
     if (setting.track) {
-        const KvRead read = ReadKvSetting(link, setting.module.index, *setting.track, permanent);
+        const KvRead read = ReadKvSettingAskingAgain(link, setting.module.index, *setting.track, permanent);
         switch (read.outcome) {
         case KvReadOutcome::Answered: return {RunOutcome::Complete, ReadValue::of(read.value)};
         case KvReadOutcome::NoAnswer:
@@ -140,7 +142,7 @@ Reading readValue(Link& link, const SettingArgument& setting, bool permanent)
     }
     ConsoleProgress progress;
     PowerSettings settings;
-    const RunOutcome outcome = ReadPowerSettings(
+    const RunOutcome outcome = ReadPowerSettingsAskingAgain(
         link, setting.module.index, permanent ? SettingsSet::Permanent : SettingsSet::Active, settings, progress);
     const auto device = static_cast<std::size_t>(setting.device);
     switch (setting.power) {
