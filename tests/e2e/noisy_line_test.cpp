@@ -2,6 +2,7 @@
 // must hold exactly what the system file says, however the seed disturbs the frames.
 #include "sim_process.h"
 #include "system_file_expectations.h"
+#include "tool_process.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -10,25 +11,6 @@
 #include <QTest>
 
 namespace {
-
-struct Run {
-    int exitCode;
-    QString err;
-};
-
-Run runProgram(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardError())};
-}
 
 QString readText(const QString& path)
 {
@@ -59,7 +41,7 @@ private slots:
                         QStringLiteral("--log"), log});
         QVERIFY2(sim.started(), qPrintable(sim.error()));
 
-        const Run backup = runProgram(QStringLiteral(VELMAR_TOOL_BINARY),
+        const ProgramRun backup = RunWithoutDisplay(QStringLiteral(VELMAR_TOOL_BINARY),
                                       {QStringLiteral("--port"), QStringLiteral("1=") + sim.device(),
                                        QStringLiteral("--backup"), file});
         sim.stop();
@@ -88,7 +70,7 @@ private slots:
     {
         QFETCH(QStringList, options);
         QFETCH(QString, said);
-        const Run run = runProgram(QStringLiteral(VELMAR_SIM_BINARY),
+        const ProgramRun run = RunWithoutDisplay(QStringLiteral(VELMAR_SIM_BINARY),
                                    QStringList{QStringLiteral("--system"),
                                                QStringLiteral(VELMAR_SOURCE_DIR "/systems/demo.json")} + options);
         QCOMPARE(run.exitCode, 2);
