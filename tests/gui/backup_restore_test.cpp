@@ -5,12 +5,10 @@
 #include "tool_fixture.h"
 
 #include "app/backup_commands.h"
+#include "backup/backup_and_restore.h"
 #include "backup/backup_file.h"
-#include "backup/backup_run.h"
 #include "backup/progress.h"
 #include "backup/restore_dialog.h"
-#include "backup/restore_run.h"
-#include "backup/system_reader.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -271,13 +269,12 @@ private slots:
         Tool t;
         t.backupTo(path("lost.json"));
         t.eraseEverything();
-        QString error;
-        auto file = LoadBackup(path("lost.json"), error);
-        QVERIFY2(file, qPrintable(error));
         TestProgress reading;
-        SystemRead now = ReadWholeSystem(t.tool->window().link(), t.tool->window().registry(),
-                                         t.tool->window().statusHooks(), reading);
-        const RestorePlan plan(std::move(*file), std::move(now.backup));
+        const PreparedRestore prepared =
+            PrepareRestore(t.tool->window().link(), t.tool->window().registry(), t.tool->window().statusHooks(),
+                           path("lost.json"), [&reading](const SystemBackup&) -> Progress& { return reading; });
+        QVERIFY2(prepared.plan, qPrintable(prepared.message.join('\n')));
+        const RestorePlan& plan = *prepared.plan;
         const auto rows = plan.rows();
 
         // The line goes silent after the tenth value has been verified.
@@ -361,7 +358,7 @@ private slots:
         TestProgress cancelling = TestProgress::cancellingAt(50);
         const BackupRunResult cancelled = RunBackup(t.tool->window().link(), t.tool->window().registry(),
                                                     t.tool->window().statusHooks(), cancelling, {}, "test", file, keepOlder);
-        QVERIFY(!cancelled.written);
+        QVERIFY(!cancelled.written());
         QCOMPARE(cancelled.message, QStringLiteral("Cancelled. Nothing was written."));
         QCOMPARE(cancelling.steps(), 50);
 
@@ -369,7 +366,7 @@ private slots:
         const QString unwritable = path("no-such-folder/backup.json");
         const BackupRunResult failed = RunBackup(t.tool->window().link(), t.tool->window().registry(),
                                                  t.tool->window().statusHooks(), quiet, {}, "test", unwritable, keepOlder);
-        QVERIFY(!failed.written);
+        QVERIFY(!failed.written());
         QVERIFY2(failed.message.startsWith(unwritable + QStringLiteral(": cannot be written")), qPrintable(failed.message));
 
         QFile kept(file);
