@@ -300,6 +300,49 @@ private slots:
         QVERIFY(!result.everythingVerified());
     }
 
+    void aRestoreWithoutTheSystemReadWritesNothing_data()
+    {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("port closed") << "port closed" << int(RunOutcome::PortClosed)
+                                     << "No port is open. Nothing was written.";
+        QTest::newRow("system silent") << "system silent" << int(RunOutcome::NoSystem)
+                                       << "The interface module did not answer the status query. Nothing was written.";
+        QTest::newRow("cancelled") << "cancelled" << int(RunOutcome::Cancelled) << "Cancelled. Nothing was written.";
+        QTest::newRow("file refused") << "file refused" << int(RunOutcome::Refused) << "Nothing was sent.";
+    }
+    void aRestoreWithoutTheSystemReadWritesNothing()
+    {
+        QFETCH(QString, condition);
+        QFETCH(int, outcome);
+        QFETCH(QString, said);
+        Tool t;
+        const QString file = path("prepare.json");
+        t.backupTo(file);
+        if (condition == QLatin1String("port closed"))
+            t.tool->port().close();
+        else if (condition == QLatin1String("system silent"))
+            t.tool->system().faults().silentFrames = 1000;
+        else if (condition == QLatin1String("file refused"))
+            writeFile(file, "{\"format\": ");
+        TestProgress reading = TestProgress::cancellingAt(condition == QLatin1String("cancelled") ? 3 : 0);
+        bool asked = false;
+        const PreparedRestore prepared = PrepareRestore(
+            t.tool->window().link(), t.tool->window().registry(), t.tool->window().statusHooks(), file,
+            [&](const SystemBackup&) -> Progress& {
+                asked = true;
+                return reading;
+            });
+        t.tool->system().faults().silentFrames = 0;
+
+        QCOMPARE(int(prepared.outcome), outcome);
+        QVERIFY(!prepared.plan);
+        QCOMPARE(prepared.message.last(), said);
+        // The read is shown only for a file that was accepted.
+        QCOMPARE(asked, condition != QLatin1String("file refused"));
+    }
+
     void aReplacementModuleIsRestoredAtTheAddressPickedByHand()
     {
         Tool original;
