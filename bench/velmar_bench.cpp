@@ -10,7 +10,7 @@
 #include "app/traffic_model.h"
 #include "app/traffic_vocabulary.h"
 #include "app/traffic_window.h"
-#include "backup/backup_run.h"
+#include "backup/backup_and_restore.h"
 #include "backup/progress.h"
 #include "link/clock.h"
 #include "link/exchange_words.h"
@@ -282,7 +282,7 @@ void onTheWire(const Paths& paths, std::vector<Figure>& figures)
                            QStringLiteral("bench"), dir.filePath(QStringLiteral("demo.json")),
                            [](const BackupTally&, const QString&) { return false; });
     });
-    if (!backup.written) {
+    if (!backup.written()) {
         std::fprintf(stderr, "the backup failed: %s\n", qPrintable(backup.message));
         return;
     }

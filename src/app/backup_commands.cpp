@@ -1,10 +1,8 @@
 #include "app/backup_commands.h"
 
-#include "backup/backup_file.h"
-#include "backup/backup_run.h"
+#include "backup/backup_and_restore.h"
 #include "backup/progress_dialog.h"
 #include "backup/restore_dialog.h"
-#include "backup/system_reader.h"
 #include "link/link.h"
 #include "link/open_port_check.h"
 #include "widgets/file_dialogs.h"
@@ -13,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
+
+#include <optional>
 
 namespace velmar {
 
@@ -57,20 +57,18 @@ void BackupCommands::cmdRestore_Click()
     const QString path = context_.files().openFileName(context_.window, QStringLiteral("Restore"), kFilter);
     if (path.isEmpty())
         return;
-    QString error;
-    auto file = LoadBackup(path, error);
-    if (!file) {
-        context_.messages.show(error + QStringLiteral("\nNothing was sent."), MessageIcon::Exclamation);
-        return;
-    }
-    SystemRead now;
+    PreparedRestore prepared;
     {
-        ProgressDialog progress(context_.window, QStringLiteral("Restore: reading the system"));
-        now = ReadWholeSystem(context_.link, context_.registry, context_.hooks, progress);
+        // Shown only once the file is accepted: a refused file is told without a flash of progress.
+        std::optional<ProgressDialog> progress;
+        prepared = PrepareRestore(context_.link, context_.registry, context_.hooks, path,
+                                  [this, &progress](const SystemBackup&) -> Progress& {
+                                      return progress.emplace(context_.window,
+                                                              QStringLiteral("Restore: reading the system"));
+                                  });
     }
-    if (now.outcome != SystemRead::Outcome::Complete) {
-        context_.messages.show(OutcomeText(now.outcome) + QStringLiteral(" Nothing was written."),
-                               MessageIcon::Exclamation);
+    if (!prepared.plan) {
+        context_.messages.show(prepared.message.join(QLatin1Char('\n')), MessageIcon::Exclamation);
         return;
     }
     auto runner = [this](const RestorePlan& plan, const std::vector<RestoreRow>& rows, SetsToWrite sets) {
@@ -79,8 +77,7 @@ void BackupCommands::cmdRestore_Click()
     };
     if (restoreDialog_)
         restoreDialog_->close();
-    restoreDialog_ = new RestoreDialog(RestorePlan(std::move(*file), std::move(now.backup)),
-                                       QFileInfo(path).fileName(), runner, context_.window);
+    restoreDialog_ = new RestoreDialog(std::move(*prepared.plan), QFileInfo(path).fileName(), runner, context_.window);
     restoreDialog_->setAttribute(Qt::WA_DeleteOnClose);
     restoreDialog_->open();
 }

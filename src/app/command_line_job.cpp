@@ -8,11 +8,7 @@
 #include "app/report_command.h"
 #include "app/setting_command.h"
 #include "app/status_command.h"
-#include "backup/backup_file.h"
-#include "backup/backup_run.h"
-#include "backup/restore_plan.h"
-#include "backup/restore_run.h"
-#include "backup/system_reader.h"
+#include "backup/backup_and_restore.h"
 #include "link/link.h"
 #include "link/port_catalog.h"
 #include "link/serial_port.h"
@@ -25,6 +21,22 @@ namespace velmar {
 
 namespace {
 
+// Refused: the file, or values of it, were refused; anything else short of done is not done.
+int exitStatusOf(RunOutcome outcome)
+{
+    switch (outcome) {
+    case RunOutcome::Complete: return kExitDone;
+    case RunOutcome::Refused: return kExitRefused;
+    case RunOutcome::Incomplete:
+    case RunOutcome::LinkFailed:
+    case RunOutcome::Cancelled:
+    case RunOutcome::PortClosed:
+    case RunOutcome::NoSystem:
+    case RunOutcome::WriteFailed: break;
+    }
+    return kExitNotDone;
+}
+
 int backup(MainWindow& window, const QString& file)
 {
     ConsoleProgress progress;
@@ -33,55 +45,47 @@ int backup(MainWindow& window, const QString& file)
     const BackupRunResult result =
         RunBackup(window.link(), window.registry(), HooksWithProgress(window, progress), progress,
                   window.interfaceBits(), QCoreApplication::applicationVersion(), file, keepExisting);
-    if (result.written)
+    if (result.written())
         PrintToStdout(result.path + QLatin1Char('\n'));
     PrintToStderr(result.message);
     for (const QString& missing : result.tally.missing)
         PrintToStderr(QStringLiteral("missing: ") + missing);
-    return result.complete() ? kExitDone : kExitNotDone;
+    return exitStatusOf(result.outcome);
 }
 
 int restore(MainWindow& window, const CommandLineJob& job)
 {
-    QString error;
-    auto file = LoadBackup(job.arguments.value(0), error);
-    if (!file) {
-        PrintToStderr(error);
-        PrintToStderr(QStringLiteral("Nothing was sent."));
-        return kExitRefused;
-    }
-    for (const QString& refused : file->refused)
-        PrintToStderr(QStringLiteral("refused, left alone: ") + refused);
     ConsoleProgress progress;
-    SystemRead now =
-        ReadWholeSystem(window.link(), window.registry(), HooksWithProgress(window, progress), progress);
-    if (now.outcome != SystemRead::Outcome::Complete) {
-        PrintToStderr(OutcomeText(now.outcome) + QStringLiteral(" Nothing was written."));
-        return kExitNotDone;
+    const auto reading = [&progress](const SystemBackup& file) -> Progress& {
+        for (const QString& refused : file.refused)
+            PrintToStderr(QStringLiteral("refused, left alone: ") + refused);
+        return progress;
+    };
+    const PreparedRestore prepared = PrepareRestore(window.link(), window.registry(),
+                                                    HooksWithProgress(window, progress), job.arguments.value(0), reading);
+    if (!prepared.plan) {
+        for (const QString& line : prepared.message)
+            PrintToStderr(line);
+        return exitStatusOf(prepared.outcome);
     }
-    const RestorePlan plan(std::move(*file), std::move(now.backup));
+    const RestorePlan& plan = *prepared.plan;
     if (const QString other = plan.otherSystem(); !other.isEmpty())
         PrintToStderr(other);
-    // Values the file could not offer were left alone: the restore did all it could, but not all asked.
-    const int refusedStatus = plan.file().refused.isEmpty() ? kExitDone : kExitRefused;
-    bool skipped = false;
     for (const RestoreModule& module : plan.modules()) {
-        if (!module.target) {
-            skipped = true;
+        if (!module.target)
             PrintToStderr(QStringLiteral("skipped: %1, %2 at its address").arg(module.name, module.presence));
-        }
     }
     const std::vector<RestoreRow> rows = plan.rows();
     const int differing = PrintDifferenceLines(plan, rows, {QStringLiteral("file"), QStringLiteral("now")});
     PrintToStderr(QStringLiteral("%1 of %2 values differ.").arg(differing).arg(rows.size()));
     if (!job.yes) {
         PrintToStderr(QStringLiteral("Nothing was written; give --yes to write."));
-        return refusedStatus;
+        return exitStatusOf(prepared.outcome);
     }
     const RestoreResult result =
         RunRestore(window.link(), plan, rows, SetsToWrite{.allValues = job.all}, progress);
     PrintToStderr(result.text);
-    return result.everythingVerified() && !skipped ? refusedStatus : kExitNotDone;
+    return exitStatusOf(result.outcome);
 }
 
 // What can be checked before the line is touched, so that a mistyped command sends nothing.

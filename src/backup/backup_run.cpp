@@ -1,6 +1,7 @@
-#include "backup/backup_run.h"
+#include "backup/backup_and_restore.h"
 
 #include "backup/backup_file.h"
+#include "backup/system_reader.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -30,7 +31,8 @@ BackupRunResult RunBackup(Link& link, ModuleRegistry& registry, const StatusHook
 {
     BackupRunResult result;
     SystemRead read = ReadWholeSystem(link, registry, hooks, progress);
-    if (read.outcome != SystemRead::Outcome::Complete) {
+    if (read.outcome != RunOutcome::Complete) {
+        result.outcome = read.outcome;
         result.message = OutcomeText(read.outcome) + QStringLiteral(" Nothing was written.");
         return result;
     }
@@ -43,10 +45,11 @@ BackupRunResult RunBackup(Link& link, ModuleRegistry& registry, const StatusHook
     result.path = beside ? IncompleteBackupPath(path) : path;
     QString error;
     if (!SaveBackup(read.backup, result.path, error)) {
+        result.outcome = RunOutcome::WriteFailed;
         result.message = error;
         return result;
     }
-    result.written = true;
+    result.outcome = tally.missing.isEmpty() ? RunOutcome::Complete : RunOutcome::Incomplete;
     result.tally = tally;
     result.message = QStringLiteral("Backup written to %1.\n").arg(result.path) + TallyText(result.tally);
     if (beside)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backup/progress.h"
+#include "backup/run_outcome.h"
 #include "backup/system_backup.h"
 #include "modules/power/fz_config_reader.h"
 

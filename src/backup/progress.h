@@ -4,13 +4,6 @@
 
 namespace velmar {
 
-// How a run of exchanges ended.
-enum class RunOutcome {
-    Complete,
-    LinkFailed, // an exchange got no valid reply: the line is lost
-    Cancelled,  // the user stopped the run
-};
-
 // What a long run of exchanges tells whoever watches it: a dialog in the window, lines
 // on standard error on the command line.
 class Progress {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "backup/restore_plan.h"
-#include "backup/restore_run.h"
+#include "backup/backup_and_restore.h"
 
 #include <QDialog>
 

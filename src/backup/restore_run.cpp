@@ -1,4 +1,4 @@
-#include "backup/restore_run.h"
+#include "backup/backup_and_restore.h"
 
 #include "backup/persistent_reads.h"
 #include "backup/power_settings_collector.h"
@@ -57,6 +57,8 @@ public:
         auto sequence = link_.beginSequence();
         result_.outcome = link_.sendEmptyFrame() ? writeAll() : RunOutcome::LinkFailed;
         result_.text = summary();
+        if (result_.outcome == RunOutcome::Complete)
+            result_.outcome = howItEnded();
         return std::move(result_);
     }
 
@@ -133,6 +135,19 @@ private:
         return RunOutcome::Complete;
     }
 
+    // After a run that went through: short of what was asked where a value did not verify
+    // or a module of the file had nowhere to go, and refused where the file held values
+    // that could not be offered.
+    RunOutcome howItEnded() const
+    {
+        const auto& modules = plan_.modules();
+        const bool skipped =
+            std::any_of(modules.begin(), modules.end(), [](const RestoreModule& m) { return !m.target; });
+        if (!result_.everythingVerified() || skipped)
+            return RunOutcome::Incomplete;
+        return plan_.file().refused.isEmpty() ? RunOutcome::Complete : RunOutcome::Refused;
+    }
+
     void verify(std::size_t i, const ReadValue& back, const QString& moduleName)
     {
         const RestoreRow& row = rows_[i];
@@ -158,16 +173,15 @@ private:
         }
         const int mismatched = count(RowResult::Mismatch);
         QString text;
-        switch (result_.outcome) {
-        case RunOutcome::Complete:
+        if (result_.outcome == RunOutcome::LinkFailed)
+            text = QStringLiteral("Restore stopped: the line was lost.");
+        else if (result_.outcome == RunOutcome::Cancelled)
+            text = QStringLiteral("Restore cancelled.");
+        else
             text = mismatched == 0 ? QStringLiteral("Restore complete.")
                                    : QStringLiteral("Restore finished: %1 %2 not read back as written.")
                                          .arg(mismatched)
                                          .arg(mismatched == 1 ? QStringLiteral("value did") : QStringLiteral("values did"));
-            break;
-        case RunOutcome::LinkFailed: text = QStringLiteral("Restore stopped: the line was lost."); break;
-        case RunOutcome::Cancelled: text = QStringLiteral("Restore cancelled."); break;
-        }
         text += QStringLiteral("\n%1 values written and verified, %2 did not match, %3 written but not verified, "
                                "%4 not written, %5 left as they were (the module held them already), "
                                "%6 have no value in the file to write back, %7 not chosen.")
@@ -200,7 +214,9 @@ private:
 
 bool RestoreResult::everythingVerified() const
 {
-    return outcome == RunOutcome::Complete &&
+    const bool wentThrough =
+        outcome == RunOutcome::Complete || outcome == RunOutcome::Incomplete || outcome == RunOutcome::Refused;
+    return wentThrough &&
            std::none_of(results.begin(), results.end(), [](RowResult r) {
                return r == RowResult::Mismatch || r == RowResult::Written || r == RowResult::NotWritten;
            });
@@ -211,7 +227,7 @@ RestoreResult RunRestore(Link& link, const RestorePlan& plan, const std::vector<
 {
     if (!RequireOpenPort(link)) {
         RestoreResult result;
-        result.outcome = RunOutcome::LinkFailed;
+        result.outcome = RunOutcome::PortClosed;
         result.results.assign(rows.size(), RowResult::LeftAlone);
         result.text = QStringLiteral("No port is open. Nothing was written.");
         return result;

@@ -1,5 +1,6 @@
 #include "backup/system_reader.h"
 
+#include "backup/configuration_reader.h"
 #include "backup/system_survey.h"
 #include "link/link.h"
 #include "link/open_port_check.h"
@@ -8,31 +9,17 @@
 
 namespace velmar {
 
-namespace {
-
-SystemRead::Outcome outcomeOf(RunOutcome outcome)
-{
-    switch (outcome) {
-    case RunOutcome::Complete: return SystemRead::Outcome::Complete;
-    case RunOutcome::LinkFailed: return SystemRead::Outcome::LinkFailed;
-    case RunOutcome::Cancelled: return SystemRead::Outcome::Cancelled;
-    }
-    return SystemRead::Outcome::LinkFailed;
-}
-
-} // namespace
-
 SystemRead ReadWholeSystem(Link& link, ModuleRegistry& registry, const StatusHooks& hooks, Progress& progress)
 {
     SystemRead read;
     if (!RequireOpenPort(link)) {
-        read.outcome = SystemRead::Outcome::PortClosed;
+        read.outcome = RunOutcome::PortClosed;
         return read;
     }
     auto sequence = link.beginSequence();
     const auto survey = SurveySystem(link, registry, hooks);
     if (!survey) {
-        read.outcome = SystemRead::Outcome::NoSystem;
+        read.outcome = RunOutcome::NoSystem;
         return read;
     }
     SystemBackup& backup = read.backup;
@@ -57,7 +44,7 @@ SystemRead ReadWholeSystem(Link& link, ModuleRegistry& registry, const StatusHoo
         module.type = registry.kvTypeByAddr[index];
         module.version = survey->trackVersion[index];
         if (const RunOutcome outcome = reader.readTrackModule(module); outcome != RunOutcome::Complete) {
-            read.outcome = outcomeOf(outcome);
+            read.outcome = outcome;
             return read;
         }
         backup.trackModules.push_back(module);
@@ -67,7 +54,7 @@ SystemRead ReadWholeSystem(Link& link, ModuleRegistry& registry, const StatusHoo
         module.address = address;
         module.version = survey->powerVersion[address];
         if (const RunOutcome outcome = reader.readPowerModule(module); outcome != RunOutcome::Complete) {
-            read.outcome = outcomeOf(outcome);
+            read.outcome = outcome;
             return read;
         }
         backup.powerModules.push_back(module);
@@ -75,14 +62,17 @@ SystemRead ReadWholeSystem(Link& link, ModuleRegistry& registry, const StatusHoo
     return read;
 }
 
-QString OutcomeText(SystemRead::Outcome outcome)
+QString OutcomeText(RunOutcome outcome)
 {
     switch (outcome) {
-    case SystemRead::Outcome::Complete: return {};
-    case SystemRead::Outcome::PortClosed: return QStringLiteral("No port is open.");
-    case SystemRead::Outcome::NoSystem: return QStringLiteral("The interface module did not answer the status query.");
-    case SystemRead::Outcome::LinkFailed: return QStringLiteral("The line was lost: an exchange got no answer.");
-    case SystemRead::Outcome::Cancelled: return QStringLiteral("Cancelled.");
+    case RunOutcome::PortClosed: return QStringLiteral("No port is open.");
+    case RunOutcome::NoSystem: return QStringLiteral("The interface module did not answer the status query.");
+    case RunOutcome::LinkFailed: return QStringLiteral("The line was lost: an exchange got no answer.");
+    case RunOutcome::Cancelled: return QStringLiteral("Cancelled.");
+    case RunOutcome::Complete:
+    case RunOutcome::Incomplete:
+    case RunOutcome::Refused:
+    case RunOutcome::WriteFailed: break;
     }
     return {};
 }

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "backup/configuration_reader.h"
+#include "backup/run_outcome.h"
 #include "backup/system_backup.h"
+
+#include <QString>
 
 namespace velmar {
 
@@ -11,14 +13,8 @@ struct ModuleRegistry;
 struct StatusHooks;
 
 struct SystemRead {
-    enum class Outcome {
-        Complete,
-        PortClosed, // "Selecteer communicatie poort" was shown
-        NoSystem,   // the interface module did not answer the status query
-        LinkFailed,
-        Cancelled,
-    };
-    Outcome outcome = Outcome::Complete;
+    // Complete, PortClosed, NoSystem, LinkFailed or Cancelled.
+    RunOutcome outcome = RunOutcome::Complete;
     SystemBackup backup; // what was read; meaningful only when complete
 };
 
@@ -28,6 +24,6 @@ struct SystemRead {
 SystemRead ReadWholeSystem(Link& link, ModuleRegistry& registry, const StatusHooks& hooks, Progress& progress);
 
 // A sentence for the user about a read or a run that did not complete.
-QString OutcomeText(SystemRead::Outcome outcome);
+QString OutcomeText(RunOutcome outcome);
 
 } // namespace velmar

@@ -123,6 +123,11 @@ private slots:
                "back, 0 not chosen.";
         QTest::newRow("a value refused, the rest restored")
             << restore << "hfi 99" << 2 << "FILE: trackModules[0].settings.hfi.active: 99 is outside 0..15";
+        QTest::newRow("a value refused, nothing written without --yes")
+            << QStringList{QStringLiteral("--restore"), QStringLiteral("FILE")} << "hfi 99" << 2
+            << "Nothing was written; give --yes to write.";
+        QTest::newRow("a module with nowhere to go, the rest restored")
+            << restore << "moved to 2" << 1 << "skipped: Track 2 (Kv-E), not present at its address";
         QTest::newRow("a setting the kind has not") << restore << "address" << 2
                                                     << "FILE: trackModules[0].settings.address: a Kv-E module has no "
                                                        "such setting";
@@ -150,6 +155,8 @@ private slots:
                     {"active", QJsonObject{{"missing", "the module answered 16, which the page does not accept"},
                                            {"answered", 16}}},
                     {"permanent", settings["hfi"].toObject()["permanent"]}};
+            else if (fileChange == QLatin1String("moved to 2"))
+                first["address"] = 2;
             else
                 settings["hfi"] = QJsonObject{{"active", 99}, {"permanent", 6}};
             first["settings"] = settings;

@@ -7,7 +7,7 @@
 
 #include "app/backup_commands.h"
 #include "app/command_line_job.h"
-#include "backup/backup_run.h"
+#include "backup/backup_and_restore.h"
 #include "backup/progress.h"
 #include "backup/restore_dialog.h"
 
@@ -179,7 +179,7 @@ private slots:
         const BackupRunResult result = RunBackup(tool.window().link(), tool.window().registry(),
                                                  tool.window().statusHooks(), progress, {}, "test",
                                                  path("gap.json"), keepOlderFile);
-        QVERIFY(result.written);
+        QVERIFY(result.written());
         QVERIFY(tamper.damaged > 1); // asked again before giving up
         for (const QString& name : named) {
             const QString line = name + QStringLiteral(": not identified by the status query");

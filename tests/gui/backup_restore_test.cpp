@@ -5,12 +5,10 @@
 #include "tool_fixture.h"
 
 #include "app/backup_commands.h"
+#include "backup/backup_and_restore.h"
 #include "backup/backup_file.h"
-#include "backup/backup_run.h"
 #include "backup/progress.h"
 #include "backup/restore_dialog.h"
-#include "backup/restore_run.h"
-#include "backup/system_reader.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -271,13 +269,12 @@ private slots:
         Tool t;
         t.backupTo(path("lost.json"));
         t.eraseEverything();
-        QString error;
-        auto file = LoadBackup(path("lost.json"), error);
-        QVERIFY2(file, qPrintable(error));
         TestProgress reading;
-        SystemRead now = ReadWholeSystem(t.tool->window().link(), t.tool->window().registry(),
-                                         t.tool->window().statusHooks(), reading);
-        const RestorePlan plan(std::move(*file), std::move(now.backup));
+        const PreparedRestore prepared =
+            PrepareRestore(t.tool->window().link(), t.tool->window().registry(), t.tool->window().statusHooks(),
+                           path("lost.json"), [&reading](const SystemBackup&) -> Progress& { return reading; });
+        QVERIFY2(prepared.plan, qPrintable(prepared.message.join('\n')));
+        const RestorePlan& plan = *prepared.plan;
         const auto rows = plan.rows();
 
         // The line goes silent after the tenth value has been verified.
@@ -301,6 +298,49 @@ private slots:
         QVERIFY(result.text.startsWith(QStringLiteral("Restore stopped: the line was lost.\n10 values written and "
                                                       "verified, 0 did not match, ")));
         QVERIFY(!result.everythingVerified());
+    }
+
+    void aRestoreWithoutTheSystemReadWritesNothing_data()
+    {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("port closed") << "port closed" << int(RunOutcome::PortClosed)
+                                     << "No port is open. Nothing was written.";
+        QTest::newRow("system silent") << "system silent" << int(RunOutcome::NoSystem)
+                                       << "The interface module did not answer the status query. Nothing was written.";
+        QTest::newRow("cancelled") << "cancelled" << int(RunOutcome::Cancelled) << "Cancelled. Nothing was written.";
+        QTest::newRow("file refused") << "file refused" << int(RunOutcome::Refused) << "Nothing was sent.";
+    }
+    void aRestoreWithoutTheSystemReadWritesNothing()
+    {
+        QFETCH(QString, condition);
+        QFETCH(int, outcome);
+        QFETCH(QString, said);
+        Tool t;
+        const QString file = path("prepare.json");
+        t.backupTo(file);
+        if (condition == QLatin1String("port closed"))
+            t.tool->port().close();
+        else if (condition == QLatin1String("system silent"))
+            t.tool->system().faults().silentFrames = 1000;
+        else if (condition == QLatin1String("file refused"))
+            writeFile(file, "{\"format\": ");
+        TestProgress reading = TestProgress::cancellingAt(condition == QLatin1String("cancelled") ? 3 : 0);
+        bool asked = false;
+        const PreparedRestore prepared = PrepareRestore(
+            t.tool->window().link(), t.tool->window().registry(), t.tool->window().statusHooks(), file,
+            [&](const SystemBackup&) -> Progress& {
+                asked = true;
+                return reading;
+            });
+        t.tool->system().faults().silentFrames = 0;
+
+        QCOMPARE(int(prepared.outcome), outcome);
+        QVERIFY(!prepared.plan);
+        QCOMPARE(prepared.message.last(), said);
+        // The read is shown only for a file that was accepted.
+        QCOMPARE(asked, condition != QLatin1String("file refused"));
     }
 
     void aReplacementModuleIsRestoredAtTheAddressPickedByHand()
@@ -361,7 +401,7 @@ private slots:
         TestProgress cancelling = TestProgress::cancellingAt(50);
         const BackupRunResult cancelled = RunBackup(t.tool->window().link(), t.tool->window().registry(),
                                                     t.tool->window().statusHooks(), cancelling, {}, "test", file, keepOlder);
-        QVERIFY(!cancelled.written);
+        QVERIFY(!cancelled.written());
         QCOMPARE(cancelled.message, QStringLiteral("Cancelled. Nothing was written."));
         QCOMPARE(cancelling.steps(), 50);
 
@@ -369,7 +409,7 @@ private slots:
         const QString unwritable = path("no-such-folder/backup.json");
         const BackupRunResult failed = RunBackup(t.tool->window().link(), t.tool->window().registry(),
                                                  t.tool->window().statusHooks(), quiet, {}, "test", unwritable, keepOlder);
-        QVERIFY(!failed.written);
+        QVERIFY(!failed.written());
         QVERIFY2(failed.message.startsWith(unwritable + QStringLiteral(": cannot be written")), qPrintable(failed.message));
 
         QFile kept(file);

@@ -4,7 +4,7 @@
 
 #include "app/backup_commands.h"
 #include "app/desktop_tool.h"
-#include "backup/backup_run.h"
+#include "backup/backup_and_restore.h"
 #include "backup/progress_dialog.h"
 #include "widgets/file_dialogs.h"
 
