@@ -56,7 +56,7 @@ QString trackModuleName(ModuleRef module, const ExchangeVocabulary& vocabulary)
 
 QString powerModuleName(int address)
 {
-    return QStringLiteral("FzAq %1").arg(address);
+    return ModuleRef::power(address).name(false);
 }
 
 QString groupName(int family, int code)
@@ -83,13 +83,13 @@ QString whom(const ExchangeRecord& exchange, int family, const QString& module)
 QString selectorName(int selector)
 {
     if (selector >= kSecondaryParts && selector < kSecondaryParts + kTrackAddresses)
-        return QStringLiteral("track module %1.1").arg(selector - kSecondaryParts);
+        return QStringLiteral("track module ") + ModuleRef::track(selector - kSecondaryParts, 1).numberText(false);
     if (selector >= kTrackModules && selector < kTrackModules + kTrackAddresses)
-        return QStringLiteral("track module %1").arg(selector - kTrackModules);
+        return QStringLiteral("track module ") + ModuleRef::track(selector - kTrackModules).numberText(false);
     if (selector >= kPowerModules && selector < kPowerModules + kPowerAddresses)
         return powerModuleName(selector - kPowerModules);
     if (selector >= kGyModules && selector < kGyModules + kGyAddresses)
-        return QStringLiteral("Gy %1").arg(selector - kGyModules);
+        return ModuleRef{kGyModules, selector - kGyModules, 0}.name(false);
     return {};
 }
 
