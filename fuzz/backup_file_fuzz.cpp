@@ -37,11 +37,11 @@ bool settingsFit(const PowerSettings& settings)
 
 void requireSound(const SystemBackup& backup)
 {
-    std::set<int> trackIndices;
+    std::set<ModuleRef> trackModules;
     for (const TrackModuleBackup& module : backup.trackModules) {
         require(module.address >= 0 && module.address < kTrackAddresses, "track module address out of range");
         require(module.part == 0 || module.part == 1, "track module part out of range");
-        require(trackIndices.insert(module.index()).second, "a track module twice");
+        require(trackModules.insert(module.ref()).second, "a track module twice");
         for (const TrackSettingBackup& setting : module.settings)
             require(valueFits(setting.values.active) && valueFits(setting.values.permanent),
                     "track setting outside 0..127");

@@ -42,7 +42,7 @@ int RunDiffCommand(const QString& pathA, const QString& pathB)
     const RestorePlan bAgainstA(std::move(*b), std::move(*a));
     std::vector<RestoreRow> paired;
     for (const RestoreRow& row : aAgainstB.rows()) {
-        if (aAgainstB.modules()[static_cast<std::size_t>(row.module)].target)
+        if (aAgainstB.modules()[static_cast<std::size_t>(row.moduleInPlan)].target)
             paired.push_back(row);
     }
     const int differing = PrintDifferenceLines(aAgainstB, paired, {QStringLiteral("A"), QStringLiteral("B")});

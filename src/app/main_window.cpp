@@ -62,7 +62,10 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
     link_->setStopBitSource([this] { return checkStop_->isChecked(); });
     link_->setKvReplyHandler([this] { trackPage_->ApplyKvReply(); });
     dispatcher_->setTrackTargets([this] { return trackPage_->kvTargets(); },
-                                 [this](int index) { return static_cast<int>(registry_.kvTypeByAddr.at(index)); });
+                                 [this](int index) {
+                                     const auto module = ModuleRef::fromTrackIndex(index);
+                                     return static_cast<int>(module ? registry_.kindOf(*module) : kKvNone);
+                                 });
     dispatcher_->setPowerTargets([this] { return powerPage_->fzTargets(); });
 
     hooks_.rebuildKvList = [this](KvListVariant variant) { trackPage_->RebuildKvList(variant); };

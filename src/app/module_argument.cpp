@@ -11,32 +11,28 @@ const QString kAccepted = QStringLiteral(
 
 } // namespace
 
-std::optional<ModuleArgument> ParseModuleArgument(const QString& text, QString& error)
+std::optional<ModuleRef> ParseModuleArgument(const QString& text, QString& error)
 {
-    static const QRegularExpression track(QStringLiteral("^(\\d{1,2})(?:\\.([01]))?$"));
     static const QRegularExpression power(QStringLiteral("^fz(\\d)$"), QRegularExpression::CaseInsensitiveOption);
-    if (const auto match = track.match(text); match.hasMatch()) {
-        const int address = match.captured(1).toInt();
-        const int part = match.captured(2).isEmpty() ? 0 : match.captured(2).toInt();
-        if (address < kTrackAddresses)
-            return ModuleArgument{kTrackModules, address + kTrackAddresses * part};
-    } else if (const auto match = power.match(text); match.hasMatch()) {
+    if (const auto track = ModuleRef::fromNumberText(text))
+        return track;
+    if (const auto match = power.match(text); match.hasMatch()) {
         const int address = match.captured(1).toInt();
         if (address < kPowerAddresses)
-            return ModuleArgument{kPowerModules, address};
+            return ModuleRef::power(address);
     }
     error = QStringLiteral("module \"%1\": %2").arg(text, kAccepted);
     return std::nullopt;
 }
 
-QString ModuleArgumentName(ModuleFamily family, int address, int part, bool twoParts)
+QString ModuleArgumentName(ModuleRef module, bool twoParts)
 {
-    switch (family) {
-    case kPowerModules: return QStringLiteral("fz%1").arg(address);
-    case kGyModules: return QStringLiteral("gy%1").arg(address);
+    switch (module.family) {
+    case kPowerModules: return QStringLiteral("fz%1").arg(module.address);
+    case kGyModules: return QStringLiteral("gy%1").arg(module.address);
     default: break;
     }
-    return twoParts ? QStringLiteral("%1.%2").arg(address).arg(part) : QString::number(address);
+    return module.numberText(twoParts);
 }
 
 } // namespace velmar

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/protocol.h"
+#include "link/module_ref.h"
 
 #include <QString>
 
@@ -11,19 +11,11 @@ namespace velmar {
 // A module as the command line names it, after the module lists: "3" the track
 // module at address 3 (a KvAx's primary part, also "3.0"), "3.1" the secondary part
 // of the KvAx at 3, "fz4" the FzAq at 4, "gy2" the Gy module at 2 (which only
-// --status shows).
-struct ModuleArgument {
-    ModuleFamily family = kTrackModules;
-    int index = 0; // track modules: 0..31 (16..31 a secondary part); others: the address
-
-    bool operator==(const ModuleArgument&) const = default;
-};
-
-// Empty, with `error` saying what would be accepted, for anything else.
-std::optional<ModuleArgument> ParseModuleArgument(const QString& text, QString& error);
+// --status shows). Empty, with `error` saying what would be accepted, for anything else.
+std::optional<ModuleRef> ParseModuleArgument(const QString& text, QString& error);
 
 // The name of a module as the command line writes it; `twoParts` gives a KvAx's
 // primary part its ".0".
-QString ModuleArgumentName(ModuleFamily family, int address, int part, bool twoParts);
+QString ModuleArgumentName(ModuleRef module, bool twoParts);
 
 } // namespace velmar

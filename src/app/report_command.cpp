@@ -15,10 +15,8 @@ namespace {
 QString foundPowerModules(const ModuleRegistry& registry)
 {
     QStringList names;
-    for (int address = 0; address < kPowerAddresses; ++address) {
-        if (registry.fzPresentByAddr[address] == 1)
-            names << ModuleArgumentName(kPowerModules, address, 0, false);
-    }
+    for (const ModuleRef module : registry.presentPowerModules())
+        names << ModuleArgumentName(module, false);
     return names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral(", "));
 }
 
@@ -31,7 +29,7 @@ std::optional<int> ParseReportModule(const QString& text, QString& error)
     if (isNumber && address >= 0 && address < kPowerAddresses)
         return address;
     if (const auto module = ParseModuleArgument(text, error); module && module->family == kPowerModules)
-        return module->index;
+        return module->address;
     error = QStringLiteral("--report %1: expected an FzAq module 0..7 (or fz0..fz7)").arg(text);
     return std::nullopt;
 }
@@ -42,7 +40,7 @@ int RunReportCommand(MainWindow& window, const QString& module, bool permanent)
     const int address = ParseReportModule(module, error).value_or(0);
     if (!QueryStatusOnConsole(window))
         return kExitNotDone;
-    if (window.registry().fzPresentByAddr[address] != 1) {
+    if (!window.registry().isPresent(ModuleRef::power(address))) {
         PrintToStderr(QStringLiteral("--report %1: the status query found no FzAq module at address %2; found: %3")
                           .arg(module)
                           .arg(address)

@@ -13,6 +13,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace velmar {
 
 namespace {
@@ -41,9 +43,9 @@ QString allTrackKeys()
     return keys.join(QStringLiteral(", "));
 }
 
-QString moduleLabel(const ModuleArgument& module)
+QString moduleLabel(ModuleRef module)
 {
-    return module.family == kPowerModules ? PowerModuleName(module.index) : TrackModuleName(module.index);
+    return module.name(false);
 }
 
 // A track setting the module's kind lacks: what the page offers instead.
@@ -52,25 +54,20 @@ QString lacking(const SettingArgument& setting, const QString& kind, int type, b
     return QStringLiteral("%1 (%2) has no %3 for %4 on the page; it %5: %6")
         .arg(moduleLabel(setting.module), kind, forSet ? QStringLiteral("Set") : QStringLiteral("Get"), setting.key,
              forSet ? QStringLiteral("sets") : QStringLiteral("reads"),
-             keysFor(type, setting.module.index / kTrackAddresses, forSet));
+             keysFor(type, setting.module.part, forSet));
 }
 
 // The modules the status query registered, named as the command line takes them.
 QString foundModules(const ModuleRegistry& registry)
 {
+    // In the order of the list: each KvAx's secondary part right after its primary part.
+    std::vector<ModuleRef> tracks = registry.presentTrackModules();
+    std::sort(tracks.begin(), tracks.end());
     QStringList names;
-    for (int address = 0; address < kTrackAddresses; ++address) {
-        const int type = registry.kvTypeByAddr[address];
-        if (type < kKvUnknown)
-            continue;
-        names << ModuleArgumentName(kTrackModules, address, 0, type == kKvAx);
-        if (type == kKvAx && registry.kvTypeByAddr[address + kTrackAddresses] == kKvAx)
-            names << ModuleArgumentName(kTrackModules, address, 1, true);
-    }
-    for (int address = 0; address < kPowerAddresses; ++address) {
-        if (registry.fzPresentByAddr[address] == 1)
-            names << ModuleArgumentName(kPowerModules, address, 0, false);
-    }
+    for (const ModuleRef module : tracks)
+        names << ModuleArgumentName(module, registry.hasTwoParts(module));
+    for (const ModuleRef module : registry.presentPowerModules())
+        names << ModuleArgumentName(module, false);
     return names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral(", "));
 }
 
@@ -78,23 +75,16 @@ QString foundModules(const ModuleRegistry& registry)
 // not otherwise.
 bool moduleHasIt(const ModuleRegistry& registry, const SettingArgument& setting, bool forSet)
 {
-    const ModuleArgument& module = setting.module;
-    const bool present = module.family == kPowerModules
-                             ? registry.fzPresentByAddr[module.index] == 1
-                             : registry.kvTypeByAddr[module.index] >= kKvUnknown &&
-                                   (module.index < kTrackAddresses ||
-                                    registry.kvTypeByAddr[module.index - kTrackAddresses] == kKvAx);
-    if (!present) {
+    const ModuleRef module = setting.module;
+    if (!registry.isPresent(module)) {
         PrintToStderr(QStringLiteral("the status query found no module %1; found: %2")
-                          .arg(ModuleArgumentName(module.family, module.index % kTrackAddresses,
-                                                  module.index / kTrackAddresses, module.index >= kTrackAddresses),
-                               foundModules(registry)));
+                          .arg(ModuleArgumentName(module, module.isSecondaryPart()), foundModules(registry)));
         return false;
     }
-    if (module.family == kPowerModules)
+    if (module.isPower())
         return true;
-    const int type = registry.kvTypeByAddr[module.index];
-    if (usable(KvSettingUseFor(type, module.index / kTrackAddresses, *setting.track), forSet))
+    const int type = registry.kindOf(module);
+    if (usable(KvSettingUseFor(type, module.part, *setting.track), forSet))
         return true;
     PrintToStderr(lacking(setting, TrackKindName(type), type, forSet));
     return false;
@@ -131,7 +121,7 @@ struct Reading {
 Reading readValue(Link& link, const SettingArgument& setting, bool permanent)
 {
     if (setting.track) {
-        const KvRead read = ReadKvSettingAskingAgain(link, setting.module.index, *setting.track, permanent);
+        const KvRead read = ReadKvSettingAskingAgain(link, setting.module.trackIndex(), *setting.track, permanent);
         switch (read.outcome) {
         case KvReadOutcome::Answered: return {RunOutcome::Complete, ReadValue::of(read.value)};
         case KvReadOutcome::NoAnswer:
@@ -143,7 +133,7 @@ Reading readValue(Link& link, const SettingArgument& setting, bool permanent)
     ConsoleProgress progress;
     PowerSettings settings;
     const RunOutcome outcome = ReadPowerSettingsAskingAgain(
-        link, setting.module.index, permanent ? SettingsSet::Permanent : SettingsSet::Active, settings, progress);
+        link, setting.module.address, permanent ? SettingsSet::Permanent : SettingsSet::Active, settings, progress);
     const auto device = static_cast<std::size_t>(setting.device);
     switch (setting.power) {
     case PowerValue::DefaultTiming: return {outcome, settings.defaultTiming};
@@ -157,8 +147,8 @@ bool writeValue(Link& link, const SettingArgument& setting, int value, bool perm
 {
     const auto byte = static_cast<std::uint8_t>(value);
     if (setting.track)
-        return WriteKvSetting(link, setting.module.index, *setting.track, permanent, byte);
-    return WritePowerValue(link, setting.module.index, setting.power, setting.device,
+        return WriteKvSetting(link, setting.module.trackIndex(), *setting.track, permanent, byte);
+    return WritePowerValue(link, setting.module.address, setting.power, setting.device,
                            permanent ? SettingsSet::Permanent : SettingsSet::Active, byte);
 }
 
@@ -217,7 +207,7 @@ std::optional<SettingArgument> ParseSettingArgument(const QString& moduleText, c
         return std::nullopt;
     }
     // A secondary part is always a KvAx's: what it lacks is known before the query.
-    if (module->index >= kTrackAddresses && !usable(KvSettingUseFor(kKvAx, 1, *setting.track), forSet)) {
+    if (module->isSecondaryPart() && !usable(KvSettingUseFor(kKvAx, 1, *setting.track), forSet)) {
         error = lacking(setting, QStringLiteral("KvAx"), kKvAx, forSet);
         return std::nullopt;
     }
@@ -271,9 +261,7 @@ int RunSetCommand(MainWindow& window, const SettingArgument& setting, int value,
                              .arg(moduleLabel(setting.module), setting.caption(),
                                   SetName(permanent ? SettingsSet::Permanent : SettingsSet::Active));
     if (setting.track &&
-        !KvSettingUseFor(window.registry().kvTypeByAddr[setting.module.index], setting.module.index / kTrackAddresses,
-                         *setting.track)
-             .readable) {
+        !KvSettingUseFor(window.registry().kindOf(setting.module), setting.module.part, *setting.track).readable) {
         PrintToStderr(QStringLiteral("%1: wrote %2; the page has no Get for it on this kind of module, so it is "
                                      "not verified.")
                           .arg(what)

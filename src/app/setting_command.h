@@ -16,7 +16,7 @@ class MainWindow;
 // ("hfi", "alarmOnDelay" …), or an FzAq value: "defaultTiming", "timing.N", "power.N"
 // (device N, 0..63).
 struct SettingArgument {
-    ModuleArgument module;
+    ModuleRef module;
     QString key;
     std::optional<KvSettingVariant> track; // track modules
     PowerValue power = PowerValue::DefaultTiming; // FzAq modules

@@ -33,7 +33,7 @@ QString familyName(ModuleFamily family)
 
 QString moduleName(const ListedModule& module)
 {
-    return ModuleArgumentName(module.family, module.address, module.part, module.twoParts);
+    return ModuleArgumentName(module.module, module.twoParts);
 }
 
 QString systemLine(const StatusListing& listing)
@@ -73,7 +73,7 @@ QString StatusText(const StatusListing& listing)
     std::vector<QStringList> rows{{QStringLiteral("Module"), QStringLiteral("Family"), QStringLiteral("Kind"),
                                    QStringLiteral("State"), QStringLiteral("Version")}};
     for (const ListedModule& module : listing.modules)
-        rows.push_back({moduleName(module), familyName(module.family), module.kind, module.state,
+        rows.push_back({moduleName(module), familyName(module.module.family), module.kind, module.state,
                         module.version.isEmpty() ? QStringLiteral("-") : module.version});
     std::vector<qsizetype> widths(rows.front().size(), 0);
     for (const QStringList& row : rows) {
@@ -110,9 +110,9 @@ QByteArray StatusJson(const StatusListing& listing)
     QJsonArray modules;
     for (const ListedModule& module : listing.modules)
         modules.append(QJsonObject{{QStringLiteral("module"), moduleName(module)},
-                                   {QStringLiteral("family"), familyKey(module.family)},
-                                   {QStringLiteral("address"), module.address},
-                                   {QStringLiteral("part"), module.part},
+                                   {QStringLiteral("family"), familyKey(module.module.family)},
+                                   {QStringLiteral("address"), module.module.address},
+                                   {QStringLiteral("part"), module.module.part},
                                    {QStringLiteral("kind"), module.kind},
                                    {QStringLiteral("state"), module.state},
                                    {QStringLiteral("version"), textOrNull(module.version)}});

@@ -43,10 +43,7 @@ ExchangeVocabulary TrafficVocabulary(const ModuleRegistry& registry)
         const auto found = setting->second.values.find(value);
         return found == setting->second.values.end() ? QString() : found->second;
     };
-    vocabulary.trackKind = [&registry](int index) {
-        return index >= 0 && index < kTrackIndices ? static_cast<int>(registry.kvTypeByAddr[static_cast<std::size_t>(index)])
-                                                   : static_cast<int>(kKvNone);
-    };
+    vocabulary.trackKind = [&registry](ModuleRef module) { return static_cast<int>(registry.kindOf(module)); };
     return vocabulary;
 }
 

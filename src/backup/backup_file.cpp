@@ -322,15 +322,6 @@ bool readSystem(Reader& reader, const QJsonObject& root, SystemBackup& out)
                           out.interfaceBits.options);
 }
 
-int addressOf(const TrackModuleBackup& module)
-{
-    return module.index();
-}
-int addressOf(const PowerModuleBackup& module)
-{
-    return module.address;
-}
-
 // A module stands in the file once: a second entry would be written over the first.
 template <typename Module, typename ReadModule>
 bool readModules(Reader& reader, const QJsonObject& root, const QString& name, std::vector<Module>& out,
@@ -347,7 +338,7 @@ bool readModules(Reader& reader, const QJsonObject& root, const QString& name, s
         if (!readModule(reader, modules[i].toObject(), path, module))
             return false;
         for (std::size_t earlier = 0; earlier < out.size(); ++earlier) {
-            if (addressOf(out[earlier]) == addressOf(module))
+            if (out[earlier].ref() == module.ref())
                 return reader.fail(Reader::join(path, QStringLiteral("address")),
                                    QStringLiteral("the same module as %1").arg(Reader::at(name, static_cast<int>(earlier))));
         }

@@ -27,37 +27,13 @@ ConfigurationReader::ConfigurationReader(Link& link, const ModuleRegistry& regis
 {
 }
 
-std::vector<int> ConfigurationReader::registeredTrackModules(const ModuleRegistry& registry)
-{
-    std::vector<int> indices;
-    for (int index = 0; index < kTrackIndices; ++index) {
-        const bool secondary = index >= kTrackAddresses;
-        // A secondary part counts only beside a KvAx primary part: a classic query
-        // leaves the secondary entries of an earlier query in place.
-        if (secondary && registry.kvTypeByAddr[index - kTrackAddresses] != kKvAx)
-            continue;
-        if (registry.kvTypeByAddr[index] >= kKvUnknown)
-            indices.push_back(index);
-    }
-    return indices;
-}
-
-std::vector<int> ConfigurationReader::registeredPowerModules(const ModuleRegistry& registry)
-{
-    std::vector<int> addresses;
-    for (int address = 0; address < kPowerAddresses; ++address) {
-        if (registry.fzPresentByAddr[address] == 1)
-            addresses.push_back(address);
-    }
-    return addresses;
-}
-
-int ConfigurationReader::stepsFor(const std::vector<int>& trackIndices, const std::vector<int>& powerAddresses) const
+int ConfigurationReader::stepsFor(const std::vector<ModuleRef>& trackModules,
+                                  const std::vector<ModuleRef>& powerModules) const
 {
     int steps = 0;
-    for (int index : trackIndices)
-        steps += static_cast<int>(KvGetSettings(index, registry_).size() * kBothSets.size());
-    steps += static_cast<int>(powerAddresses.size() * kBothSets.size()) * (kPowerDevices + 1);
+    for (const ModuleRef module : trackModules)
+        steps += static_cast<int>(KvGetSettings(module.trackIndex(), registry_).size() * kBothSets.size());
+    steps += static_cast<int>(powerModules.size() * kBothSets.size()) * (kPowerDevices + 1);
     return steps;
 }
 
@@ -74,7 +50,7 @@ RunOutcome ConfigurationReader::exchangeFailed()
 
 RunOutcome ConfigurationReader::readTrackModule(TrackModuleBackup& out)
 {
-    const int index = out.index();
+    const int index = out.ref().trackIndex();
     auto sequence = link_.beginSequence();
     const ReadValue damaged = ReadValue::lacking(kNoValidReply);
     const ReadValue silent = ReadValue::lacking(kSilentModule);
@@ -106,7 +82,7 @@ RunOutcome ConfigurationReader::readTrackModule(TrackModuleBackup& out)
                 break;
             case KvReadOutcome::LinkFailed: backup.values[set] = damaged; break;
             }
-            step(QStringLiteral("%1: %2 (%3)").arg(TrackModuleName(index, out.type), setting.caption(), SetName(set)));
+            step(QStringLiteral("%1: %2 (%3)").arg(TrackModuleName(out.ref(), out.type), setting.caption(), SetName(set)));
         }
         out.settings.push_back(backup);
     }

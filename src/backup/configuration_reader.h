@@ -20,13 +20,8 @@ class ConfigurationReader {
 public:
     ConfigurationReader(Link& link, const ModuleRegistry& registry, Progress& progress);
 
-    // Every track-module index (primary and secondary parts) and every accessory power
-    // module address the registry holds, in ascending order.
-    static std::vector<int> registeredTrackModules(const ModuleRegistry& registry);
-    static std::vector<int> registeredPowerModules(const ModuleRegistry& registry);
-
     // The progress steps that reading these modules takes.
-    int stepsFor(const std::vector<int>& trackIndices, const std::vector<int>& powerAddresses) const;
+    int stepsFor(const std::vector<ModuleRef>& trackModules, const std::vector<ModuleRef>& powerModules) const;
     void setTotal(int total) { total_ = total; }
 
     // `out` carries address, kind and version already; the settings are filled in.

@@ -43,7 +43,7 @@ QString resultText(RowResult result)
 
 QString targetText(const RestoreModule& module, int target)
 {
-    return module.track ? QStringLiteral("%1%2").arg(target % 16).arg(target >= 16 ? QStringLiteral(".1") : QString())
+    return module.track ? ModuleRef::fromTrackIndex(target).value().numberText(false)
                         : QString::number(target);
 }
 
@@ -193,7 +193,7 @@ void RestoreDialog::fillValueTable()
     values_->setRowCount(static_cast<int>(rows_.size()));
     for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
         const RestoreRow& row = rows_[static_cast<std::size_t>(r)];
-        const QStringList cells{plan_.modules()[static_cast<std::size_t>(row.module)].name,
+        const QStringList cells{plan_.modules()[static_cast<std::size_t>(row.moduleInPlan)].name,
                                 row.setting,
                                 SetName(row.set),
                                 shown(row.file),

@@ -30,17 +30,17 @@ RestorePlan::RestorePlan(SystemBackup file, SystemBackup now) : file_(std::move(
         RestoreModule entry;
         entry.track = true;
         entry.fileIndex = static_cast<int>(i);
-        entry.fileAddress = module.index();
+        entry.fileAddress = module.ref().trackIndex();
         entry.type = module.type;
-        entry.name = TrackModuleName(module.index(), module.type);
-        const TrackModuleBackup* present = nowTrack(module.index());
+        entry.name = TrackModuleName(module.ref(), module.type);
+        const TrackModuleBackup* present = nowTrack(entry.fileAddress);
         if (!present) {
             entry.presence = QStringLiteral("not present");
         } else if (present->type != module.type) {
             entry.presence = QStringLiteral("present as %1").arg(TrackKindName(present->type));
         } else {
             entry.presence = QStringLiteral("present");
-            entry.target = module.index();
+            entry.target = entry.fileAddress;
         }
         entry.chosen = entry.target.has_value() && !module.settings.empty();
         modules_.push_back(entry);
@@ -76,7 +76,7 @@ QString RestorePlan::otherSystem() const
 const TrackModuleBackup* RestorePlan::nowTrack(int index) const
 {
     const auto found = std::find_if(now_.trackModules.begin(), now_.trackModules.end(),
-                                    [index](const TrackModuleBackup& m) { return m.index() == index; });
+                                    [index](const TrackModuleBackup& m) { return m.ref().trackIndex() == index; });
     return found == now_.trackModules.end() ? nullptr : &*found;
 }
 
@@ -94,7 +94,7 @@ std::vector<int> RestorePlan::possibleTargets(int module) const
     if (entry.track) {
         for (const TrackModuleBackup& present : now_.trackModules) {
             if (present.type == entry.type)
-                targets.push_back(present.index());
+                targets.push_back(present.ref().trackIndex());
         }
     } else {
         for (const PowerModuleBackup& present : now_.powerModules)
@@ -130,7 +130,7 @@ std::vector<RestoreRow> RestorePlan::rows() const
         if (entry.track) {
             const TrackModuleBackup& module = file_.trackModules[static_cast<std::size_t>(entry.fileIndex)];
             const TrackModuleBackup* now = entry.target ? nowTrack(*entry.target) : nullptr;
-            const int part = (entry.target ? *entry.target : entry.fileAddress) / kTrackAddresses;
+            const int part = ModuleRef::fromTrackIndex(entry.target.value_or(entry.fileAddress)).value().part;
             for (const TrackSettingBackup& setting : module.settings) {
                 // A value the page only reads (a KvAx module's master/slave mode) is never written.
                 const auto variant = KvSettingByKey(setting.key);

@@ -22,7 +22,7 @@ struct RestoreModule {
 // One value of the table: where it goes, what the file holds, what the module holds now.
 struct RestoreRow {
     enum class Kind { TrackSetting, DefaultTiming, DeviceTiming, DevicePower };
-    int module = 0; // into RestorePlan::modules()
+    int moduleInPlan = 0; // into RestorePlan::modules()
     SettingsSet set = SettingsSet::Active;
     Kind kind = Kind::TrackSetting;
     QString key; // track setting key

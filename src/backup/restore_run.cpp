@@ -46,7 +46,7 @@ public:
                     continue;
                 }
                 result_.results[i] = RowResult::NotWritten;
-                groups_[{rows[i].module, rows[i].set}].push_back(i);
+                groups_[{rows[i].moduleInPlan, rows[i].set}].push_back(i);
             }
         }
         total_ = static_cast<int>(std::count(result_.results.begin(), result_.results.end(), RowResult::NotWritten));
@@ -65,7 +65,7 @@ public:
 private:
     bool chosen(const RestoreRow& row) const
     {
-        const RestoreModule& module = plan_.modules()[static_cast<std::size_t>(row.module)];
+        const RestoreModule& module = plan_.modules()[static_cast<std::size_t>(row.moduleInPlan)];
         return module.chosen && module.target && sets_.includes(row.set);
     }
 
@@ -99,7 +99,7 @@ private:
             const ReadValue back = read.outcome == KvReadOutcome::Answered
                                        ? ReadValue::of(read.value)
                                        : ReadValue::lacking(QStringLiteral("no answer"));
-            verify(i, back, TrackModuleName(index, type));
+            verify(i, back, TrackModuleName(ModuleRef::fromTrackIndex(index).value(), type));
         }
         return RunOutcome::Complete;
     }

@@ -50,7 +50,7 @@ BackupTally TallyOf(const SystemBackup& backup)
             for (SettingsSet set : kBothSets)
                 tally(result, setting.values[set],
                       QStringLiteral("%1 %2 (%3)")
-                          .arg(TrackModuleName(module.index(), module.type), settingCaption(setting.key), SetName(set)));
+                          .arg(TrackModuleName(module.ref(), module.type), settingCaption(setting.key), SetName(set)));
         }
     }
     for (const PowerModuleBackup& module : backup.powerModules) {
@@ -91,19 +91,10 @@ void SetAsideUnacceptedValues(SystemBackup& backup)
     }
 }
 
-QString TrackModuleName(int index, int type)
+QString TrackModuleName(ModuleRef module, int type)
 {
-    const int address = index % kTrackAddresses;
     // The page's list shows both parts of a KvAx module as .0 and .1.
-    const QString part = type == kKvAx ? QStringLiteral(".%1").arg(index / kTrackAddresses) : QString();
-    return QStringLiteral("Track %1%2 (%3)").arg(address).arg(part, TrackKindName(type));
-}
-
-QString TrackModuleName(int index)
-{
-    const int address = index % kTrackAddresses;
-    const bool secondary = index >= kTrackAddresses;
-    return secondary ? QStringLiteral("Track %1.1").arg(address) : QStringLiteral("Track %1").arg(address);
+    return QStringLiteral("%1 (%2)").arg(module.name(type == kKvAx), TrackKindName(type));
 }
 
 QString PowerValueCaption(PowerValue value, int device)
@@ -118,7 +109,7 @@ QString PowerValueCaption(PowerValue value, int device)
 
 QString PowerModuleName(int address)
 {
-    return QStringLiteral("FzAq %1").arg(address);
+    return ModuleRef::power(address).name(false);
 }
 
 QString SetName(SettingsSet set)

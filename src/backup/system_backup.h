@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/module_ref.h"
 #include "link/protocol.h"
 
 #include <QString>
@@ -52,7 +53,7 @@ struct TrackModuleBackup {
     QString version;
     std::vector<TrackSettingBackup> settings; // empty for a kind whose panel reads nothing
 
-    int index() const { return address + kTrackAddresses * part; }
+    ModuleRef ref() const { return ModuleRef::track(address, part); }
 };
 
 // The settings of one set of an accessory power module.
@@ -69,6 +70,7 @@ struct PowerModuleBackup {
     PowerSettings active;
     PowerSettings permanent;
 
+    ModuleRef ref() const { return ModuleRef::power(address); }
     PowerSettings& operator[](SettingsSet set) { return set == SettingsSet::Active ? active : permanent; }
     const PowerSettings& operator[](SettingsSet set) const
     {
@@ -115,9 +117,7 @@ BackupTally TallyOf(const SystemBackup& backup);
 
 // "Track 3.1 (KvAx)", "Track 0 (Kv-E)", "FzAq 4": a module as the user knows it, its
 // address as the page's list shows it and its kind.
-QString TrackModuleName(int index, int type);
-// "Track 3", "Track 3.1": a module whose kind the status query could not tell.
-QString TrackModuleName(int index);
+QString TrackModuleName(ModuleRef module, int type);
 QString PowerModuleName(int address);
 
 // How the user knows one value of an accessory power module: "Default Time (1/60 s)",

@@ -34,25 +34,25 @@ SystemRead ReadWholeSystem(Link& link, ModuleRegistry& registry, const StatusHoo
     backup.unidentified = survey->unidentified;
 
     ConfigurationReader reader(link, registry, progress);
-    const auto tracks = ConfigurationReader::registeredTrackModules(registry);
-    const auto powers = ConfigurationReader::registeredPowerModules(registry);
+    const std::vector<ModuleRef> tracks = registry.presentTrackModules();
+    const std::vector<ModuleRef> powers = registry.presentPowerModules();
     reader.setTotal(reader.stepsFor(tracks, powers));
-    for (int index : tracks) {
+    for (const ModuleRef found : tracks) {
         TrackModuleBackup module;
-        module.address = index % kTrackAddresses;
-        module.part = index / kTrackAddresses;
-        module.type = registry.kvTypeByAddr[index];
-        module.version = survey->trackVersion[index];
+        module.address = found.address;
+        module.part = found.part;
+        module.type = registry.kindOf(found);
+        module.version = survey->trackVersion[found.trackIndex()];
         if (const RunOutcome outcome = reader.readTrackModule(module); outcome != RunOutcome::Complete) {
             read.outcome = outcome;
             return read;
         }
         backup.trackModules.push_back(module);
     }
-    for (int address : powers) {
+    for (const ModuleRef found : powers) {
         PowerModuleBackup module;
-        module.address = address;
-        module.version = survey->powerVersion[address];
+        module.address = found.address;
+        module.version = survey->powerVersion[found.address];
         if (const RunOutcome outcome = reader.readPowerModule(module); outcome != RunOutcome::Complete) {
             read.outcome = outcome;
             return read;

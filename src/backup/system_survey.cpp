@@ -18,10 +18,11 @@ QString versionOrNothing(const QString& text)
 QStringList namesOf(const StatusAsking& asking)
 {
     QStringList names;
-    for (int index : asking.unidentifiedTrack)
-        names << TrackModuleName(index);
-    for (int address : asking.unidentifiedPower)
-        names << PowerModuleName(address);
+    // Their kind is not known: named without it.
+    for (const ModuleRef module : asking.unidentifiedTrack)
+        names << module.name(false);
+    for (const ModuleRef module : asking.unidentifiedPower)
+        names << module.name(false);
     return names;
 }
 

@@ -40,26 +40,23 @@ QString listOrNone(const QStringList& items, const QString& none)
 
 // ---- Whom a frame is for ----------------------------------------------------------
 
-QString trackModuleName(int index, const ExchangeVocabulary& vocabulary)
+QString trackModuleName(ModuleRef module, const ExchangeVocabulary& vocabulary)
 {
-    const int address = index % kTrackAddresses;
-    const int part = index / kTrackAddresses;
-    switch (vocabulary.trackKind ? vocabulary.trackKind(index) : kKvNone) {
+    switch (vocabulary.trackKind ? vocabulary.trackKind(module) : kKvNone) {
     case kKvE:
-        return QStringLiteral("Kv-E %1").arg(address);
+        return QStringLiteral("Kv-E %1").arg(module.address);
     case kNeboR:
-        return QStringLiteral("Nebo-r %1").arg(address);
+        return QStringLiteral("Nebo-r %1").arg(module.address);
     case kKvAx:
-        return QStringLiteral("KvAx %1.%2").arg(address).arg(part);
+        return QStringLiteral("KvAx ") + module.numberText(true);
     default:
-        return part == 0 ? QStringLiteral("track module %1").arg(address)
-                         : QStringLiteral("track module %1.1").arg(address);
+        return QStringLiteral("track module ") + module.numberText(false);
     }
 }
 
 QString powerModuleName(int address)
 {
-    return QStringLiteral("FzAq %1").arg(address);
+    return ModuleRef::power(address).name(false);
 }
 
 QString groupName(int family, int code)
@@ -86,13 +83,13 @@ QString whom(const ExchangeRecord& exchange, int family, const QString& module)
 QString selectorName(int selector)
 {
     if (selector >= kSecondaryParts && selector < kSecondaryParts + kTrackAddresses)
-        return QStringLiteral("track module %1.1").arg(selector - kSecondaryParts);
+        return QStringLiteral("track module ") + ModuleRef::track(selector - kSecondaryParts, 1).numberText(false);
     if (selector >= kTrackModules && selector < kTrackModules + kTrackAddresses)
-        return QStringLiteral("track module %1").arg(selector - kTrackModules);
+        return QStringLiteral("track module ") + ModuleRef::track(selector - kTrackModules).numberText(false);
     if (selector >= kPowerModules && selector < kPowerModules + kPowerAddresses)
         return powerModuleName(selector - kPowerModules);
     if (selector >= kGyModules && selector < kGyModules + kGyAddresses)
-        return QStringLiteral("Gy %1").arg(selector - kGyModules);
+        return ModuleRef{kGyModules, selector - kGyModules, 0}.name(false);
     return {};
 }
 
@@ -134,8 +131,8 @@ QString trackRequest(const ExchangeRecord& exchange, const SentValues& d, const 
 {
     if (d.count() < 4 || d[3] >= 2 * kTrackAddresses || d[3] % 16 != kTrackSetting)
         return kNotUnderstood;
-    const int index = d[2] - kTrackModules + kTrackAddresses * (d[3] / 16);
-    const QString module = whom(exchange, kTrackModules, trackModuleName(index, vocabulary));
+    const QString module =
+        whom(exchange, kTrackModules, trackModuleName(ModuleRef::fromTrackValues(d[2], d[3]), vocabulary));
     const int parameterByte = d[4];
     if (d.count() == 4 && parameterByte == kPermanentFlag + kEraseAllParameter)
         return QStringLiteral("Erase All") + kSeparator + module;
@@ -305,12 +302,12 @@ QString trackAnswer(const ReplyBytes& r, const ExchangeVocabulary& vocabulary)
 {
     if (ReplyLength(r) != 5 || r[3] >= 2 * kTrackAddresses || r[3] % 16 != kTrackAnswer)
         return kNotUnderstood;
-    const int index = r[2] - kTrackModules + kTrackAddresses * (r[3] / 16);
+    const ModuleRef module = ModuleRef::fromTrackValues(r[2], r[3]);
     const int parameter = r[4] % kPermanentFlag;
     const QString caption = vocabulary.trackSetting ? vocabulary.trackSetting(parameter) : QString();
     if (caption.isEmpty())
         return kNotUnderstood;
-    return QStringLiteral("%1: %2 = %3").arg(trackModuleName(index, vocabulary), caption,
+    return QStringLiteral("%1: %2 = %3").arg(trackModuleName(module, vocabulary), caption,
                                              trackValueText(vocabulary, parameter, r[5]))
         + kSeparator + setName(r[4] >= kPermanentFlag);
 }

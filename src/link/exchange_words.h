@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/exchange_record.h"
+#include "link/module_ref.h"
 
 #include <QString>
 
@@ -16,8 +17,8 @@ struct ExchangeVocabulary {
     // What a value of an option setting means ("Master" for 1 of the master/slave
     // mode); empty where the number says it all.
     std::function<QString(int parameter, int value)> trackValue;
-    // What the track module at index 0..31 is, as kvTypeByAddr holds it.
-    std::function<int(int index)> trackKind;
+    // What a track module is, as the registry holds it.
+    std::function<int(ModuleRef module)> trackKind;
 };
 
 // One exchange in words: whom the frame is for and what it asks or sets, and what

@@ -2,6 +2,9 @@
 
 #include "link/protocol.h"
 
+#include <QString>
+#include <QStringView>
+
 #include <compare>
 #include <optional>
 
@@ -27,6 +30,24 @@ struct ModuleRef {
         return track(index % kTrackAddresses, index / kTrackAddresses);
     }
     constexpr int trackIndex() const { return address + kTrackAddresses * part; }
+    // The track module a frame or an answer names: family bits and bus address in its
+    // address value, the secondary-part flag (16) on the command in its command value,
+    // as TrackAddressValue and TrackCommandValue pack them.
+    static constexpr ModuleRef fromTrackValues(int addressValue, int commandValue)
+    {
+        return track(addressValue - kTrackModules, commandValue / 16);
+    }
+    // A track module from the fields that name it in a backup file; empty when they
+    // name no module on the buses.
+    static constexpr std::optional<ModuleRef> fromTrackFields(int address, int part)
+    {
+        if (address < 0 || address >= kTrackAddresses || part < 0 || part > 1)
+            return std::nullopt;
+        return track(address, part);
+    }
+    // A track module as the command line writes it, its list entry without the leading
+    // space: "3", "3.0", "3.1".
+    static std::optional<ModuleRef> fromNumberText(QStringView text);
 
     constexpr bool isTrack() const { return family == kTrackModules; }
     constexpr bool isPower() const { return family == kPowerModules; }
@@ -35,6 +56,15 @@ struct ModuleRef {
     constexpr ModuleRef primaryPart() const { return {family, address, 0}; }
 
     constexpr auto operator<=>(const ModuleRef&) const = default;
+
+    // The labels of a module, one per use. `twoParts` says that the module is a KvAx,
+    // whose primary part is written with its ".0"; a secondary part always shows its ".1".
+    // "3", "3.0", "3.1": the number on the command line and in reports.
+    QString numberText(bool twoParts) const;
+    // " 3", " 3.0", " 3.1": the module's entry in the target list.
+    QString listText(bool twoParts) const;
+    // "Track 3", "Track 3.1", "FzAq 4", "Gy 2": a module in tables and messages.
+    QString name(bool twoParts) const;
 };
 
 } // namespace velmar

@@ -8,6 +8,7 @@
 #include "status/status_asking.h"
 #include "status/status_hooks.h"
 
+#include <array>
 #include <initializer_list>
 
 namespace velmar {
@@ -55,8 +56,7 @@ ClassicStatusFields RunClassicQuery(Link& link, ModuleRegistry& registry, const 
                                     const OpeningAnswers& answers, StatusAsking& asking)
 {
     ClassicStatusFields fields;
-    std::fill_n(registry.kvTypeByAddr.begin(), kTrackAddresses, kKvNone);
-    std::fill_n(registry.fzPresentByAddr.begin(), kPowerAddresses, std::int16_t{-1});
+    registry.resetForClassicQuery();
 
     ShowSystemFields(fields.system, answers, hooks);
 
@@ -75,39 +75,44 @@ ClassicStatusFields RunClassicQuery(Link& link, ModuleRegistry& registry, const 
 
     // Each of these questions answers for a whole family: one that fails leaves every
     // module it would have found unidentified.
+    // Which track modules the presence answer reported "Active": the answer's bits
+    // decide, not the text shown for them.
+    std::array<bool, kTrackAddresses> active{};
     if (questions.askBits(kAskTrackPresence, 6)) {
-        for (int i = 0; i < kTrackAddresses; ++i)
-            fields.kvStatus[i] = questions.moduleBit(i) ? kActive : kNotFound;
+        for (int i = 0; i < kTrackAddresses; ++i) {
+            active[i] = questions.moduleBit(i);
+            fields.kvStatus[i] = active[i] ? kActive : kNotFound;
+        }
     } else {
         for (int i = 0; i < kTrackAddresses; ++i)
-            asking.unidentifiedTrack.push_back(i);
+            asking.unidentifiedTrack.push_back(ModuleRef::track(i));
     }
 
     const bool typed = questions.askBits(kAskTrackType, 6);
     if (!typed) {
         for (int i = 0; i < kTrackAddresses; ++i) {
-            if (fields.kvStatus[i] == kActive)
-                asking.unidentifiedTrack.push_back(i);
+            if (active[i])
+                asking.unidentifiedTrack.push_back(ModuleRef::track(i));
         }
     }
     if (typed) {
         for (int i = 0; i < kTrackAddresses; ++i) {
-            if (fields.kvStatus[i] != kActive) {
+            if (!active[i]) {
                 fields.kvType[i] = QStringLiteral("N.A.");
-                registry.kvTypeByAddr[i] = kKvNone;
+                registry.recordTrackKind(ModuleRef::track(i), kKvNone);
             } else if (questions.moduleBit(i)) {
                 fields.kvType[i] = QStringLiteral("KvRd");
-                registry.kvTypeByAddr[i] = kNeboR;
+                registry.recordTrackKind(ModuleRef::track(i), kNeboR);
             } else {
                 fields.kvType[i] = QStringLiteral("Kv-E");
-                registry.kvTypeByAddr[i] = kKvE;
+                registry.recordTrackKind(ModuleRef::track(i), kKvE);
             }
         }
     }
 
     if (questions.askBits(kAskTrackState, 6)) {
         for (int i = 0; i < kTrackAddresses; ++i) {
-            if (fields.kvStatus[i] == kActive)
+            if (active[i])
                 fields.kvStatus[i] = questions.moduleBit(i) ? QStringLiteral("Fault") : QStringLiteral("OK");
         }
     }
@@ -118,14 +123,14 @@ ClassicStatusFields RunClassicQuery(Link& link, ModuleRegistry& registry, const 
         for (int j = 0; j < kPowerAddresses; ++j) {
             if (questions.moduleBit(j)) {
                 fields.fzStatus[j] = QStringLiteral("OK");
-                registry.fzPresentByAddr[j] = 1;
+                registry.recordPowerModule(ModuleRef::power(j));
             } else {
                 fields.fzStatus[j] = kNotFound;
             }
         }
     } else {
         for (int j = 0; j < kPowerAddresses; ++j)
-            asking.unidentifiedPower.push_back(j);
+            asking.unidentifiedPower.push_back(ModuleRef::power(j));
     }
 
     hooks.rebuildFzList();

@@ -1,5 +1,6 @@
 #include "status/dlg_velmar_status_ax.h"
 
+#include "link/module_ref.h"
 #include "link/protocol.h"
 #include "status/status_fields.h"
 
@@ -66,7 +67,7 @@ DlgVelmarStatusAx::DlgVelmarStatusAx(QWidget* owner)
                                top, kKvTypeWidth);
         // Both parts of a KvAx: the primary part at i, the secondary part at i + 16.
         for (const int part : {0, 1}) {
-            const int index = i + kTrackAddresses * part;
+            const int index = ModuleRef::track(i, part).trackIndex();
             const int left = part == 0 ? kKvPrimaryLeft : kKvSecondaryLeft;
             const QString suffix = part == 0 ? QString() : QStringLiteral(" secondary");
             txtKvstatus_[index] = addBox(ArrayName(QStringLiteral("txtKvstatus"), index),

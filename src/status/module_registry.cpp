@@ -6,23 +6,98 @@ namespace velmar {
 
 namespace {
 
-QString addressText(int address)
+bool onBuses(ModuleRef module)
 {
-    return QStringLiteral(" %1").arg(address);
+    if (module.isPower())
+        return module.address >= 0 && module.address < kPowerAddresses && module.part == 0;
+    return module.isTrack() && ModuleRef::fromTrackFields(module.address, module.part).has_value();
+}
+
+std::vector<ModuleRef> trackModulesIn(int part)
+{
+    std::vector<ModuleRef> modules;
+    for (int address = 0; address < kTrackAddresses; ++address)
+        modules.push_back(ModuleRef::track(address, part));
+    return modules;
 }
 
 } // namespace
 
+void ModuleRegistry::resetForClassicQuery()
+{
+    std::fill_n(kvTypeByAddr.begin(), kTrackAddresses, kKvNone);
+    std::fill_n(fzPresentByAddr.begin(), kPowerAddresses, std::int16_t{-1});
+}
+
+void ModuleRegistry::resetForNewerQuery()
+{
+    std::fill_n(kvTypeByAddr.begin(), kTrackIndices, kKvNone);
+    std::fill_n(fzPresentByAddr.begin(), kPowerAddresses, std::int16_t{-1});
+}
+
+void ModuleRegistry::recordTrackKind(ModuleRef module, KvType kind)
+{
+    if (module.isTrack() && onBuses(module))
+        kvTypeByAddr[static_cast<std::size_t>(module.trackIndex())] = kind;
+}
+
+void ModuleRegistry::recordPowerModule(ModuleRef module)
+{
+    if (module.isPower() && onBuses(module))
+        fzPresentByAddr[static_cast<std::size_t>(module.address)] = 1;
+}
+
+KvType ModuleRegistry::kindOf(ModuleRef module) const
+{
+    if (!module.isTrack() || !onBuses(module))
+        return kKvNone;
+    return static_cast<KvType>(kvTypeByAddr[static_cast<std::size_t>(module.trackIndex())]);
+}
+
+bool ModuleRegistry::isPresent(ModuleRef module) const
+{
+    if (module.isPower())
+        return onBuses(module) && fzPresentByAddr[static_cast<std::size_t>(module.address)] == 1;
+    return kindOf(module) >= kKvUnknown && (!module.isSecondaryPart() || hasTwoParts(module));
+}
+
+std::vector<ModuleRef> ModuleRegistry::presentTrackModules() const
+{
+    std::vector<ModuleRef> modules;
+    for (const int part : {0, 1}) {
+        for (const ModuleRef module : trackModulesIn(part)) {
+            if (isPresent(module))
+                modules.push_back(module);
+        }
+    }
+    return modules;
+}
+
+std::vector<ModuleRef> ModuleRegistry::presentPowerModules() const
+{
+    std::vector<ModuleRef> modules;
+    for (int address = 0; address < kPowerAddresses; ++address) {
+        if (isPresent(ModuleRef::power(address)))
+            modules.push_back(ModuleRef::power(address));
+    }
+    return modules;
+}
+
 TargetList BuildKvList(const ModuleRegistry& registry, KvListVariant variant)
 {
-    const auto& types = registry.kvTypeByAddr;
-    auto anyOf = [&](auto matches) { return std::any_of(types.begin(), types.begin() + kTrackAddresses, matches); };
-    const bool anyKvE = anyOf([](std::int16_t t) { return t == kKvE; });
-    const bool anyNebo = anyOf([](std::int16_t t) { return t == kNeboR; });
-    const bool anyKvAx = anyOf([](std::int16_t t) { return t == kKvAx; });
+    const std::vector<ModuleRef> primaries = trackModulesIn(0);
+    auto anyOf = [&](KvType kind) {
+        return std::any_of(primaries.begin(), primaries.end(),
+                           [&](ModuleRef module) { return registry.kindOf(module) == kind; });
+    };
+    const bool anyKvE = anyOf(kKvE);
+    const bool anyNebo = anyOf(kNeboR);
+    const bool anyKvAx = anyOf(kKvAx);
 
     TargetList list;
     auto add = [&](const QString& text, int code) { list.entries.push_back({text, code}); };
+    // The list's item code of a single module is its track index.
+    auto addModule = [&](ModuleRef module, bool twoParts) { add(module.listText(twoParts), module.trackIndex()); };
     if (variant == KvListVariant::Newer) {
         if (anyKvE || anyKvAx)
             add(QStringLiteral("All_Kvxx"), kAllKvxx);
@@ -35,14 +110,15 @@ TargetList BuildKvList(const ModuleRegistry& registry, KvListVariant variant)
         add(QStringLiteral("All_Nebo"), kAllNebo);
     const int groups = static_cast<int>(list.entries.size());
 
-    for (int address = 0; address < kTrackAddresses; ++address) {
-        const int type = types[address];
-        if (variant == KvListVariant::Newer && type == kKvAx) {
-            add(addressText(address) + QStringLiteral(".0"), address);
-            if (types[address + kTrackAddresses] == kKvAx)
-                add(addressText(address) + QStringLiteral(".1"), address + kTrackAddresses);
-        } else if (type >= 0) {
-            add(addressText(address), address);
+    for (const ModuleRef module : primaries) {
+        const KvType kind = registry.kindOf(module);
+        if (variant == KvListVariant::Newer && kind == kKvAx) {
+            addModule(module, true);
+            const ModuleRef secondary = ModuleRef::track(module.address, 1);
+            if (registry.kindOf(secondary) == kKvAx)
+                addModule(secondary, true);
+        } else if (kind >= kKvUnknown) {
+            addModule(module, false);
         }
     }
 
@@ -54,13 +130,11 @@ TargetList BuildKvList(const ModuleRegistry& registry, KvListVariant variant)
 TargetList BuildFzList(const ModuleRegistry& registry)
 {
     TargetList list;
-    const auto& present = registry.fzPresentByAddr;
-    if (std::any_of(present.begin(), present.begin() + kPowerAddresses, [](std::int16_t p) { return p == 1; }))
+    const std::vector<ModuleRef> present = registry.presentPowerModules();
+    if (!present.empty())
         list.entries.push_back({QStringLiteral("All"), kAllFz});
-    for (int address = 0; address < kPowerAddresses; ++address) {
-        if (present[address] == 1)
-            list.entries.push_back({addressText(address), address});
-    }
+    for (const ModuleRef module : present)
+        list.entries.push_back({module.listText(false), module.address});
     list.selectedIndex = list.entries.empty() ? -1 : 0;
     return list;
 }

@@ -64,19 +64,22 @@ void AskTrackModule(Link& link, ModuleRegistry& registry, NewerStatusFields& fie
     const auto primary = ShowModule(link, kTrackModules + address, asking.retries, kTrackModules,
                                     fields.kvStatus[address], fields.kvVersion[address], unidentified);
     if (unidentified)
-        asking.unidentifiedTrack.push_back(address);
+        asking.unidentifiedTrack.push_back(ModuleRef::track(address));
     if (!primary)
         return;
     const KvTypeOfState type = KvTypeFromState(primary->state);
     fields.kvType[address] = type.text;
-    registry.kvTypeByAddr[address] = type.type;
+    fields.kvKind[address] = type.type;
+    registry.recordTrackKind(ModuleRef::track(address), type.type);
     if (type.type != kKvAx)
         return;
 
-    const int secondaryIndex = address + kTrackAddresses;
+    const ModuleRef secondaryPart = ModuleRef::track(address, 1);
+    // The window's boxes of a secondary part stand at its track index.
+    const int secondaryIndex = secondaryPart.trackIndex();
     const auto secondary = AskModule(link, kSecondaryParts + address, asking.retries);
     if (!secondary) {
-        asking.unidentifiedTrack.push_back(secondaryIndex);
+        asking.unidentifiedTrack.push_back(secondaryPart);
         return;
     }
     if (!ModulePresent(secondary->state)) {
@@ -84,9 +87,9 @@ void AskTrackModule(Link& link, ModuleRegistry& registry, NewerStatusFields& fie
     } else if (KvTypeFromState(secondary->state).type != kKvAx) {
         // A secondary part must be a KvAx too; anything else is a faulty answer.
         fields.kvStatus[secondaryIndex] = QStringLiteral("Error");
-        asking.unidentifiedTrack.push_back(secondaryIndex);
+        asking.unidentifiedTrack.push_back(secondaryPart);
     } else {
-        registry.kvTypeByAddr[secondaryIndex] = kKvAx;
+        registry.recordTrackKind(secondaryPart, kKvAx);
         fields.kvStatus[secondaryIndex] = ModuleStateText(kTrackModules, secondary->state);
         fields.kvVersion[secondaryIndex] = ModuleVersionText(secondary->version);
     }
@@ -107,8 +110,7 @@ NewerStatusFields RunNewerQuery(Link& link, ModuleRegistry& registry, const Stat
                                 const OpeningAnswers& answers, StatusAsking& asking)
 {
     NewerStatusFields fields;
-    std::fill_n(registry.fzPresentByAddr.begin(), kPowerAddresses, std::int16_t{-1});
-    std::fill_n(registry.kvTypeByAddr.begin(), kTrackIndices, kKvNone);
+    registry.resetForNewerQuery();
 
     ShowSystemFields(fields.system, answers, hooks);
 
@@ -123,9 +125,9 @@ NewerStatusFields RunNewerQuery(Link& link, ModuleRegistry& registry, const Stat
         bool unidentified = false;
         if (ShowModule(link, kPowerModules + address, asking.retries, kPowerModules, fields.fzStatus[address],
                        fields.fzVer[address], unidentified))
-            registry.fzPresentByAddr[address] = 1;
+            registry.recordPowerModule(ModuleRef::power(address));
         if (unidentified)
-            asking.unidentifiedPower.push_back(address);
+            asking.unidentifiedPower.push_back(ModuleRef::power(address));
     }
     hooks.rebuildFzList();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/module_ref.h"
+
 #include <vector>
 
 namespace velmar {
@@ -9,8 +11,8 @@ namespace velmar {
 // unknown, for their settings are then not read.
 struct StatusAsking {
     int retries = 0;                    // times a question without a valid answer is asked again
-    std::vector<int> unidentifiedTrack; // track-module indices 0..31 that may be there but were not identified
-    std::vector<int> unidentifiedPower; // accessory power-module addresses 0..7 likewise
+    std::vector<ModuleRef> unidentifiedTrack; // track modules that may be there but were not identified
+    std::vector<ModuleRef> unidentifiedPower; // accessory power modules likewise
 };
 
 } // namespace velmar

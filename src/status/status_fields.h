@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/protocol.h"
+
 #include <QString>
 
 #include <array>
@@ -43,6 +45,9 @@ struct NewerStatusFields {
     std::array<QString, 8> fzStatus;
     std::array<QString, 8> fzVer;
     std::array<QString, 16> kvType;
+    // The kind each track module reported, as the registry holds it: what the lists
+    // go by, where kvType is only its caption.
+    std::array<KvType, 16> kvKind;
     // 0..15 the primary part of the track module at that address, 16..31 the
     // secondary part of the KvAx module at index - 16.
     std::array<QString, 32> kvStatus;
@@ -55,6 +60,7 @@ struct NewerStatusFields {
         fzStatus.fill(kNoAnswerText);
         fzVer.fill(kNoAnswerText);
         kvType.fill(kNoAnswerText);
+        kvKind.fill(kKvNone);
         gyStatus.fill(kNoAnswerText);
         gyVer.fill(kNoAnswerText);
         kvStatus.fill(kNoAnswerText);

@@ -32,29 +32,32 @@ void listNewerModule(StatusListing& listing, const ListedModule& module, const Q
 void listNewer(const NewerStatusFields& fields, StatusListing& listing)
 {
     for (int address = 0; address < kTrackAddresses; ++address) {
-        const int secondary = address + kTrackAddresses;
-        const bool twoParts = fields.kvType[address] == QLatin1String("KvAx");
+        const ModuleRef primary = ModuleRef::track(address);
+        const ModuleRef secondary = ModuleRef::track(address, 1);
+        const bool twoParts = fields.kvKind[address] == kKvAx;
         listNewerModule(listing,
-                        {kTrackModules, address, 0, twoParts, fields.kvType[address], fields.kvStatus[address],
+                        {primary, twoParts, fields.kvType[address], fields.kvStatus[address],
                          told(fields.kvVersion[address])},
-                        QStringLiteral("Track %1").arg(address));
+                        primary.name(false));
         // Only a KvAx primary part that is there has its secondary part asked.
         if (twoParts && isThere(fields.kvStatus[address]))
             listNewerModule(listing,
-                            {kTrackModules, address, 1, true, fields.kvType[address], fields.kvStatus[secondary],
-                             told(fields.kvVersion[secondary])},
-                            QStringLiteral("Track %1.1").arg(address));
+                            {secondary, true, fields.kvType[address], fields.kvStatus[secondary.trackIndex()],
+                             told(fields.kvVersion[secondary.trackIndex()])},
+                            secondary.name(false));
     }
-    for (int address = 0; address < kPowerAddresses; ++address)
+    for (int address = 0; address < kPowerAddresses; ++address) {
+        const ModuleRef module = ModuleRef::power(address);
         listNewerModule(listing,
-                        {kPowerModules, address, 0, false, QStringLiteral("FzAq"), fields.fzStatus[address],
-                         told(fields.fzVer[address])},
-                        QStringLiteral("FzAq %1").arg(address));
-    for (int address = 0; address < kGyAddresses; ++address)
+                        {module, false, QStringLiteral("FzAq"), fields.fzStatus[address], told(fields.fzVer[address])},
+                        module.name(false));
+    }
+    for (int address = 0; address < kGyAddresses; ++address) {
+        const ModuleRef module{kGyModules, address, 0};
         listNewerModule(listing,
-                        {kGyModules, address, 0, false, QStringLiteral("Gy"), fields.gyStatus[address],
-                         told(fields.gyVer[address])},
-                        QStringLiteral("Gy %1").arg(address));
+                        {module, false, QStringLiteral("Gy"), fields.gyStatus[address], told(fields.gyVer[address])},
+                        module.name(false));
+    }
 }
 
 void listClassic(const ClassicStatusFields& fields, StatusListing& listing)
@@ -68,12 +71,12 @@ void listClassic(const ClassicStatusFields& fields, StatusListing& listing)
             continue;
         typesUnknown = typesUnknown || fields.kvType[address] == kUnknownText;
         listing.modules.push_back(
-            {kTrackModules, address, 0, false, fields.kvType[address], fields.kvStatus[address], {}});
+            {ModuleRef::track(address), false, fields.kvType[address], fields.kvStatus[address], {}});
     }
     for (int address = 0; address < kPowerAddresses; ++address) {
         if (isThere(fields.fzStatus[address]))
             listing.modules.push_back(
-                {kPowerModules, address, 0, false, QStringLiteral("FzAq"), fields.fzStatus[address], {}});
+                {ModuleRef::power(address), false, QStringLiteral("FzAq"), fields.fzStatus[address], {}});
     }
     if (fields.kvStatus[0] == kUnknownText)
         listing.unanswered << QStringLiteral("track modules");

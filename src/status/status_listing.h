@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/module_ref.h"
 #include "link/protocol.h"
 #include "status/status_query.h"
 
@@ -14,9 +15,7 @@ namespace velmar {
 
 // One module that a status query found there, with the texts of its status window row.
 struct ListedModule {
-    ModuleFamily family = kTrackModules; // kTrackModules, kPowerModules or kGyModules
-    int address = 0;
-    int part = 0;        // 1: the secondary part of a KvAx
+    ModuleRef module;      // of the family kTrackModules, kPowerModules or kGyModules
     bool twoParts = false; // a KvAx: its list entries read "3.0" and "3.1"
     QString kind;        // track modules: the window's type text; the family's name for the others
     QString state;       // "Active", "Idle", "Fault", "Hold", "OK", "Error" …

@@ -83,7 +83,7 @@ private slots:
         // The line faults at the start are all recoverable: the query itself sees no failure.
         QVERIFY(tool.messages().texts().isEmpty());
         QVERIFY(tool.find(QStringLiteral("dlgVelmarStatusAx")));
-        QVERIFY(tool.window().registry().kvTypeByAddr[0] == 1);
+        QVERIFY(tool.window().registry().kindOf(velmar::ModuleRef::track(0)) == velmar::kKvE);
 
         // The master/slave check meets the silent Kv-E: it names the module and stops.
         auto* modules = tool.find<QComboBox>(QStringLiteral("cboKv"));

@@ -42,14 +42,19 @@ QStringList entries(ToolFixture& tool, const char* comboName)
 
 QList<int> kvTypes(ToolFixture& tool, int count)
 {
-    const auto& types = tool.window().registry().kvTypeByAddr;
-    return QList<int>(types.begin(), types.begin() + count);
+    QList<int> types;
+    for (int index = 0; index < count; ++index)
+        types << tool.window().registry().kindOf(ModuleRef::fromTrackIndex(index).value());
+    return types;
 }
 
 QList<int> fzPresent(ToolFixture& tool)
 {
-    const auto& present = tool.window().registry().fzPresentByAddr;
-    return QList<int>(present.begin(), present.begin() + 8);
+    // 1 present, -1 not.
+    QList<int> present;
+    for (int address = 0; address < kPowerAddresses; ++address)
+        present << (tool.window().registry().isPresent(ModuleRef::power(address)) ? 1 : -1);
+    return present;
 }
 
 std::unique_ptr<ToolFixture> systemWithProtocol(int protocolVersion)

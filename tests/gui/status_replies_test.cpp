@@ -51,15 +51,25 @@ struct Tool : ScriptedLink {
     {
         QList<int> types;
         for (int i : indices)
-            types << registry.kvTypeByAddr[i];
+            types << registry.kindOf(ModuleRef::fromTrackIndex(i).value());
         return types;
     }
+    // 1 present, -1 not.
     QList<int> fzPresent(std::initializer_list<int> indices) const
     {
         QList<int> present;
         for (int j : indices)
-            present << registry.fzPresentByAddr[j];
+            present << (registry.isPresent(ModuleRef::power(j)) ? 1 : -1);
         return present;
+    }
+    // As an earlier query could have left the registry: a Nebo-r at every track index
+    // and an accessory power module at every address.
+    void fillRegistry()
+    {
+        for (int i = 0; i < kTrackIndices; ++i)
+            registry.recordTrackKind(ModuleRef::fromTrackIndex(i).value(), kNeboR);
+        for (int j = 0; j < kPowerAddresses; ++j)
+            registry.recordPowerModule(ModuleRef::power(j));
     }
 };
 
@@ -131,6 +141,8 @@ private slots:
         QFETCH(QList<int>, fzPresent14);
 
         Tool tool;
+        // The query forgets what an earlier one found.
+        tool.fillRegistry();
         for (std::size_t step = 0; step < kClassicReplies.size(); ++step) {
             if (static_cast<int>(step) == silentStep)
                 tool.port.queueSilence();
@@ -287,8 +299,7 @@ private slots:
     void firstExchangeWithoutAnswerChangesNothing()
     {
         Tool tool;
-        tool.registry.kvTypeByAddr.fill(2);
-        tool.registry.fzPresentByAddr.fill(1);
+        tool.fillRegistry();
         tool.port.queueSilence();
         tool.press();
 

@@ -62,7 +62,7 @@ private slots:
             return;
         }
         QCOMPARE(int(module->family), family);
-        QCOMPARE(module->index, index);
+        QCOMPARE(module->isTrack() ? module->trackIndex() : module->address, index);
     }
 
     // Names the status listing writes are names the other actions accept.
@@ -72,10 +72,10 @@ private slots:
              {std::tuple{kTrackModules, 3, 0, true}, std::tuple{kTrackModules, 3, 1, true},
               std::tuple{kTrackModules, 9, 0, false}, std::tuple{kPowerModules, 4, 0, false}}) {
             QString error;
-            const auto parsed = ParseModuleArgument(ModuleArgumentName(family, address, part, twoParts), error);
+            const ModuleRef listed{family, address, part};
+            const auto parsed = ParseModuleArgument(ModuleArgumentName(listed, twoParts), error);
             QVERIFY2(parsed, qPrintable(error));
-            QCOMPARE(int(parsed->family), int(family));
-            QCOMPARE(parsed->index, family == kTrackModules ? address + 16 * part : address);
+            QCOMPARE(*parsed, listed);
         }
     }
 

@@ -41,13 +41,13 @@ ExchangeRecord exchangeOf(const Bytes& sent, const Bytes& reply, int replyStatus
 ModuleRegistry demoRegistry()
 {
     ModuleRegistry registry;
-    registry.kvTypeByAddr.fill(kKvNone);
-    registry.kvTypeByAddr[0] = kKvE;
-    registry.kvTypeByAddr[3] = kKvAx;
-    registry.kvTypeByAddr[19] = kKvAx;
-    registry.kvTypeByAddr[5] = kNeboR;
-    registry.kvTypeByAddr[6] = kKvUnknown;
-    registry.kvTypeByAddr[9] = kKvE;
+    registry.resetForNewerQuery();
+    registry.recordTrackKind(ModuleRef::track(0), kKvE);
+    registry.recordTrackKind(ModuleRef::track(3), kKvAx);
+    registry.recordTrackKind(ModuleRef::track(3, 1), kKvAx);
+    registry.recordTrackKind(ModuleRef::track(5), kNeboR);
+    registry.recordTrackKind(ModuleRef::track(6), kKvUnknown);
+    registry.recordTrackKind(ModuleRef::track(9), kKvE);
     return registry;
 }
 

@@ -1,5 +1,6 @@
 // The target lists rebuilt from the registry: which entries, with which item codes,
-// in which order, and which one is selected.
+// in which order, and which one is selected; the questions the registry answers; and
+// how a module is named and read back.
 #include "status/module_registry.h"
 
 #include <QTest>
@@ -10,17 +11,37 @@ Q_DECLARE_METATYPE(KvListVariant)
 
 namespace {
 
-// "3=3 19=3": kvTypeByAddr (or fzPresentByAddr) at 3 and 19 is 3; every other index is -1.
-template <std::size_t N>
-std::array<std::int16_t, N> table(const QString& assignments)
+// "3=3 19=3": the track modules at index 3 and 19 are of kind 3; every other index is
+// -1 (a query that found nothing else).
+ModuleRegistry trackRegistry(const QString& assignments)
 {
-    std::array<std::int16_t, N> values;
-    values.fill(-1);
+    ModuleRegistry registry;
+    registry.resetForNewerQuery();
     for (const QString& item : assignments.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QStringList parts = item.split(QLatin1Char('='));
-        values.at(parts[0].toInt()) = static_cast<std::int16_t>(parts[1].toInt());
+        registry.recordTrackKind(ModuleRef::fromTrackIndex(parts[0].toInt()).value(),
+                                 static_cast<KvType>(parts[1].toInt()));
     }
-    return values;
+    return registry;
+}
+
+// "1 4": accessory power modules recorded at addresses 1 and 4.
+ModuleRegistry powerRegistry(const QString& addresses)
+{
+    ModuleRegistry registry;
+    registry.resetForNewerQuery();
+    for (const QString& address : addresses.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        registry.recordPowerModule(ModuleRef::power(address.toInt()));
+    return registry;
+}
+
+// Each module as "address.part".
+QStringList describe(const std::vector<ModuleRef>& modules)
+{
+    QStringList names;
+    for (const ModuleRef module : modules)
+        names << QStringLiteral("%1.%2").arg(module.address).arg(module.part);
+    return names;
 }
 
 // Each entry as "text=code", so the leading space of a single module shows.
@@ -80,9 +101,7 @@ private slots:
         QFETCH(QStringList, entries);
         QFETCH(int, selected);
 
-        ModuleRegistry registry;
-        registry.kvTypeByAddr = table<33>(types);
-        const TargetList list = BuildKvList(registry, variant);
+        const TargetList list = BuildKvList(trackRegistry(types), variant);
         QCOMPARE(describe(list), entries);
         QCOMPARE(list.selectedIndex, selected);
     }
@@ -94,11 +113,11 @@ private slots:
         QTest::addColumn<int>("selected");
 
         QTest::newRow("nothing found") << QString() << QStringList{} << -1;
-        QTest::newRow("modules at 1 and 4") << "1=1 4=1" << QStringList{"All=-1", " 1=1", " 4=4"} << 0;
+        QTest::newRow("modules at 1 and 4") << "1 4" << QStringList{"All=-1", " 1=1", " 4=4"} << 0;
         QTest::newRow("all eight")
-            << "0=1 1=1 2=1 3=1 4=1 5=1 6=1 7=1"
+            << "0 1 2 3 4 5 6 7"
             << QStringList{"All=-1", " 0=0", " 1=1", " 2=2", " 3=3", " 4=4", " 5=5", " 6=6", " 7=7"} << 0;
-        QTest::newRow("index 8 is no module") << "8=1" << QStringList{} << -1;
+        QTest::newRow("address 8 is no module") << "8" << QStringList{} << -1;
     }
 
     void fzList()
@@ -107,11 +126,63 @@ private slots:
         QFETCH(QStringList, entries);
         QFETCH(int, selected);
 
-        ModuleRegistry registry;
-        registry.fzPresentByAddr = table<9>(present);
-        const TargetList list = BuildFzList(registry);
+        const TargetList list = BuildFzList(powerRegistry(present));
         QCOMPARE(describe(list), entries);
         QCOMPARE(list.selectedIndex, selected);
+    }
+
+    // Which track modules count as found, and what a classic query after a newer one
+    // leaves of the secondary parts.
+    void trackQuestions_data()
+    {
+        QTest::addColumn<QString>("types");
+        QTest::addColumn<bool>("classicQueryAfter");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<int>("kindOf31");
+        QTest::addColumn<bool>("twoParts31");
+
+        QTest::newRow("every kind, primary parts first")
+            << "0=1 3=3 19=3 5=2 6=0" << false << QStringList{"0.0", "3.0", "5.0", "6.0", "3.1"} << 3 << true;
+        QTest::newRow("secondary part behind a Kv-E")
+            << "3=1 19=3" << false << QStringList{"3.0"} << 3 << false;
+        QTest::newRow("KvAx whose secondary part is missing") << "3=3" << false << QStringList{"3.0"} << -1 << true;
+        QTest::newRow("classic query keeps the secondary parts but finds no KvAx")
+            << "3=3 19=3 7=1" << true << QStringList{} << 3 << false;
+    }
+
+    void trackQuestions()
+    {
+        QFETCH(QString, types);
+        QFETCH(bool, classicQueryAfter);
+        QFETCH(QStringList, present);
+
+        ModuleRegistry registry = trackRegistry(types);
+        if (classicQueryAfter)
+            registry.resetForClassicQuery();
+        QCOMPARE(describe(registry.presentTrackModules()), present);
+        QTEST(int{registry.kindOf(ModuleRef::track(3, 1))}, "kindOf31");
+        QTEST(registry.hasTwoParts(ModuleRef::track(3, 1)), "twoParts31");
+        for (const ModuleRef module : registry.presentTrackModules())
+            QVERIFY(registry.isPresent(module));
+    }
+
+    // A module that is not on the buses is never recorded and never found, and does not
+    // reach the entry of another module.
+    void modulesOffTheBuses()
+    {
+        ModuleRegistry registry;
+        registry.resetForNewerQuery();
+        registry.recordTrackKind(ModuleRef::track(16), kKvAx);
+        registry.recordTrackKind(ModuleRef::track(0, 2), kKvAx);
+        registry.recordTrackKind(ModuleRef::power(1), kKvE);
+        registry.recordPowerModule(ModuleRef::power(8));
+        registry.recordPowerModule(ModuleRef::track(2));
+        QCOMPARE(int{registry.kindOf(ModuleRef::track(0, 1))}, int{kKvNone});
+        QCOMPARE(int{registry.kindOf(ModuleRef::track(1))}, int{kKvNone});
+        QCOMPARE(int{registry.kindOf(ModuleRef::track(16))}, int{kKvNone});
+        QVERIFY(registry.presentTrackModules().empty());
+        QVERIFY(registry.presentPowerModules().empty());
+        QVERIFY(!registry.isPresent(ModuleRef::power(8)));
     }
 };
 

@@ -26,14 +26,14 @@ private slots:
 void TrackMasterSlaveReportTest::modulesAsked()
 {
     ModuleRegistry registry;
-    registry.kvTypeByAddr.fill(kKvNone);
-    registry.kvTypeByAddr[0] = kKvE;
-    registry.kvTypeByAddr[3] = kKvAx;
-    registry.kvTypeByAddr[5] = kNeboR;
-    registry.kvTypeByAddr[6] = kKvUnknown;
-    registry.kvTypeByAddr[19] = kKvAx;
-    registry.kvTypeByAddr[25] = kKvE; // left there by an earlier query: still asked
-    registry.kvTypeByAddr[32] = kKvE; // the spare entry is never asked
+    registry.resetForNewerQuery();
+    registry.recordTrackKind(ModuleRef::track(0), kKvE);
+    registry.recordTrackKind(ModuleRef::track(3), kKvAx);
+    registry.recordTrackKind(ModuleRef::track(5), kNeboR);
+    registry.recordTrackKind(ModuleRef::track(6), kKvUnknown);
+    registry.recordTrackKind(ModuleRef::track(3, 1), kKvAx);
+    registry.recordTrackKind(ModuleRef::track(9, 1), kKvE); // left there by an earlier query: still asked
+    registry.recordTrackKind(ModuleRef::track(0, 2), kKvE); // no module of the buses: never asked
     QCOMPARE(MasterSlaveModules(registry), (std::vector<int>{0, 3, 19, 25}));
 }
 
@@ -53,7 +53,9 @@ void TrackMasterSlaveReportTest::label()
 {
     QFETCH(int, index);
     QFETCH(int, type);
-    QTEST(ModuleLabel(index, type), "label");
+    ModuleRegistry registry;
+    registry.recordTrackKind(ModuleRef::fromTrackIndex(index).value(), static_cast<KvType>(type));
+    QTEST(ModuleLabel(index, registry), "label");
 }
 
 void TrackMasterSlaveReportTest::masterSlaveLine_data()

@@ -43,12 +43,12 @@ void TrackPanelRulesTest::panelForTarget()
     QFETCH(int, code);
     QFETCH(int, type);
     ModuleRegistry registry;
-    registry.kvTypeByAddr.fill(kKvNone);
+    registry.resetForNewerQuery();
     // A group is decided by its code alone, whatever the registry holds.
-    for (int index = 0; index < 32; ++index)
-        registry.kvTypeByAddr[static_cast<std::size_t>(index)] = static_cast<std::int16_t>(code < 0 ? kKvE : kKvNone);
+    for (int index = 0; index < kTrackIndices; ++index)
+        registry.recordTrackKind(ModuleRef::fromTrackIndex(index).value(), code < 0 ? kKvE : kKvNone);
     if (code >= 0)
-        registry.kvTypeByAddr[static_cast<std::size_t>(code)] = static_cast<std::int16_t>(type);
+        registry.recordTrackKind(ModuleRef::fromTrackIndex(code).value(), static_cast<KvType>(type));
 
     const KvPanel panel = KvPanelFor(code, registry);
     QTEST(panel.typeCaption, "caption");

@@ -24,8 +24,8 @@ KvPanel KvPanelFor(int itemCode, const ModuleRegistry& registry)
     case kAllKvxx: return panel("Kvxx", kKvAxFrames, KvGetMode::AllKvxx);
     default: break;
     }
-    const bool inTable = itemCode >= 0 && itemCode < static_cast<int>(registry.kvTypeByAddr.size());
-    return KvPanelForKind(inTable ? registry.kvTypeByAddr[static_cast<std::size_t>(itemCode)] : int{kKvUnknown});
+    const auto module = ModuleRef::fromTrackIndex(itemCode);
+    return KvPanelForKind(module ? registry.kindOf(*module) : int{kKvUnknown});
 }
 
 KvPanel KvPanelForKind(int type)

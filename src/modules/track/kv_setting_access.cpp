@@ -11,12 +11,13 @@ namespace velmar {
 std::vector<KvSettingVariant> KvGetSettings(int index, const ModuleRegistry& registry)
 {
     // Only one module answers: a group or the "All_Kvxx" entry reads nothing.
-    if (index < 0 || index >= kTrackIndices)
+    const auto module = ModuleRef::fromTrackIndex(index);
+    if (!module)
         return {};
-    const int type = registry.kvTypeByAddr[static_cast<std::size_t>(index)];
+    const int type = registry.kindOf(*module);
     std::vector<KvSettingVariant> settings;
     for (const KvSettingVariant& setting : KvSettingVariants()) {
-        if (KvSettingUseFor(type, index / kTrackAddresses, setting).readable)
+        if (KvSettingUseFor(type, module->part, setting).readable)
             settings.push_back(setting);
     }
     return settings;

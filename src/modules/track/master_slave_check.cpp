@@ -29,7 +29,7 @@ void MasterSlaveCheck::run()
             messages.show(NoAnswerText(index), MessageIcon::None, MessageButtons::Ok);
             return;
         }
-        report += MasterSlaveLine(ModuleLabel(index, registry_.kvTypeByAddr[static_cast<std::size_t>(index)]),
+        report += MasterSlaveLine(ModuleLabel(index, registry_),
                                   *answer.value);
         if (*answer.value == 1)
             ++masters;
@@ -52,7 +52,7 @@ void MasterSlaveCheck::runClockPass()
         const Answer answer = ask(index, kClockQualityParameter);
         if (answer.linkFailed)
             return;
-        report += ClockLine(ModuleLabel(index, registry_.kvTypeByAddr[static_cast<std::size_t>(index)]), answer.value);
+        report += ClockLine(ModuleLabel(index, registry_), answer.value);
     }
     if (!link_.sendEmptyFrame())
         return;

@@ -12,18 +12,19 @@ std::vector<int> MasterSlaveModules(const ModuleRegistry& registry)
 {
     std::vector<int> modules;
     for (int index = 0; index < kTrackIndices; ++index) {
-        const int type = registry.kvTypeByAddr[static_cast<std::size_t>(index)];
+        const KvType type = registry.kindOf(ModuleRef::fromTrackIndex(index).value());
         if (type == kKvE || type == kKvAx)
             modules.push_back(index);
     }
     return modules;
 }
 
-QString ModuleLabel(int index, int kvType)
+QString ModuleLabel(int index, const ModuleRegistry& registry)
 {
-    if (kvType == kKvAx)
-        return QStringLiteral("KvAx  %1.%2").arg(index % kTrackAddresses).arg(index / kTrackAddresses);
-    return QStringLiteral("Kv-E %1").arg(index);
+    const ModuleRef module = ModuleRef::fromTrackIndex(index).value();
+    if (registry.kindOf(module) == kKvAx)
+        return QStringLiteral("KvAx  ") + module.numberText(true);
+    return QStringLiteral("Kv-E ") + module.numberText(false);
 }
 
 bool IsModuleAnswer(const ReplyBytes& reply, int index, std::uint8_t parameterByte)

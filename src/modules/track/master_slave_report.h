@@ -13,11 +13,13 @@
 
 namespace velmar {
 
-// The modules the check asks, in rising order: every Kv-E and KvAx index 0..31.
+// The modules the check asks, by their track index in rising order: every Kv-E and KvAx
+// index 0..31.
 std::vector<int> MasterSlaveModules(const ModuleRegistry& registry);
 
-// "Kv-E 5", or for a KvAx part "KvAx  3.1" (address, point, part), the numbering of cboKv.
-QString ModuleLabel(int index, int kvType);
+// The module at track index `index` as the report names it: "Kv-E 5", or for a KvAx part
+// "KvAx  3.1" (address, point, part), the numbering of cboKv.
+QString ModuleLabel(int index, const ModuleRegistry& registry);
 
 // Whether `reply` is the module's answer to the query with `parameterByte`.
 bool IsModuleAnswer(const ReplyBytes& reply, int index, std::uint8_t parameterByte);
