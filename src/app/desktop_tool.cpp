@@ -12,7 +12,7 @@
 namespace velmar {
 
 DesktopTool::DesktopTool(const QStringList& portOptions, QStringList& warnings, Devices devices,
-                         std::unique_ptr<MessageBoxes> messages)
+                         std::unique_ptr<MessageBoxes> messages, MainWindow::LogWindow logWindow)
     : messages_(std::move(messages))
 {
     for (const QString& option : portOptions) {
@@ -32,7 +32,8 @@ DesktopTool::DesktopTool(const QStringList& portOptions, QStringList& warnings, 
     auto* onScreen = messages_ ? nullptr : new QtMessageBoxes;
     if (onScreen)
         messages_.reset(onScreen);
-    window_ = std::make_unique<MainWindow>(port_, clock_, *messages_, [this](int number) { return describe(number); });
+    window_ = std::make_unique<MainWindow>(port_, clock_, *messages_, [this](int number) { return describe(number); },
+                                           logWindow);
     if (onScreen)
         onScreen->setParent(window_.get());
     window_->setPortIdentifier([this](int number) {

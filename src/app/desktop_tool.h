@@ -24,8 +24,10 @@ public:
     // `portOptions` are the values of --port; each one that cannot be used adds a
     // sentence to `warnings`.
     // `messages`: where messages go instead of boxes on screen (the command line).
+    // `logWindow`: a run without a display keeps the message log without its window.
     DesktopTool(const QStringList& portOptions, QStringList& warnings,
-                Devices devices = Devices::MappedAndDiscovered, std::unique_ptr<MessageBoxes> messages = nullptr);
+                Devices devices = Devices::MappedAndDiscovered, std::unique_ptr<MessageBoxes> messages = nullptr,
+                MainWindow::LogWindow logWindow = MainWindow::LogWindow::Made);
     ~DesktopTool();
 
     MainWindow& window() { return *window_; }
