@@ -3,6 +3,7 @@
 #include "app/console_feedback.h"
 #include "app/desktop_tool.h"
 #include "link/serial_permission.h"
+#include "velmar_version.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -74,7 +75,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmarconfig"));
     QApplication::setApplicationDisplayName(QStringLiteral("VelmarConfig"));
-    QApplication::setApplicationVersion(QStringLiteral(VELMAR_VERSION));
+    QApplication::setApplicationVersion(QLatin1String(velmar::kVersion));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmarconfig.svg")));
     QGuiApplication::setDesktopFileName(QStringLiteral("velmarconfig"));
 

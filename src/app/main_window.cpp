@@ -13,6 +13,7 @@
 #include "modules/track/track_page.h"
 #include "status/session.h"
 #include "status/status_query.h"
+#include "velmar_version.h"
 #include "widgets/accessibility.h"
 #include "widgets/message_boxes.h"
 #include "widgets/twips.h"
@@ -44,7 +45,7 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
     : QWidget(parent), port_(port), messages_(messages), describePort_(std::move(describePort))
 {
     setObjectName(QStringLiteral("frmVelmarConfig"));
-    setWindowTitle(QStringLiteral("VelmarConfig 1.32"));
+    setWindowTitle(QStringLiteral("VelmarConfig ") + QLatin1String(kVersion));
     setFixedSize(twips::size(7695, 8190));
     // The layout is drawn for an 8-point dialog font; larger captions would be cut off.
     QFont dialogFont = font();
