@@ -14,6 +14,8 @@
 
 namespace velmar {
 
+class CommandLineOptions;
+
 // The tool as it runs on a desktop: ports numbered from the --port options and the
 // machine's serial devices, a watch that follows devices as they come and go, the
 // steady clock, message boxes on screen, and on request a record of the log on disk.
@@ -50,5 +52,11 @@ private:
     std::unique_ptr<PortWatch> watch_;
     std::unique_ptr<LogRecord> record_;
 };
+
+// The program's name, version and icon, as the desktop and --version show them.
+void NameTheApplication();
+
+// The window, with the options it reads, until it is closed; returns the exit status.
+int RunWindow(const CommandLineOptions& options, qint64 logFileMaxBytes);
 
 } // namespace velmar
