@@ -182,7 +182,7 @@ void TrafficWindowTest::everyExchangeInWords()
     const std::vector<Row> get = rowsAsking(model, QStringLiteral("Get DC-Shift · Kv-E 0 · active"));
     QCOMPARE(get.size(), std::size_t{1});
     QCOMPARE(get[0].says, QStringLiteral("empty reply"));
-    const QString answer = QStringLiteral("Kv-E 0: DC-Shift = %1 · active").arg(system.track[0].active[sim::TrackParam::DcShift]);
+    const QString answer = QStringLiteral("Kv-E 0: DC-Shift = %1 · active").arg(system.track[0].active[sim::TrackParam::kDcShift]);
     QVERIFY2(anyRowSays(model, answer), qPrintable(answer));
     const Row last = rowsOf(model).back();
     QCOMPARE(last.request, QStringLiteral("Empty frame"));
