@@ -20,7 +20,7 @@ const SystemDescription& demoSystem()
     static const SystemDescription demo = [] {
         SystemDescription system;
         QString error;
-        if (!loadSystemFile(QStringLiteral(VELMAR_DEMO_SYSTEM), system, error)) {
+        if (!LoadSystemFile(QStringLiteral(VELMAR_DEMO_SYSTEM), system, error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             std::abort();
         }

@@ -58,7 +58,7 @@ void requireInRange(const SystemDescription& s)
         require(habitsOk(part.answers), "track module answer delay out of range");
         if (i >= 16 && part.present) {
             const TrackPart& primary = s.track[i - 16];
-            require(primary.present && primary.typeCode == TrackType::KvAx, "a secondary part without a KvAx module");
+            require(primary.present && primary.typeCode == TrackType::kKvAx, "a secondary part without a KvAx module");
         }
     }
     for (const PowerModule& module : s.power) {
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     QString error;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    if (parseSystemDescription(bytes, kFileName, system, error)) {
+    if (ParseSystemDescription(bytes, kFileName, system, error)) {
         requireInRange(system);
         return 0;
     }

@@ -32,7 +32,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
 
-    const ParsedOptions parsed = parseSimOptions(arguments);
+    const ParsedOptions parsed = ParseSimOptions(arguments);
     if (!parsed.options) {
         printLine(parsed.exitCode == 0 ? stdout : stderr, parsed.message);
         return parsed.exitCode;
@@ -41,11 +41,11 @@ int main(int argc, char** argv)
 
     SystemDescription description;
     QString error;
-    if (!loadSystemFile(options.systemFile, description, error)) {
+    if (!LoadSystemFile(options.systemFile, description, error)) {
         printLine(stderr, QStringLiteral("velmar-sim: ") + error);
         return 1;
     }
-    applyExtraFaults(options, description.faults);
+    ApplyExtraFaults(options, description.faults);
     if (description.faults.wireTime)
         prctl(PR_SET_TIMERSLACK, 1000UL); // wake within a microsecond of each paced byte
 
@@ -55,7 +55,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const int stopFd = installStopSignals();
+    const int stopFd = InstallStopSignals();
     if (stopFd < 0) {
         printLine(stderr, QStringLiteral("velmar-sim: cannot watch for SIGINT and SIGTERM"));
         return 1;

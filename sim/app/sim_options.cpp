@@ -6,7 +6,7 @@ namespace velmar::sim {
 
 namespace {
 
-const char* const Description = R"(Serves a simulated Velmar system on a pseudo-terminal.
+const char* const kDescription = R"(Serves a simulated Velmar system on a pseudo-terminal.
 
 The device path of the pseudo-terminal is printed as the first line of standard
 output. Any program can open it as a serial line (19200 baud, 8N1), close it and
@@ -74,10 +74,10 @@ bool readNoise(const QCommandLineParser& parser, FaultSwitches& faults, QString&
 
 } // namespace
 
-ParsedOptions parseSimOptions(const QStringList& arguments)
+ParsedOptions ParseSimOptions(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(Description));
+    parser.setApplicationDescription(QString::fromUtf8(kDescription));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."));
     parser.addOption(help);
@@ -140,16 +140,16 @@ ParsedOptions parseSimOptions(const QStringList& arguments)
     FaultSwitches& f = options.extraFaults;
     f = FaultSwitches{};
     f.wireTime = parser.isSet(QStringLiteral("wire-time"));
-    constexpr int Many = 1000000;
+    constexpr int kMany = 1000000;
     int pauseMs = 50;
     QString error;
-    const bool ok = readCount(parser, QStringLiteral("silent"), 0, Many, f.silentFrames, error)
-                    && readCount(parser, QStringLiteral("bad-check"), 0, Many, f.badCheckReplies, error)
-                    && readCount(parser, QStringLiteral("stray-bytes"), 0, Many, f.strayByteReplies, error)
-                    && readCount(parser, QStringLiteral("split"), 0, Many, f.splitReplies, error)
+    const bool ok = readCount(parser, QStringLiteral("silent"), 0, kMany, f.silentFrames, error)
+                    && readCount(parser, QStringLiteral("bad-check"), 0, kMany, f.badCheckReplies, error)
+                    && readCount(parser, QStringLiteral("stray-bytes"), 0, kMany, f.strayByteReplies, error)
+                    && readCount(parser, QStringLiteral("split"), 0, kMany, f.splitReplies, error)
                     && readCount(parser, QStringLiteral("split-pieces"), 2, 16, f.splitPieces, error)
                     && readCount(parser, QStringLiteral("split-pause"), 0, 5000, pauseMs, error)
-                    && readCount(parser, QStringLiteral("restart"), 0, Many, f.restartReplies, error);
+                    && readCount(parser, QStringLiteral("restart"), 0, kMany, f.restartReplies, error);
     if (!ok) {
         result.message = error;
         result.exitCode = 2;
@@ -168,7 +168,7 @@ ParsedOptions parseSimOptions(const QStringList& arguments)
     return result;
 }
 
-void applyExtraFaults(const SimOptions& options, FaultSwitches& faults)
+void ApplyExtraFaults(const SimOptions& options, FaultSwitches& faults)
 {
     const FaultSwitches& extra = options.extraFaults;
     faults.silentFrames += extra.silentFrames;

@@ -27,9 +27,9 @@ struct ParsedOptions {
     int exitCode = 0;
 };
 
-ParsedOptions parseSimOptions(const QStringList& arguments);
+ParsedOptions ParseSimOptions(const QStringList& arguments);
 
 // Adds the command-line faults to those the system file asked for.
-void applyExtraFaults(const SimOptions& options, FaultSwitches& faults);
+void ApplyExtraFaults(const SimOptions& options, FaultSwitches& faults);
 
 } // namespace velmar::sim

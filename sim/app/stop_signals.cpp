@@ -19,7 +19,7 @@ void onStopSignal(int)
 
 } // namespace
 
-int installStopSignals()
+int InstallStopSignals()
 {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0)

@@ -4,6 +4,6 @@ namespace velmar::sim {
 
 // Turns SIGINT and SIGTERM into a readable descriptor, so the server's poll() wakes up
 // and the program can end cleanly. Returns the descriptor, or -1 on failure.
-int installStopSignals();
+int InstallStopSignals();
 
 } // namespace velmar::sim

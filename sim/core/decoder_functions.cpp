@@ -6,8 +6,8 @@ namespace velmar::sim {
 
 namespace {
 
-constexpr std::uint8_t ShortGroups = 40;
-constexpr std::uint8_t LongGroups = 44;
+constexpr std::uint8_t kShortGroups = 40;
+constexpr std::uint8_t kLongGroups = 44;
 
 struct Group {
     int first;   // function number of bit 0
@@ -43,14 +43,14 @@ std::optional<Group> longGroup(std::uint8_t selector, std::uint8_t low)
 
 } // namespace
 
-bool applyDecoderFrame(SystemDescription& system, std::span<const std::uint8_t> data, QString& note)
+bool ApplyDecoderFrame(SystemDescription& system, std::span<const std::uint8_t> data, QString& note)
 {
     std::optional<Group> group;
     std::size_t decoderAt = 0;
-    if (data.size() >= 4 && data[0] == ShortGroups) {
+    if (data.size() >= 4 && data[0] == kShortGroups) {
         group = shortGroup(data[2]);
         decoderAt = 3;
-    } else if (data.size() >= 5 && data[0] == LongGroups) {
+    } else if (data.size() >= 5 && data[0] == kLongGroups) {
         group = longGroup(data[2], data[3]);
         decoderAt = 4;
     }
@@ -62,11 +62,11 @@ bool applyDecoderFrame(SystemDescription& system, std::span<const std::uint8_t> 
     DecoderFunctions& functions = system.decoders[{block, decoder}];
     const std::uint32_t mask = ((1u << group->count) - 1) << group->first;
     functions = (functions & ~mask) | (group->bits << group->first);
-    note = QStringLiteral("decoder %1 in block %2: functions on: %3").arg(decoder).arg(block).arg(describeFunctions(functions));
+    note = QStringLiteral("decoder %1 in block %2: functions on: %3").arg(decoder).arg(block).arg(DescribeFunctions(functions));
     return true;
 }
 
-QString describeFunctions(DecoderFunctions functions)
+QString DescribeFunctions(DecoderFunctions functions)
 {
     QStringList on;
     for (int f = 0; f <= 28; ++f) {

@@ -12,9 +12,9 @@ namespace velmar::sim {
 // Locomotive decoder function frames (first data value 40 or 44): the interface module
 // passes them on to the track; the simulator remembers the functions per block and
 // decoder. Returns false when the frame is not a decoder function frame it understands.
-bool applyDecoderFrame(SystemDescription& system, std::span<const std::uint8_t> data, QString& note);
+bool ApplyDecoderFrame(SystemDescription& system, std::span<const std::uint8_t> data, QString& note);
 
 // "F0 F3 F21", or "none".
-QString describeFunctions(DecoderFunctions functions);
+QString DescribeFunctions(DecoderFunctions functions);
 
 } // namespace velmar::sim

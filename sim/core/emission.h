@@ -13,6 +13,6 @@ struct Emission {
 };
 
 // 19200 baud, 8N1: ten bit times per byte.
-inline constexpr double ByteSeconds = 10.0 / 19200.0;
+inline constexpr double kByteSeconds = 10.0 / 19200.0;
 
 } // namespace velmar::sim

@@ -8,29 +8,29 @@ namespace {
 
 using Values = std::vector<std::uint8_t>;
 
-constexpr std::uint8_t Interface = 1;
+constexpr std::uint8_t kInterface = 1;
 
 namespace Command {
-constexpr std::uint8_t ResetFault = 0;
-constexpr std::uint8_t ProtocolVersion = 2;
-constexpr std::uint8_t Classic = 3;
-constexpr std::uint8_t Options = 5;
-constexpr std::uint8_t Configuration = 6;
-constexpr std::uint8_t PermanentConfiguration = 7;
-constexpr std::uint8_t InterfaceType = 10;
-constexpr std::uint8_t ModuleState = 11;
+constexpr std::uint8_t kResetFault = 0;
+constexpr std::uint8_t kProtocolVersion = 2;
+constexpr std::uint8_t kClassic = 3;
+constexpr std::uint8_t kOptions = 5;
+constexpr std::uint8_t kConfiguration = 6;
+constexpr std::uint8_t kPermanentConfiguration = 7;
+constexpr std::uint8_t kInterfaceType = 10;
+constexpr std::uint8_t kModuleState = 11;
 } // namespace Command
 
 namespace Classic {
-constexpr std::uint8_t Dip = 0;
-constexpr std::uint8_t Capacity = 1;
-constexpr std::uint8_t CapacityAnswer = 16;
-constexpr std::uint8_t TrackPresence = 2;
-constexpr std::uint8_t TrackState = 3;
-constexpr std::uint8_t TrackType = 4;
-constexpr std::uint8_t PowerPresence = 6;
-constexpr std::uint8_t Licence = 31;
-constexpr std::uint8_t Probe = 127;
+constexpr std::uint8_t kDip = 0;
+constexpr std::uint8_t kCapacity = 1;
+constexpr std::uint8_t kCapacityAnswer = 16;
+constexpr std::uint8_t kTrackPresence = 2;
+constexpr std::uint8_t kTrackState = 3;
+constexpr std::uint8_t kTrackType = 4;
+constexpr std::uint8_t kPowerPresence = 6;
+constexpr std::uint8_t kLicence = 31;
+constexpr std::uint8_t kProbe = 127;
 } // namespace Classic
 
 // One bit per module, four modules per value; the first value also carries the
@@ -38,7 +38,7 @@ constexpr std::uint8_t Probe = 127;
 template <typename Bit>
 Values moduleBits(std::uint8_t subCode, int modules, Bit bit)
 {
-    Values values{Interface, Command::Classic};
+    Values values{kInterface, Command::kClassic};
     for (int group = 0; group < modules / 4; ++group) {
         std::uint8_t v = group == 0 ? static_cast<std::uint8_t>(subCode * 16) : 0;
         for (int b = 0; b < 4; ++b) {
@@ -54,24 +54,24 @@ Values classicRequest(const SystemDescription& system, std::uint8_t subCode)
 {
     const InterfaceModule& wb = system.interfaceModule;
     switch (subCode) {
-    case Classic::Dip:
-        return {Interface, Command::Classic, static_cast<std::uint8_t>(wb.dipBits & 0x0F)};
-    case Classic::Capacity:
-        return {Interface, Command::Classic, Classic::CapacityAnswer, wb.remainingCapacity};
-    case Classic::Licence:
-        return {Interface, Command::Classic, Classic::Licence, wb.licence};
-    case Classic::Probe:
-        return {Interface, Command::Classic, Classic::Probe};
-    case Classic::TrackPresence:
+    case Classic::kDip:
+        return {kInterface, Command::kClassic, static_cast<std::uint8_t>(wb.dipBits & 0x0F)};
+    case Classic::kCapacity:
+        return {kInterface, Command::kClassic, Classic::kCapacityAnswer, wb.remainingCapacity};
+    case Classic::kLicence:
+        return {kInterface, Command::kClassic, Classic::kLicence, wb.licence};
+    case Classic::kProbe:
+        return {kInterface, Command::kClassic, Classic::kProbe};
+    case Classic::kTrackPresence:
         return moduleBits(subCode, 16, [&](int i) { return system.track[i].present; });
-    case Classic::TrackType:
+    case Classic::kTrackType:
         // The classic view knows two kinds only: everything that is not a Nebo-r reads as Kv-E.
         return moduleBits(subCode, 16, [&](int i) {
-            return system.track[i].present && system.track[i].typeCode == TrackType::NeboR;
+            return system.track[i].present && system.track[i].typeCode == TrackType::kNeboR;
         });
-    case Classic::TrackState:
+    case Classic::kTrackState:
         return moduleBits(subCode, 16, [&](int i) { return system.track[i].present && system.track[i].fault; });
-    case Classic::PowerPresence:
+    case Classic::kPowerPresence:
         return moduleBits(subCode, 8, [&](int i) { return system.power[i].present; });
     default:
         return {};
@@ -104,12 +104,12 @@ Values moduleState(const SystemDescription& system, std::uint8_t selector)
     }
     if (state == 0)
         version = {};
-    return {Interface, Command::ModuleState, selector, state, version.a, version.b};
+    return {kInterface, Command::kModuleState, selector, state, version.a, version.b};
 }
 
 } // namespace
 
-std::vector<std::uint8_t> answerInterfaceRequest(SystemDescription& system, std::span<const std::uint8_t> data,
+std::vector<std::uint8_t> AnswerInterfaceRequest(SystemDescription& system, std::span<const std::uint8_t> data,
                                                  QString& note)
 {
     if (data.size() < 2)
@@ -121,35 +121,35 @@ std::vector<std::uint8_t> answerInterfaceRequest(SystemDescription& system, std:
     };
 
     switch (command) {
-    case Command::ResetFault:
+    case Command::kResetFault:
         if (system.fault)
             note = QStringLiteral("Reset Fault: fault cleared");
         system.fault = false;
         return {};
-    case Command::ProtocolVersion:
-        return {Interface, Command::ProtocolVersion, wb.protocolVersion.a, wb.protocolVersion.b};
-    case Command::InterfaceType:
-        return {Interface, Command::InterfaceType, static_cast<std::uint8_t>(wb.typeCode & 0x7F), wb.systemVersion.a,
+    case Command::kProtocolVersion:
+        return {kInterface, Command::kProtocolVersion, wb.protocolVersion.a, wb.protocolVersion.b};
+    case Command::kInterfaceType:
+        return {kInterface, Command::kInterfaceType, static_cast<std::uint8_t>(wb.typeCode & 0x7F), wb.systemVersion.a,
                 wb.systemVersion.b};
-    case Command::Classic:
+    case Command::kClassic:
         if (auto sub = arg(2))
             return classicRequest(system, *sub);
         return {};
-    case Command::ModuleState:
+    case Command::kModuleState:
         if (auto selector = arg(2))
             return moduleState(system, *selector);
         return {};
-    case Command::Options:
+    case Command::kOptions:
         if (auto value = arg(2)) {
             wb.options = *value;
             note = QStringLiteral("interface options := %1").arg(wb.options);
         }
         return {};
-    case Command::Configuration:
-    case Command::PermanentConfiguration:
+    case Command::kConfiguration:
+    case Command::kPermanentConfiguration:
         if (auto low = arg(2)) {
             const auto value = static_cast<std::uint8_t>((*low & 0x0F) | ((arg(3).value_or(0) & 0x0F) << 4));
-            const bool permanent = command == Command::PermanentConfiguration;
+            const bool permanent = command == Command::kPermanentConfiguration;
             (permanent ? wb.permanentConfiguration : wb.configuration) = value;
             note = QStringLiteral("interface %1 configuration := %2")
                        .arg(permanent ? QStringLiteral("permanent") : QStringLiteral("active"))

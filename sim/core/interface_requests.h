@@ -13,7 +13,7 @@ namespace velmar::sim {
 // Requests to the interface module itself (first data value 1). Returns the data values
 // of the reply; an empty result means a reply without data. `note` receives a line for
 // the simulator's log when the request changed something.
-std::vector<std::uint8_t> answerInterfaceRequest(SystemDescription& system, std::span<const std::uint8_t> data,
+std::vector<std::uint8_t> AnswerInterfaceRequest(SystemDescription& system, std::span<const std::uint8_t> data,
                                                  QString& note);
 
 } // namespace velmar::sim

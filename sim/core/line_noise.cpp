@@ -6,12 +6,12 @@ namespace velmar::sim {
 
 namespace {
 
-constexpr Disturbance AllDisturbances[] = {Disturbance::BadCheck, Disturbance::StrayBytes, Disturbance::Split,
-                                           Disturbance::Restart, Disturbance::Silence};
+constexpr Disturbance kAllDisturbances[] = {Disturbance::BadCheck, Disturbance::StrayBytes, Disturbance::Split,
+                                            Disturbance::Restart, Disturbance::Silence};
 
 } // namespace
 
-QString disturbanceName(Disturbance disturbance)
+QString DisturbanceName(Disturbance disturbance)
 {
     switch (disturbance) {
     case Disturbance::BadCheck: return QStringLiteral("bad check");
@@ -38,7 +38,7 @@ std::optional<Disturbance> LineNoise::draw()
     const double roll = static_cast<double>(generator_()) / 4294967296.0;
     if (roll >= share_)
         return std::nullopt;
-    return AllDisturbances[generator_() % std::size(AllDisturbances)];
+    return kAllDisturbances[generator_() % std::size(kAllDisturbances)];
 }
 
 } // namespace velmar::sim

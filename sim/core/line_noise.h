@@ -11,7 +11,7 @@ namespace velmar::sim {
 // One of the line's faults, struck by chance.
 enum class Disturbance { BadCheck, StrayBytes, Split, Restart, Silence };
 
-QString disturbanceName(Disturbance disturbance);
+QString DisturbanceName(Disturbance disturbance);
 
 // A noisy line: each frame, with probability `share`, draws one of the faults. The
 // draws come from a seeded generator of fixed definition, so the same seed disturbs

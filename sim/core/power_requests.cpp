@@ -6,27 +6,27 @@ namespace velmar::sim {
 
 namespace {
 
-constexpr std::uint8_t PermanentFlag = 64;
+constexpr std::uint8_t kPermanentFlag = 64;
 
 namespace Command {
-constexpr std::uint8_t WriteTiming = 32;
-constexpr std::uint8_t WritePower = 40;
-constexpr std::uint8_t ReadTiming = 48;
-constexpr std::uint8_t ReadPower = 56;
-constexpr std::uint8_t Erase = 64;
+constexpr std::uint8_t kWriteTiming = 32;
+constexpr std::uint8_t kWritePower = 40;
+constexpr std::uint8_t kReadTiming = 48;
+constexpr std::uint8_t kReadPower = 56;
+constexpr std::uint8_t kErase = 64;
 } // namespace Command
 
 namespace Answer {
-constexpr std::uint8_t DefaultTiming = 49;
-constexpr std::uint8_t DeviceTiming = 50;
-constexpr std::uint8_t DevicePower = 58;
+constexpr std::uint8_t kDefaultTiming = 49;
+constexpr std::uint8_t kDeviceTiming = 50;
+constexpr std::uint8_t kDevicePower = 58;
 } // namespace Answer
 
-constexpr int Devices = 64;
+constexpr int kDevices = 64;
 
 } // namespace
 
-void handlePowerCommand(SystemDescription& system, std::span<const std::uint8_t> data, AnswerQueue& answers,
+void HandlePowerCommand(SystemDescription& system, std::span<const std::uint8_t> data, AnswerQueue& answers,
                         QString& note)
 {
     if (data.size() < 3 || data[1] >= 64 + 8)
@@ -37,18 +37,18 @@ void handlePowerCommand(SystemDescription& system, std::span<const std::uint8_t>
         return;
 
     const std::uint8_t command = data[2];
-    if (command == Command::Erase) {
+    if (command == Command::kErase) {
         module.active = module.permanent = PowerSettings{};
         note = QStringLiteral("power %1: all settings erased").arg(address);
         return;
     }
 
-    const std::uint8_t flag = command & PermanentFlag;
+    const std::uint8_t flag = command & kPermanentFlag;
     PowerSettings& settings = flag ? module.permanent : module.active;
     const QString set = flag ? QStringLiteral("permanent") : QStringLiteral("active");
     const std::size_t arguments = data.size() - 3;
     const std::optional<int> device =
-        arguments >= 1 && data[3] < Devices ? std::optional<int>(data[3]) : std::nullopt;
+        arguments >= 1 && data[3] < kDevices ? std::optional<int>(data[3]) : std::nullopt;
 
     std::optional<ModuleAnswer> answer;
     const auto reply = [&](std::vector<std::uint8_t> values) {
@@ -57,8 +57,8 @@ void handlePowerCommand(SystemDescription& system, std::span<const std::uint8_t>
     const auto code = [&](std::uint8_t base) { return static_cast<std::uint8_t>(base + flag); };
     const auto self = data[1];
 
-    switch (command & ~PermanentFlag) {
-    case Command::WriteTiming:
+    switch (command & ~kPermanentFlag) {
+    case Command::kWriteTiming:
         // The number of bytes that follow tells the default timing from a device's timing.
         if (arguments == 1) {
             settings.defaultTiming = module.sets.result(settings.defaultTiming, data[3]);
@@ -78,7 +78,7 @@ void handlePowerCommand(SystemDescription& system, std::span<const std::uint8_t>
                        .arg(module.sets.remark(timing));
         }
         break;
-    case Command::WritePower:
+    case Command::kWritePower:
         if (arguments >= 2 && device) {
             std::uint8_t& power = settings.power[*device];
             power = module.sets.result(power, data[4]);
@@ -90,15 +90,15 @@ void handlePowerCommand(SystemDescription& system, std::span<const std::uint8_t>
                        .arg(module.sets.remark(power));
         }
         break;
-    case Command::ReadTiming:
+    case Command::kReadTiming:
         if (arguments == 0)
-            reply({0, self, code(Answer::DefaultTiming), settings.defaultTiming});
+            reply({0, self, code(Answer::kDefaultTiming), settings.defaultTiming});
         else if (device)
-            reply({0, self, code(Answer::DeviceTiming), data[3], settings.timing[*device]});
+            reply({0, self, code(Answer::kDeviceTiming), data[3], settings.timing[*device]});
         break;
-    case Command::ReadPower:
+    case Command::kReadPower:
         if (device)
-            reply({0, self, code(Answer::DevicePower), data[3], settings.power[*device]});
+            reply({0, self, code(Answer::kDevicePower), data[3], settings.power[*device]});
         break;
     default:
         break;

@@ -12,7 +12,7 @@ namespace velmar::sim {
 
 // A frame to an accessory power module: 0, 64 + address, command, arguments. Writes
 // timing and power level, erases, and answers the timing and power queries.
-void handlePowerCommand(SystemDescription& system, std::span<const std::uint8_t> data, AnswerQueue& answers,
+void HandlePowerCommand(SystemDescription& system, std::span<const std::uint8_t> data, AnswerQueue& answers,
                         QString& note);
 
 } // namespace velmar::sim

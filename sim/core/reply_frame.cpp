@@ -2,7 +2,7 @@
 
 namespace velmar::sim {
 
-std::vector<std::uint8_t> buildReply(int status, std::span<const std::uint8_t> values)
+std::vector<std::uint8_t> BuildReply(int status, std::span<const std::uint8_t> values)
 {
     std::vector<std::uint8_t> frame;
     frame.reserve(values.size() + 2);
@@ -17,7 +17,7 @@ std::vector<std::uint8_t> buildReply(int status, std::span<const std::uint8_t> v
     return frame;
 }
 
-void corruptCheck(std::vector<std::uint8_t>& reply)
+void CorruptCheck(std::vector<std::uint8_t>& reply)
 {
     std::uint8_t& check = reply.back();
     check = static_cast<std::uint8_t>(0x80 | ((check + 1) & 0x7F));

@@ -9,7 +9,7 @@ namespace velmar::sim {
 namespace {
 
 // Data bytes (bit 7 set) that a header-hunting reader must skip.
-const std::vector<std::uint8_t> StrayBytes{0xC5, 0x81, 0xFF};
+const std::vector<std::uint8_t> kStrayBytes{0xC5, 0x81, 0xFF};
 
 bool strike(int& counter)
 {
@@ -39,17 +39,17 @@ std::vector<Piece> splitInto(const std::vector<std::uint8_t>& bytes, int pieces,
 
 } // namespace
 
-std::vector<Emission> shapeReply(std::vector<std::uint8_t> reply, std::size_t requestBytes, FaultSwitches& faults,
+std::vector<Emission> ShapeReply(std::vector<std::uint8_t> reply, std::size_t requestBytes, FaultSwitches& faults,
                                  QStringList& applied)
 {
     if (strike(faults.badCheckReplies)) {
-        corruptCheck(reply);
+        CorruptCheck(reply);
         applied << QStringLiteral("bad check");
     }
 
     std::vector<std::uint8_t> line;
     if (strike(faults.strayByteReplies)) {
-        line = StrayBytes;
+        line = kStrayBytes;
         applied << QStringLiteral("stray bytes");
     }
     if (strike(faults.restartReplies)) {
@@ -73,11 +73,11 @@ std::vector<Emission> shapeReply(std::vector<std::uint8_t> reply, std::size_t re
         return emissions;
     }
     // Each byte arrives when its last bit has: the request first has to cross the line.
-    double pending = static_cast<double>(requestBytes) * ByteSeconds;
+    double pending = static_cast<double>(requestBytes) * kByteSeconds;
     for (const Piece& p : pieces) {
         pending += p.pause;
         for (std::uint8_t b : p.bytes) {
-            emissions.push_back({pending + ByteSeconds, {b}});
+            emissions.push_back({pending + kByteSeconds, {b}});
             pending = 0;
         }
     }

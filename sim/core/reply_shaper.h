@@ -14,7 +14,7 @@ namespace velmar::sim {
 // counts them down), and spreads the bytes over time when wire time is emulated.
 // `requestBytes` is the length of the request the reply answers; `applied` collects a
 // word for each fault that struck.
-std::vector<Emission> shapeReply(std::vector<std::uint8_t> reply, std::size_t requestBytes, FaultSwitches& faults,
+std::vector<Emission> ShapeReply(std::vector<std::uint8_t> reply, std::size_t requestBytes, FaultSwitches& faults,
                                  QStringList& applied);
 
 } // namespace velmar::sim

@@ -3,7 +3,7 @@
 namespace velmar::sim {
 
 namespace {
-constexpr std::uint8_t HeaderMarker = 0x08;
+constexpr std::uint8_t kHeaderMarker = 0x08;
 
 bool checkAddsUp(const std::vector<std::uint8_t>& frame)
 {
@@ -39,7 +39,7 @@ std::optional<LineEvent> RequestParser::feed(std::uint8_t byte)
     if ((byte & 0x80) == 0) {
         std::optional<LineEvent> dropped = dropPartial();
         pending_.push_back(byte);
-        if (byte & HeaderMarker) {
+        if (byte & kHeaderMarker) {
             remaining_ = (byte & 0x07) + 1;
             return dropped;
         }

@@ -3,18 +3,18 @@
 namespace velmar::sim {
 
 namespace {
-constexpr std::uint8_t PresentBit = 8;
-constexpr std::uint8_t IdleBit = 16;
-constexpr std::uint8_t FaultOrHoldBit = 32;
+constexpr std::uint8_t kPresentBit = 8;
+constexpr std::uint8_t kIdleBit = 16;
+constexpr std::uint8_t kFaultOrHoldBit = 32;
 } // namespace
 
-TrackSettings defaultTrackSettings(int busAddress)
+TrackSettings DefaultTrackSettings(int busAddress)
 {
     TrackSettings s{};
-    s[TrackParam::PwmMultiplier] = 2;
-    s[TrackParam::LoopCurrentA] = 50;
-    s[TrackParam::LoopCurrentB] = 50;
-    s[TrackParam::Address] = static_cast<std::uint8_t>(busAddress % 16);
+    s[TrackParam::kPwmMultiplier] = 2;
+    s[TrackParam::kLoopCurrentA] = 50;
+    s[TrackParam::kLoopCurrentB] = 50;
+    s[TrackParam::kAddress] = static_cast<std::uint8_t>(busAddress % 16);
     return s;
 }
 
@@ -38,21 +38,21 @@ std::uint8_t TrackPart::stateByte() const
 {
     if (!present)
         return 0;
-    return static_cast<std::uint8_t>(PresentBit | (idle ? IdleBit : 0) | (fault ? FaultOrHoldBit : 0) | (typeCode & 7));
+    return static_cast<std::uint8_t>(kPresentBit | (idle ? kIdleBit : 0) | (fault ? kFaultOrHoldBit : 0) | (typeCode & 7));
 }
 
 std::uint8_t PowerModule::stateByte() const
 {
     if (!present)
         return 0;
-    return static_cast<std::uint8_t>(PresentBit | (idle ? IdleBit : 0) | (hold ? FaultOrHoldBit : 0));
+    return static_cast<std::uint8_t>(kPresentBit | (idle ? kIdleBit : 0) | (hold ? kFaultOrHoldBit : 0));
 }
 
 std::uint8_t GyModule::stateByte() const
 {
     if (!present)
         return 0;
-    return static_cast<std::uint8_t>(PresentBit | (idle ? IdleBit : 0));
+    return static_cast<std::uint8_t>(kPresentBit | (idle ? kIdleBit : 0));
 }
 
 } // namespace velmar::sim

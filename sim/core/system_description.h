@@ -15,44 +15,44 @@ namespace velmar::sim {
 
 // Track-module parameter numbers, as carried in the low six bits of the parameter byte.
 namespace TrackParam {
-inline constexpr int EraseAll = 0;
-inline constexpr int Hfi = 1;
-inline constexpr int AlarmOffDelay = 2;
-inline constexpr int AlarmOnDelay = 3;
-inline constexpr int SwitchOffDelayBank0 = 4;
-inline constexpr int SwitchOffDelayBank1 = 5;
-inline constexpr int SwitchOnDelayBank0 = 6;
-inline constexpr int SwitchOnDelayBank1 = 7;
-inline constexpr int DcShift = 8;
-inline constexpr int PwmMultiplier = 9;
-inline constexpr int OcdMode = 10;
-inline constexpr int MasterSlave = 11;
-inline constexpr int PowerControl = 12;
-inline constexpr int LoopCurrentA = 13;
-inline constexpr int LoopCurrentB = 14;
-inline constexpr int Address = 15;
-inline constexpr int Count = 16;
+inline constexpr int kEraseAll = 0;
+inline constexpr int kHfi = 1;
+inline constexpr int kAlarmOffDelay = 2;
+inline constexpr int kAlarmOnDelay = 3;
+inline constexpr int kSwitchOffDelayBank0 = 4;
+inline constexpr int kSwitchOffDelayBank1 = 5;
+inline constexpr int kSwitchOnDelayBank0 = 6;
+inline constexpr int kSwitchOnDelayBank1 = 7;
+inline constexpr int kDcShift = 8;
+inline constexpr int kPwmMultiplier = 9;
+inline constexpr int kOcdMode = 10;
+inline constexpr int kMasterSlave = 11;
+inline constexpr int kPowerControl = 12;
+inline constexpr int kLoopCurrentA = 13;
+inline constexpr int kLoopCurrentB = 14;
+inline constexpr int kAddress = 15;
+inline constexpr int kCount = 16;
 } // namespace TrackParam
 
 // Type codes a track module reports in the low three bits of its state byte.
 namespace TrackType {
-inline constexpr int KvE = 0;
-inline constexpr int KvAx = 1;
-inline constexpr int NeboR = 2;
+inline constexpr int kKvE = 0;
+inline constexpr int kKvAx = 1;
+inline constexpr int kNeboR = 2;
 } // namespace TrackType
 
 // Clock states a Kv-E or KvAx module reports for parameter 15; other values occur too.
 namespace ClockState {
-inline constexpr int Ok = 0;
-inline constexpr int NoClock = 1;
-inline constexpr int Bad = 2;
-inline constexpr int Degraded = 4;
+inline constexpr int kOk = 0;
+inline constexpr int kNoClock = 1;
+inline constexpr int kBad = 2;
+inline constexpr int kDegraded = 4;
 } // namespace ClockState
 
 // One value per parameter number (index 0 unused).
-using TrackSettings = std::array<std::uint8_t, TrackParam::Count>;
+using TrackSettings = std::array<std::uint8_t, TrackParam::kCount>;
 
-TrackSettings defaultTrackSettings(int busAddress);
+TrackSettings DefaultTrackSettings(int busAddress);
 
 // How a module hands its answers back through the interface module.
 struct AnswerHabits {
@@ -77,13 +77,13 @@ struct SetHabits {
 // the secondary part at index a + 16 of the system's table, as the tool numbers them.
 struct TrackPart {
     bool present = false;
-    int typeCode = TrackType::KvE; // 0..7
+    int typeCode = TrackType::kKvE; // 0..7
     bool idle = false;
     bool fault = false;
     VersionCode version;
     TrackSettings active{};
     TrackSettings permanent{};
-    std::uint8_t clockState = ClockState::Ok;
+    std::uint8_t clockState = ClockState::kOk;
     AnswerHabits answers;
     SetHabits sets;
 
@@ -118,14 +118,14 @@ struct GyModule {
 };
 
 namespace InterfaceType {
-inline constexpr int WbE = 1;
-inline constexpr int WbL = 2;
-inline constexpr int WbG = 3;
-inline constexpr int Nebo = 10;
+inline constexpr int kWbE = 1;
+inline constexpr int kWbL = 2;
+inline constexpr int kWbG = 3;
+inline constexpr int kNebo = 10;
 } // namespace InterfaceType
 
 struct InterfaceModule {
-    int typeCode = InterfaceType::WbL;
+    int typeCode = InterfaceType::kWbL;
     VersionCode systemVersion{8, 11};           // 1.01 C
     VersionCode protocolVersion{25, 1};         // 3.10 A
     std::uint8_t licence = 0;

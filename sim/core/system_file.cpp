@@ -14,17 +14,17 @@ namespace velmar::sim {
 
 namespace {
 
-const NameTable InterfaceModels{{"Wb-E", InterfaceType::WbE},
-                                {"Wb-L", InterfaceType::WbL},
-                                {"Wb-G", InterfaceType::WbG},
-                                {"Nebo", InterfaceType::Nebo}};
-const NameTable TrackTypes{{"Kv-E", TrackType::KvE}, {"KvAx", TrackType::KvAx}, {"Nebo-r", TrackType::NeboR}};
-const NameTable ClockStates{{"ok", ClockState::Ok},
-                            {"no clock", ClockState::NoClock},
-                            {"bad", ClockState::Bad},
-                            {"degraded", ClockState::Degraded}};
-const NameTable PowerLevels{{"Normal", 0}, {"Low", 1}, {"High", 2}, {"Unlimited", 3}};
-const NameTable OnOff{{"on", 0}, {"off", 1}};
+const NameTable kInterfaceModels{{"Wb-E", InterfaceType::kWbE},
+                                 {"Wb-L", InterfaceType::kWbL},
+                                 {"Wb-G", InterfaceType::kWbG},
+                                 {"Nebo", InterfaceType::kNebo}};
+const NameTable kTrackTypes{{"Kv-E", TrackType::kKvE}, {"KvAx", TrackType::kKvAx}, {"Nebo-r", TrackType::kNeboR}};
+const NameTable kClockStates{{"ok", ClockState::kOk},
+                             {"no clock", ClockState::kNoClock},
+                             {"bad", ClockState::kBad},
+                             {"degraded", ClockState::kDegraded}};
+const NameTable kPowerLevels{{"Normal", 0}, {"Low", 1}, {"High", 2}, {"Unlimited", 3}};
+const NameTable kOnOff{{"on", 0}, {"off", 1}};
 
 struct SettingKey {
     const char* key;
@@ -34,22 +34,22 @@ struct SettingKey {
 
 // Any data value is accepted, also values the tool would never write, so that a module
 // that reports nonsense can be described too.
-const std::vector<SettingKey> TrackSettingKeys{
-    {"hfi", TrackParam::Hfi, {}},
-    {"alarmOffDelay", TrackParam::AlarmOffDelay, {}},
-    {"alarmOnDelay", TrackParam::AlarmOnDelay, {}},
-    {"switchOffDelayBank0", TrackParam::SwitchOffDelayBank0, {}},
-    {"switchOffDelayBank1", TrackParam::SwitchOffDelayBank1, {}},
-    {"switchOnDelayBank0", TrackParam::SwitchOnDelayBank0, {}},
-    {"switchOnDelayBank1", TrackParam::SwitchOnDelayBank1, {}},
-    {"dcShift", TrackParam::DcShift, {}},
-    {"pwmMultiplier", TrackParam::PwmMultiplier, {}},
-    {"ocdMode", TrackParam::OcdMode, {{"fast", 0}, {"moderate", 1}, {"slow", 2}}},
-    {"masterSlave", TrackParam::MasterSlave, {{"auto", 0}, {"master", 1}, {"slave", 2}}},
-    {"powerControl", TrackParam::PowerControl, {{"single", 0}, {"double", 1}}},
-    {"loopCurrentA", TrackParam::LoopCurrentA, {}},
-    {"loopCurrentB", TrackParam::LoopCurrentB, {}},
-    {"address", TrackParam::Address, {}},
+const std::vector<SettingKey> kTrackSettingKeys{
+    {"hfi", TrackParam::kHfi, {}},
+    {"alarmOffDelay", TrackParam::kAlarmOffDelay, {}},
+    {"alarmOnDelay", TrackParam::kAlarmOnDelay, {}},
+    {"switchOffDelayBank0", TrackParam::kSwitchOffDelayBank0, {}},
+    {"switchOffDelayBank1", TrackParam::kSwitchOffDelayBank1, {}},
+    {"switchOnDelayBank0", TrackParam::kSwitchOnDelayBank0, {}},
+    {"switchOnDelayBank1", TrackParam::kSwitchOnDelayBank1, {}},
+    {"dcShift", TrackParam::kDcShift, {}},
+    {"pwmMultiplier", TrackParam::kPwmMultiplier, {}},
+    {"ocdMode", TrackParam::kOcdMode, {{"fast", 0}, {"moderate", 1}, {"slow", 2}}},
+    {"masterSlave", TrackParam::kMasterSlave, {{"auto", 0}, {"master", 1}, {"slave", 2}}},
+    {"powerControl", TrackParam::kPowerControl, {{"single", 0}, {"double", 1}}},
+    {"loopCurrentA", TrackParam::kLoopCurrentA, {}},
+    {"loopCurrentB", TrackParam::kLoopCurrentB, {}},
+    {"address", TrackParam::kAddress, {}},
 };
 
 class SystemReader {
@@ -81,7 +81,7 @@ private:
         f_.onlyKeys(*o, path, {"model", "systemVersion", "protocolVersion", "licence", "remainingCapacity",
                                "dipSwitches", "configuration", "permanentConfiguration", "options"});
         InterfaceModule& wb = out_.interfaceModule;
-        f_.read(*o, path, "model", wb.typeCode, 0, 127, InterfaceModels);
+        f_.read(*o, path, "model", wb.typeCode, 0, 127, kInterfaceModels);
         f_.readVersion(*o, path, "systemVersion", wb.systemVersion);
         f_.readVersion(*o, path, "protocolVersion", wb.protocolVersion);
         f_.read(*o, path, "licence", wb.licence, 0, 127);
@@ -101,7 +101,7 @@ private:
         }
         wb.dipBits = 0;
         for (int i = 0; i < 4; ++i) {
-            if (f_.integer(dip.toArray()[i], JsonFields::element(dipPath, i), 0, 1, OnOff).value_or(0) == 1)
+            if (f_.integer(dip.toArray()[i], JsonFields::element(dipPath, i), 0, 1, kOnOff).value_or(0) == 1)
                 wb.dipBits |= static_cast<std::uint8_t>(1 << i);
         }
     }
@@ -193,9 +193,9 @@ private:
         if (!s)
             return;
         for (auto it = s->begin(); it != s->end() && f_.ok(); ++it) {
-            const auto known = std::find_if(TrackSettingKeys.begin(), TrackSettingKeys.end(),
+            const auto known = std::find_if(kTrackSettingKeys.begin(), kTrackSettingKeys.end(),
                                             [&](const SettingKey& k) { return it.key() == QLatin1String(k.key); });
-            if (known == TrackSettingKeys.end()) {
+            if (known == kTrackSettingKeys.end()) {
                 if (it.key() != QLatin1String("comment"))
                     f_.fail(JsonFields::child(p, it.key()), QStringLiteral("unknown setting"));
                 continue;
@@ -208,14 +208,14 @@ private:
     void readTrackPart(const QJsonObject& o, const QString& path, int address, TrackPart& part)
     {
         part.present = true;
-        f_.read(o, path, "type", part.typeCode, 0, 7, TrackTypes);
+        f_.read(o, path, "type", part.typeCode, 0, 7, kTrackTypes);
         f_.readBool(o, path, "idle", part.idle);
         f_.readBool(o, path, "fault", part.fault);
         f_.readVersion(o, path, "version", part.version);
-        f_.read(o, path, "clock", part.clockState, 0, 127, ClockStates);
+        f_.read(o, path, "clock", part.clockState, 0, 127, kClockStates);
         readAnswerHabits(o, path, part.answers, 1);
         readSetHabits(o, path, part.sets);
-        part.active = defaultTrackSettings(address);
+        part.active = DefaultTrackSettings(address);
         readTrackSettings(o, path, "settings", part.active);
         part.permanent = part.active;
         readTrackSettings(o, path, "permanentSettings", part.permanent);
@@ -237,7 +237,7 @@ private:
         if (secondary.isUndefined() || !f_.ok())
             return;
         const QString p = JsonFields::child(path, QStringLiteral("secondary"));
-        if (primary.typeCode != TrackType::KvAx) {
+        if (primary.typeCode != TrackType::kKvAx) {
             f_.fail(p, QStringLiteral("only a KvAx module has a secondary part"));
             return;
         }
@@ -247,7 +247,7 @@ private:
         f_.onlyKeys(*s, p, {"type", "idle", "fault", "version", "clock", "silent", "badCheckAnswers",
                             "answerDelayFrames", "ignoresSets", "storesOnSet", "settings", "permanentSettings"});
         TrackPart& part = out_.track[static_cast<std::size_t>(address + 16)];
-        part.typeCode = TrackType::KvAx;
+        part.typeCode = TrackType::kKvAx;
         readTrackPart(*s, p, address, part);
     }
 
@@ -284,7 +284,7 @@ private:
         f_.onlyKeys(*s, p, {"defaultTiming", "timing", "power"});
         f_.read(*s, p, "defaultTiming", settings.defaultTiming, 0, 127);
         readDeviceValues(*s, p, "timing", settings.timing, {});
-        readDeviceValues(*s, p, "power", settings.power, PowerLevels);
+        readDeviceValues(*s, p, "power", settings.power, kPowerLevels);
     }
 
     void readPower(const QJsonObject& o, const QString& path, int address)
@@ -320,16 +320,16 @@ private:
         f_.onlyKeys(*o, path, {"silentFrames", "badCheckReplies", "strayByteReplies", "splitReplies", "splitPieces",
                                "splitPauseMs", "restartReplies", "wireTime"});
         FaultSwitches& faults = out_.faults;
-        constexpr int Many = 1000000;
-        f_.read(*o, path, "silentFrames", faults.silentFrames, 0, Many);
-        f_.read(*o, path, "badCheckReplies", faults.badCheckReplies, 0, Many);
-        f_.read(*o, path, "strayByteReplies", faults.strayByteReplies, 0, Many);
-        f_.read(*o, path, "splitReplies", faults.splitReplies, 0, Many);
+        constexpr int kMany = 1000000;
+        f_.read(*o, path, "silentFrames", faults.silentFrames, 0, kMany);
+        f_.read(*o, path, "badCheckReplies", faults.badCheckReplies, 0, kMany);
+        f_.read(*o, path, "strayByteReplies", faults.strayByteReplies, 0, kMany);
+        f_.read(*o, path, "splitReplies", faults.splitReplies, 0, kMany);
         f_.read(*o, path, "splitPieces", faults.splitPieces, 2, 16);
         int pauseMs = static_cast<int>(faults.splitPauseSeconds * 1000);
         f_.read(*o, path, "splitPauseMs", pauseMs, 0, 5000);
         faults.splitPauseSeconds = pauseMs / 1000.0;
-        f_.read(*o, path, "restartReplies", faults.restartReplies, 0, Many);
+        f_.read(*o, path, "restartReplies", faults.restartReplies, 0, kMany);
         f_.readBool(*o, path, "wireTime", faults.wireTime);
     }
 
@@ -354,7 +354,7 @@ QString lineAndColumn(const QByteArray& text, int offset)
 
 } // namespace
 
-bool parseSystemDescription(const QByteArray& json, const QString& fileName, SystemDescription& out, QString& error)
+bool ParseSystemDescription(const QByteArray& json, const QString& fileName, SystemDescription& out, QString& error)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
@@ -378,14 +378,14 @@ bool parseSystemDescription(const QByteArray& json, const QString& fileName, Sys
     return true;
 }
 
-bool loadSystemFile(const QString& path, SystemDescription& out, QString& error)
+bool LoadSystemFile(const QString& path, SystemDescription& out, QString& error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString());
         return false;
     }
-    return parseSystemDescription(file.readAll(), path, out, error);
+    return ParseSystemDescription(file.readAll(), path, out, error);
 }
 
 } // namespace velmar::sim

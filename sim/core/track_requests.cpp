@@ -4,15 +4,15 @@ namespace velmar::sim {
 
 namespace {
 
-constexpr std::uint8_t SettingsCommand = 8;
-constexpr std::uint8_t AnswerCommand = 10;
-constexpr std::uint8_t PermanentFlag = 64;
+constexpr std::uint8_t kSettingsCommand = 8;
+constexpr std::uint8_t kAnswerCommand = 10;
+constexpr std::uint8_t kPermanentFlag = 64;
 
 // Kv-E and KvAx modules keep no address setting of their own; they report the state of
 // the clock signal for parameter 15 instead, which the master/slave check relies on.
 bool reportsClock(const TrackPart& part)
 {
-    return part.typeCode == TrackType::KvE || part.typeCode == TrackType::KvAx;
+    return part.typeCode == TrackType::kKvE || part.typeCode == TrackType::kKvAx;
 }
 
 QString partName(int index)
@@ -22,10 +22,10 @@ QString partName(int index)
 
 } // namespace
 
-void handleTrackCommand(SystemDescription& system, std::span<const std::uint8_t> data, AnswerQueue& answers,
+void HandleTrackCommand(SystemDescription& system, std::span<const std::uint8_t> data, AnswerQueue& answers,
                         QString& note)
 {
-    if (data.size() < 4 || data[2] >= 32 || (data[2] & 0x0F) != SettingsCommand)
+    if (data.size() < 4 || data[2] >= 32 || (data[2] & 0x0F) != kSettingsCommand)
         return;
     const int address = data[1] - 32;
     const int part = data[2] / 16;
@@ -35,15 +35,15 @@ void handleTrackCommand(SystemDescription& system, std::span<const std::uint8_t>
         return;
 
     const std::uint8_t parameterByte = data[3];
-    const bool permanent = parameterByte & PermanentFlag;
+    const bool permanent = parameterByte & kPermanentFlag;
     const int parameter = parameterByte & 0x3F;
 
-    if (parameter == TrackParam::EraseAll) {
-        module.active = module.permanent = defaultTrackSettings(address);
+    if (parameter == TrackParam::kEraseAll) {
+        module.active = module.permanent = DefaultTrackSettings(address);
         note = QStringLiteral("%1: all settings erased").arg(partName(index));
         return;
     }
-    if (parameter >= TrackParam::Count)
+    if (parameter >= TrackParam::kCount)
         return;
 
     TrackSettings& settings = permanent ? module.permanent : module.active;
@@ -60,8 +60,8 @@ void handleTrackCommand(SystemDescription& system, std::span<const std::uint8_t>
     if (module.answers.silent)
         return;
     const std::uint8_t value =
-        parameter == TrackParam::Address && reportsClock(module) ? module.clockState : settings[parameter];
-    answers.push(ModuleAnswer{{0, data[1], static_cast<std::uint8_t>(16 * part + AnswerCommand), parameterByte, value},
+        parameter == TrackParam::kAddress && reportsClock(module) ? module.clockState : settings[parameter];
+    answers.push(ModuleAnswer{{0, data[1], static_cast<std::uint8_t>(16 * part + kAnswerCommand), parameterByte, value},
                               module.answers.delayFrames,
                               true,
                               module.answers.badCheck});

@@ -12,7 +12,7 @@ namespace velmar::sim {
 
 // A frame to a track module: 0, 32 + address, 16 × part + command, parameter byte[, value].
 // Set writes, Get queues the module's answer, "Erase All" restores the defaults.
-void handleTrackCommand(SystemDescription& system, std::span<const std::uint8_t> data, AnswerQueue& answers,
+void HandleTrackCommand(SystemDescription& system, std::span<const std::uint8_t> data, AnswerQueue& answers,
                         QString& note);
 
 } // namespace velmar::sim

@@ -11,11 +11,11 @@ namespace velmar::sim {
 
 namespace {
 
-constexpr std::uint8_t StopBit = 0x20;
+constexpr std::uint8_t kStopBit = 0x20;
 
 namespace Family {
-constexpr std::uint8_t Modules = 0;
-constexpr std::uint8_t Interface = 1;
+constexpr std::uint8_t kModules = 0;
+constexpr std::uint8_t kInterface = 1;
 } // namespace Family
 
 } // namespace
@@ -47,12 +47,12 @@ void VelmarSystem::disturbByChance()
     case Disturbance::Restart: ++f.restartReplies; break;
     case Disturbance::Silence: ++f.silentFrames; break;
     }
-    log(LogEntry::Kind::Note, {}, QStringLiteral("noise: %1").arg(disturbanceName(*disturbance)));
+    log(LogEntry::Kind::Note, {}, QStringLiteral("noise: %1").arg(DisturbanceName(*disturbance)));
 }
 
 int VelmarSystem::statusCode() const
 {
-    return (system_.fault ? SystemStatus::Fault : 0) | (system_.hold || heldByStop_ ? SystemStatus::Hold : 0);
+    return (system_.fault ? SystemStatus::kFault : 0) | (system_.hold || heldByStop_ ? SystemStatus::kHold : 0);
 }
 
 std::vector<Emission> VelmarSystem::receive(std::span<const std::uint8_t> bytes)
@@ -90,7 +90,7 @@ void VelmarSystem::serveFrame(const LineEvent& frame, std::vector<Emission>& out
     }
     log(LogEntry::Kind::In, frame.bytes);
 
-    heldByStop_ = frame.header() & StopBit;
+    heldByStop_ = frame.header() & kStopBit;
     const bool empty = data.empty();
     answers_.frameArrived(empty);
 
@@ -107,13 +107,13 @@ void VelmarSystem::serveFrame(const LineEvent& frame, std::vector<Emission>& out
         }
     }
 
-    std::vector<std::uint8_t> reply = buildReply(statusCode(), values);
+    std::vector<std::uint8_t> reply = BuildReply(statusCode(), values);
     QStringList applied;
     if (badCheck) {
-        corruptCheck(reply);
+        CorruptCheck(reply);
         applied << QStringLiteral("bad check");
     }
-    std::vector<Emission> emissions = shapeReply(std::move(reply), frame.bytes.size(), system_.faults, applied);
+    std::vector<Emission> emissions = ShapeReply(std::move(reply), frame.bytes.size(), system_.faults, applied);
     std::vector<std::uint8_t> line;
     for (const Emission& e : emissions)
         line.insert(line.end(), e.bytes.begin(), e.bytes.end());
@@ -125,16 +125,16 @@ std::vector<std::uint8_t> VelmarSystem::actOn(std::span<const std::uint8_t> data
 {
     if (data.empty())
         return {};
-    if (data[0] == Family::Interface)
-        return answerInterfaceRequest(system_, data, note);
-    if (data[0] == Family::Modules && data.size() >= 2) {
+    if (data[0] == Family::kInterface)
+        return AnswerInterfaceRequest(system_, data, note);
+    if (data[0] == Family::kModules && data.size() >= 2) {
         if (data[1] >= 32 && data[1] < 48)
-            handleTrackCommand(system_, data, answers_, note);
+            HandleTrackCommand(system_, data, answers_, note);
         else if (data[1] >= 64 && data[1] < 72)
-            handlePowerCommand(system_, data, answers_, note);
+            HandlePowerCommand(system_, data, answers_, note);
         return {};
     }
-    applyDecoderFrame(system_, data, note);
+    ApplyDecoderFrame(system_, data, note);
     return {};
 }
 

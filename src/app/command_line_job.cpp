@@ -170,7 +170,8 @@ int RunCommandLine(const CommandLineJob& job, const CommandLineSetup& setup)
     }
 
     QStringList warnings;
-    DesktopTool tool(setup.ports, warnings, DesktopTool::Devices::MappedOnly, std::make_unique<ConsoleMessages>());
+    DesktopTool tool(setup.ports, warnings, DesktopTool::Devices::MappedOnly, std::make_unique<ConsoleMessages>(),
+                     MainWindow::LogWindow::None);
     for (const QString& warning : warnings)
         PrintToStderr(warning);
 

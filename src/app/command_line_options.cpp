@@ -13,6 +13,9 @@ namespace {
 // The options that each start an action without a window.
 constexpr std::array kActions{"backup", "restore", "status", "get", "set", "report", "diff"};
 
+// Above this many megabytes --log-file-max is a slip of the keyboard, not a size.
+constexpr double kMaxLogFileMegabytes = 1024.0 * 1024.0;
+
 QString dashed(const QString& name)
 {
     return QStringLiteral("--") + name;
@@ -99,6 +102,14 @@ bool CommandLineOptions::parse(const QStringList& arguments)
     return false;
 }
 
+bool CommandLineOptions::parse(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return parse(arguments);
+}
+
 bool CommandLineOptions::wantsWindow() const
 {
     if (parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("help-all")) ||
@@ -129,6 +140,19 @@ std::optional<QString> CommandLineOptions::logFile() const
     if (!parser_.isSet(logFile_))
         return std::nullopt;
     return parser_.value(logFile_);
+}
+
+std::optional<qint64> CommandLineOptions::logFileMaxBytes(QString& error) const
+{
+    bool isNumber = false;
+    const double megabytes = logFileMax().toDouble(&isNumber);
+    if (!isNumber || !(megabytes > 0 && megabytes <= kMaxLogFileMegabytes)) {
+        error = QStringLiteral("--log-file-max %1: expected a size in megabytes above 0 and at most %2")
+                    .arg(logFileMax())
+                    .arg(kMaxLogFileMegabytes, 0, 'f', 0);
+        return std::nullopt;
+    }
+    return static_cast<qint64>(megabytes * 1024 * 1024);
 }
 
 std::optional<CommandLineJob> CommandLineOptions::job(QString& error) const

@@ -19,6 +19,7 @@ public:
     // that whether a display is wanted is known before one exists. False on a usage
     // error, which `error()` then tells.
     bool parse(const QStringList& arguments);
+    bool parse(int argc, char* argv[]);
     // Only a window, no action: no action, no option that only an action reads, no
     // --help or --version (which print and need no display either).
     bool wantsWindow() const;
@@ -31,6 +32,8 @@ public:
     bool quitWhenShown() const { return parser_.isSet(quitWhenShown_); }
     std::optional<QString> logFile() const;
     QString logFileMax() const { return parser_.value(logFileMax_); }
+    // --log-file-max in bytes; empty with `error` set when it is no size.
+    std::optional<qint64> logFileMaxBytes(QString& error) const;
 
     // The command-line action; empty with `error` set when the arguments do not make one.
     std::optional<CommandLineJob> job(QString& error) const;

@@ -1,5 +1,7 @@
 #include "app/console_feedback.h"
 
+#include <QtGlobal>
+
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -32,7 +34,24 @@ int terminalWidth(std::FILE* stream)
     return 80;
 }
 
+// A script that runs an action (cron, as root, with no session) reads standard error for
+// what the tool has to say; Qt's own remarks about the session ("XDG_RUNTIME_DIR not
+// set", fonts, the platform) are no part of it. The tool's own messages do not go
+// through Qt's logging; a fatal error still shows.
+void keepOnlyFatalQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "%s%s\n", kProgram, qPrintable(message));
+}
+
 } // namespace
+
+void PrepareRunWithoutDisplay()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(keepOnlyFatalQtMessages);
+}
 
 void PrintToStderr(const QString& line)
 {

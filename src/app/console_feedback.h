@@ -39,6 +39,11 @@ private:
     int quarterShown_ = -1;
 };
 
+// A run without a window (an action, --help, a mistyped command) needs no display: it
+// runs on the offscreen platform unless the caller chose one, and hears nothing of
+// Qt's. Called before the application object exists.
+void PrepareRunWithoutDisplay();
+
 // One line to standard error, prefixed with the program's name; a progress line
 // shown on the terminal is cleared first.
 void PrintToStderr(const QString& line);

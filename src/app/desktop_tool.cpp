@@ -1,10 +1,15 @@
 #include "app/desktop_tool.h"
 
+#include "app/command_line_options.h"
 #include "link/device_identity.h"
 #include "link/link.h"
+#include "link/serial_permission.h"
+#include "velmar_version.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <cstdio>
@@ -12,7 +17,7 @@
 namespace velmar {
 
 DesktopTool::DesktopTool(const QStringList& portOptions, QStringList& warnings, Devices devices,
-                         std::unique_ptr<MessageBoxes> messages)
+                         std::unique_ptr<MessageBoxes> messages, MainWindow::LogWindow logWindow)
     : messages_(std::move(messages))
 {
     for (const QString& option : portOptions) {
@@ -32,7 +37,8 @@ DesktopTool::DesktopTool(const QStringList& portOptions, QStringList& warnings, 
     auto* onScreen = messages_ ? nullptr : new QtMessageBoxes;
     if (onScreen)
         messages_.reset(onScreen);
-    window_ = std::make_unique<MainWindow>(port_, clock_, *messages_, [this](int number) { return describe(number); });
+    window_ = std::make_unique<MainWindow>(port_, clock_, *messages_, [this](int number) { return describe(number); },
+                                           logWindow);
     if (onScreen)
         onScreen->setParent(window_.get());
     window_->setPortIdentifier([this](int number) {
@@ -88,6 +94,44 @@ bool DesktopTool::recordLog(const QString& path, qint64 maxBytes, QString& error
     });
     window_->messageLog().setRecord(record_.get());
     return true;
+}
+
+void NameTheApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("velmarconfig"));
+    QApplication::setApplicationDisplayName(QStringLiteral("VelmarConfig"));
+    QApplication::setApplicationVersion(QLatin1String(kVersion));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmarconfig.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("velmarconfig"));
+}
+
+int RunWindow(const CommandLineOptions& options, qint64 logFileMaxBytes)
+{
+    QStringList warnings;
+    DesktopTool tool(options.ports(), warnings);
+    for (const QString& warning : warnings)
+        std::fprintf(stderr, "velmarconfig: %s\n", qPrintable(warning));
+
+    tool.window().show();
+    if (const auto hint = DialoutHint(tool.catalog(), options.portGiven())) {
+        auto* box = new QMessageBox(QMessageBox::Information, QApplication::applicationDisplayName(), *hint,
+                                    QMessageBox::Ok, &tool.window());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open(); // not modal to the program, so --quit-when-shown still quits
+    }
+    if (const auto logFile = options.logFile()) {
+        QString error;
+        if (!tool.recordLog(*logFile, logFileMaxBytes, error)) {
+            std::fprintf(stderr, "velmarconfig: %s; the tool goes on without it\n", qPrintable(error));
+            // Once the window is up, in the event loop, where --quit-when-shown can still end it.
+            QTimer::singleShot(0, &tool.window(), [&tool, error] {
+                tool.window().showWhenIdle(error + QStringLiteral("; the tool goes on without it."));
+            });
+        }
+    }
+    if (options.quitWhenShown())
+        QTimer::singleShot(0, qApp, &QApplication::quit);
+    return QApplication::exec();
 }
 
 } // namespace velmar

@@ -14,6 +14,8 @@
 
 namespace velmar {
 
+class CommandLineOptions;
+
 // The tool as it runs on a desktop: ports numbered from the --port options and the
 // machine's serial devices, a watch that follows devices as they come and go, the
 // steady clock, message boxes on screen, and on request a record of the log on disk.
@@ -24,8 +26,10 @@ public:
     // `portOptions` are the values of --port; each one that cannot be used adds a
     // sentence to `warnings`.
     // `messages`: where messages go instead of boxes on screen (the command line).
+    // `logWindow`: a run without a display keeps the message log without its window.
     DesktopTool(const QStringList& portOptions, QStringList& warnings,
-                Devices devices = Devices::MappedAndDiscovered, std::unique_ptr<MessageBoxes> messages = nullptr);
+                Devices devices = Devices::MappedAndDiscovered, std::unique_ptr<MessageBoxes> messages = nullptr,
+                MainWindow::LogWindow logWindow = MainWindow::LogWindow::Made);
     ~DesktopTool();
 
     MainWindow& window() { return *window_; }
@@ -48,5 +52,11 @@ private:
     std::unique_ptr<PortWatch> watch_;
     std::unique_ptr<LogRecord> record_;
 };
+
+// The program's name, version and icon, as the desktop and --version show them.
+void NameTheApplication();
+
+// The window, with the options it reads, until it is closed; returns the exit status.
+int RunWindow(const CommandLineOptions& options, qint64 logFileMaxBytes);
 
 } // namespace velmar

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/backup_commands.h"
+#include "app/message_log_window.h"
 #include "app/traffic_vocabulary.h"
 #include "app/traffic_window.h"
 #include "link/link.h"
@@ -12,6 +13,7 @@
 #include "modules/track/track_page.h"
 #include "status/session.h"
 #include "status/status_query.h"
+#include "velmar_version.h"
 #include "widgets/accessibility.h"
 #include "widgets/message_boxes.h"
 #include "widgets/twips.h"
@@ -39,18 +41,22 @@ enum TabPage { kTrackTab = 0, kPowerTab = 1, kInterfaceTab = 2 };
 } // namespace
 
 MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, PortDescriber describePort,
-                       QWidget* parent)
+                       LogWindow logWindow, QWidget* parent)
     : QWidget(parent), port_(port), messages_(messages), describePort_(std::move(describePort))
 {
     setObjectName(QStringLiteral("frmVelmarConfig"));
-    setWindowTitle(QStringLiteral("VelmarConfig 1.32"));
+    setWindowTitle(QStringLiteral("VelmarConfig ") + QLatin1String(kVersion));
     setFixedSize(twips::size(7695, 8190));
     // The layout is drawn for an 8-point dialog font; larger captions would be cut off.
     QFont dialogFont = font();
     dialogFont.setPointSize(8);
     setFont(dialogFont);
 
-    log_ = new MessageLog(this, &messages_);
+    log_ = new MessageLog(this);
+    if (logWindow == LogWindow::Made) {
+        logWindow_ = new MessageLogWindow(*log_, [this]() -> FileDialogs& { return *files_; }, messages_, this);
+        logWindow_->setTrafficOpener([this] { showTraffic(); });
+    }
     link_ = std::make_unique<Link>(port_, clock, messages_, *log_);
     dispatcher_ = std::make_unique<ModuleCommandDispatcher>(*link_);
     session_ = std::make_unique<Session>(Session{*link_, *dispatcher_, registry_});
@@ -82,8 +88,6 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
         return files_->saveFileName(this, QStringLiteral("Save Result"), suggested,
                                     QStringLiteral("Text files (*.txt);;All files (*)"));
     });
-
-    log_->setTrafficOpener([this] { showTraffic(); });
 
     connect(link_.get(), &Link::idle, this, [this] {
         if (closeWhenIdle_)
@@ -372,7 +376,8 @@ void MainWindow::showTraffic()
 
 void MainWindow::lblCom_DblClick()
 {
-    log_->showWindow();
+    if (logWindow_)
+        logWindow_->showWindow();
     interfacePage_->showTestPanel();
 }
 
@@ -404,7 +409,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     statusQuery_->closeWindows();
     if (trafficWindow_)
         trafficWindow_->close();
-    log_->closeWindow();
+    if (logWindow_)
+        logWindow_->closeWindow();
     link_->Timer1().stop();
     port_.close();
     event->accept();

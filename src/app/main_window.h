@@ -23,6 +23,7 @@ class QTabWidget;
 namespace velmar {
 
 class BackupCommands;
+class MessageLogWindow;
 class Clock;
 class InterfacePage;
 class Link;
@@ -45,13 +46,19 @@ public:
     // unplugged from another one that comes back under its name.
     using PortIdentifier = std::function<DeviceIdentity(int number)>;
 
+    // Whether the message log has its window `dlgMsgLog`: a run without a display (the
+    // command line) keeps the log without one.
+    enum class LogWindow { Made, None };
+
     MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, PortDescriber describePort = {},
-               QWidget* parent = nullptr);
+               LogWindow logWindow = LogWindow::Made, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Link& link() { return *link_; }
     ModuleRegistry& registry() { return registry_; }
     MessageLog& messageLog() { return *log_; }
+    // The log's window; null in a run without one.
+    MessageLogWindow* messageLogWindow() const { return logWindow_; }
     TrackPage* trackPage() const { return trackPage_; }
     StatusQuery& statusQuery() { return *statusQuery_; }
     const StatusHooks& statusHooks() const { return hooks_; }
@@ -105,6 +112,7 @@ private:
     PortDescriber describePort_;
     PortIdentifier identifyPort_;
     MessageLog* log_;
+    MessageLogWindow* logWindow_ = nullptr;
     std::unique_ptr<Link> link_;
     std::unique_ptr<ModuleCommandDispatcher> dispatcher_;
     ModuleRegistry registry_;

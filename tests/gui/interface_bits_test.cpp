@@ -177,7 +177,7 @@ private slots:
         tool->pressStatus();
         box(*tool, "chkWbLconfig", 5)->setChecked(true);
         // The next status query meets a Nebo.
-        tool->system().state().interfaceModule.typeCode = sim::InterfaceType::Nebo;
+        tool->system().state().interfaceModule.typeCode = sim::InterfaceType::kNebo;
         tool->pressStatus();
         QVERIFY(box(*tool, "chkWbLconfig", 5)->isHidden());
         QVERIFY(box(*tool, "chkWbLconfig", 5)->isChecked());

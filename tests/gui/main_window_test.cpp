@@ -4,6 +4,7 @@
 #include "scripted_window.h"
 
 #include "app/main_window.h"
+#include "app/message_log_window.h"
 #include "link/link.h"
 #include "link/message_log.h"
 
@@ -164,33 +165,49 @@ private slots:
         tool.port.queueReply(ReplyFrame({}));
         tool.click("cmdReset");
         MessageLog& log = tool.window->messageLog();
-        QVERIFY(log.window() && !log.window()->isVisible());
+        MessageLogWindow& logWindow = *tool.window->messageLogWindow();
+        QVERIFY(logWindow.window() && !logWindow.window()->isVisible());
         QVERIFY(log.text().startsWith(QStringLiteral(">> 2A 01 00 55")));
 
         auto* panel = tool.window->findChild<QGroupBox*>(QStringLiteral("Frame_Test"));
         QVERIFY(panel && panel->isHidden());
         tool.window->show();
         QTest::mouseDClick(tool.window->findChild<QWidget*>(QStringLiteral("lblCom")), Qt::LeftButton);
-        QVERIFY(log.window()->isVisible());
-        QCOMPARE(log.window()->windowTitle(), QStringLiteral("Message Log"));
+        QVERIFY(logWindow.window()->isVisible());
+        QCOMPARE(logWindow.window()->windowTitle(), QStringLiteral("Message Log"));
         QVERIFY(!panel->isHidden());
-        auto* text = log.window()->findChild<QPlainTextEdit*>(QStringLiteral("txtMsgLog"));
+        auto* text = logWindow.window()->findChild<QPlainTextEdit*>(QStringLiteral("txtMsgLog"));
         QVERIFY(text->toPlainText().startsWith(QStringLiteral(">> 2A")));
 
-        log.window()->findChild<QPushButton*>(QStringLiteral("cmdClear"))->click();
+        logWindow.window()->findChild<QPushButton*>(QStringLiteral("cmdClear"))->click();
         QVERIFY(log.text().isEmpty());
 
         // Closing the window with its close box discards the log; a new one starts empty.
         tool.port.queueReply(ReplyFrame({}));
         tool.click("cmdReset");
-        log.window()->close();
+        logWindow.window()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!log.window());
+        QVERIFY(!logWindow.window());
         QVERIFY(log.text().isEmpty());
         tool.port.queueReply(ReplyFrame({}));
         tool.click("cmdReset");
-        QVERIFY(log.window() && !log.window()->isVisible());
+        QVERIFY(logWindow.window() && !logWindow.window()->isVisible());
         QCOMPARE(log.text().count(QLatin1Char('\n')), 1);
+    }
+
+    void aRunWithoutDisplayKeepsTheLogWithoutItsWindow()
+    {
+        Tool tool;
+        tool.window = std::make_unique<MainWindow>(tool.port, tool.clock, tool.messages, MainWindow::PortDescriber{},
+                                                   MainWindow::LogWindow::None);
+        tool.choose(QStringLiteral(" 1"));
+        tool.port.queueReply(ReplyFrame({}));
+        tool.click("cmdReset");
+        QVERIFY(tool.window->messageLog().text().startsWith(QStringLiteral(">> 2A 01 00 55")));
+        QVERIFY(!tool.window->messageLogWindow());
+        tool.window->show();
+        QTest::mouseDClick(tool.window->findChild<QWidget*>(QStringLiteral("lblCom")), Qt::LeftButton);
+        QVERIFY(!tool.window->findChild<QDialog*>(QStringLiteral("dlgMsgLog")));
     }
 
     void thePortListFollowsDevicesAndKeepsTheSelection()
@@ -373,11 +390,11 @@ private slots:
         Tool tool;
         tool.choose(QStringLiteral(" 1"));
         tool.window->show();
-        tool.window->messageLog().showWindow();
+        tool.window->messageLogWindow()->showWindow();
         tool.window->close();
         QVERIFY(!tool.port.isOpen());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!tool.window->messageLog().window());
+        QVERIFY(!tool.window->messageLogWindow()->window());
     }
 };
 

@@ -1,5 +1,9 @@
 // The message log's own parts beyond showing traffic: "Save Log…", "Times", and its
 // record on disk (--log-file).
+#include "message_recorder.h"
+#include "scripted_file_dialogs.h"
+
+#include "app/message_log_window.h"
 #include "link/log_record.h"
 #include "link/message_log.h"
 
@@ -34,13 +38,16 @@ private slots:
     void timesShowWhenTickedAndSavedAsShown()
     {
         QWidget owner;
-        MessageLog log(&owner);
+        MessageLog log;
+        ScriptedFileDialogs files;
+        MessageRecorder messages;
+        MessageLogWindow logWindow(log, [&]() -> FileDialogs& { return files; }, messages, &owner);
         log.append(kExchange + QStringLiteral("\r\n"));
         log.append(QStringLiteral("\r\n")); // a failed empty frame
         log.append(kSent); // still waiting for its reply
-        log.showWindow();
-        auto* view = log.window()->findChild<QPlainTextEdit*>(QStringLiteral("txtMsgLog"));
-        auto* times = log.window()->findChild<QCheckBox*>(QStringLiteral("chkTimes"));
+        logWindow.showWindow();
+        auto* view = logWindow.window()->findChild<QPlainTextEdit*>(QStringLiteral("txtMsgLog"));
+        auto* times = logWindow.window()->findChild<QCheckBox*>(QStringLiteral("chkTimes"));
         QVERIFY(!times->isChecked());
         const QString plain = view->toPlainText();
         QCOMPARE(plain, kExchange + QStringLiteral("\n\n") + kSent);
@@ -64,15 +71,15 @@ private slots:
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("saved.txt"));
-        log.setSavePathChooser([&](QWidget*) { return path; });
-        log.window()->findChild<QPushButton*>(QStringLiteral("cmdSaveLog"))->click();
+        files.script({path});
+        logWindow.window()->findChild<QPushButton*>(QStringLiteral("cmdSaveLog"))->click();
         QCOMPARE(readAll(path), view->toPlainText());
         times->setChecked(false);
         view->appendPlainText(QStringLiteral("a note typed by the user äö"));
         QString error;
-        QVERIFY(log.save(path, error));
+        QVERIFY(logWindow.save(path, error));
         QCOMPARE(readAll(path), view->toPlainText() + QLatin1Char('\n'));
-        QVERIFY(!log.save(dir.filePath(QStringLiteral("no/such/folder.txt")), error));
+        QVERIFY(!logWindow.save(dir.filePath(QStringLiteral("no/such/folder.txt")), error));
         QVERIFY(!error.isEmpty());
     }
 
@@ -85,8 +92,7 @@ private slots:
         old.write("from an earlier run\n");
         old.close();
 
-        QWidget owner;
-        MessageLog log(&owner);
+        MessageLog log;
         LogRecord record(path, 400, QStringLiteral("velmarconfig 1.32 started, no port open"));
         QString error;
         QVERIFY(record.open(error));
@@ -130,8 +136,7 @@ private slots:
         QStringList told;
         full.setFailureHandler([&](const QString& sentence) { told << sentence; });
         full.open(error); // its heading already fails
-        QWidget owner;
-        MessageLog log(&owner);
+        MessageLog log;
         log.setRecord(&full);
         log.append(kExchange + QStringLiteral("\r\n"));
         log.append(kExchange + QStringLiteral("\r\n"));

@@ -232,7 +232,7 @@ void TrackMasterSlaveTest::silentInClockPass()
 {
     sim::SystemDescription description;
     QString error;
-    QVERIFY2(sim::parseSystemDescription(systemWith(R"(
+    QVERIFY2(sim::ParseSystemDescription(systemWith(R"(
         {"address": 0, "type": "Kv-E", "clock": "ok", "settings": {"masterSlave": "master"}},
         {"address": 3, "type": "KvAx", "clock": "bad", "settings": {"masterSlave": "slave"}},
         {"address": 9, "type": "Kv-E", "clock": "degraded", "settings": {"masterSlave": "slave"}})",

@@ -4,6 +4,7 @@
 #include "scripted_file_dialogs.h"
 #include "tool_fixture.h"
 
+#include "app/message_log_window.h"
 #include "app/traffic_model.h"
 #include "app/traffic_window.h"
 #include "link/link.h"
@@ -81,8 +82,8 @@ int keepAliveRows(const TrafficModel& model)
 
 TrafficWindow* openTraffic(ToolFixture& tool)
 {
-    tool.window().messageLog().showWindow();
-    auto* button = tool.window().messageLog().window()->findChild<QPushButton*>(QStringLiteral("cmdTraffic"));
+    tool.window().messageLogWindow()->showWindow();
+    auto* button = tool.window().messageLogWindow()->window()->findChild<QPushButton*>(QStringLiteral("cmdTraffic"));
     if (!button)
         return nullptr;
     button->click();
@@ -119,8 +120,8 @@ private slots:
 void TrafficWindowTest::theButtonSitsInTheLogsFreeSpace()
 {
     ToolFixture tool;
-    tool.window().messageLog().showWindow();
-    QDialog* log = tool.window().messageLog().window();
+    tool.window().messageLogWindow()->showWindow();
+    QDialog* log = tool.window().messageLogWindow()->window();
     auto* traffic = log->findChild<QPushButton*>(QStringLiteral("cmdTraffic"));
     QVERIFY(traffic);
     QCOMPARE(traffic->text(), QStringLiteral("Traffic…"));
@@ -181,7 +182,7 @@ void TrafficWindowTest::everyExchangeInWords()
     const std::vector<Row> get = rowsAsking(model, QStringLiteral("Get DC-Shift · Kv-E 0 · active"));
     QCOMPARE(get.size(), std::size_t{1});
     QCOMPARE(get[0].says, QStringLiteral("empty reply"));
-    const QString answer = QStringLiteral("Kv-E 0: DC-Shift = %1 · active").arg(system.track[0].active[sim::TrackParam::DcShift]);
+    const QString answer = QStringLiteral("Kv-E 0: DC-Shift = %1 · active").arg(system.track[0].active[sim::TrackParam::kDcShift]);
     QVERIFY2(anyRowSays(model, answer), qPrintable(answer));
     const Row last = rowsOf(model).back();
     QCOMPARE(last.request, QStringLiteral("Empty frame"));

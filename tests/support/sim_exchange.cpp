@@ -49,7 +49,7 @@ velmar::sim::SystemDescription describeSystem(const char* json)
 {
     velmar::sim::SystemDescription description;
     QString error;
-    if (!velmar::sim::parseSystemDescription(QByteArray(json), QStringLiteral("inline.json"), description, error))
+    if (!velmar::sim::ParseSystemDescription(QByteArray(json), QStringLiteral("inline.json"), description, error))
         QTest::qFail(qPrintable(error), __FILE__, __LINE__);
     return description;
 }

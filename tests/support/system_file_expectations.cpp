@@ -37,7 +37,7 @@ int number(const QJsonValue& value, const Names& names = {})
 }
 
 // Defaults of a track module's settings, as systems/README.md gives them.
-Settings defaultTrackSettings(int address)
+Settings DefaultTrackSettings(int address)
 {
     return {{"pwmMultiplier", 2}, {"loopCurrentA", 50}, {"loopCurrentB", 50}, {"address", address}};
 }
@@ -60,7 +60,7 @@ struct TrackPartValues {
 
 TrackPartValues trackPart(const QJsonObject& part, int address, const QString& type)
 {
-    TrackPartValues values{type, defaultTrackSettings(address), {}};
+    TrackPartValues values{type, DefaultTrackSettings(address), {}};
     overlay(values.active, part["settings"].toObject());
     values.permanent = values.active;
     overlay(values.permanent, part["permanentSettings"].toObject());

@@ -13,7 +13,7 @@ std::unique_ptr<velmar::sim::VelmarSystem> loadSystem(const QString& path)
 {
     velmar::sim::SystemDescription description;
     QString error;
-    if (!velmar::sim::loadSystemFile(path, description, error))
+    if (!velmar::sim::LoadSystemFile(path, description, error))
         throw std::runtime_error(error.toStdString());
     return std::make_unique<velmar::sim::VelmarSystem>(std::move(description));
 }

@@ -120,9 +120,9 @@ void SimFaultsTest::wireTime()
     system.faults().wireTime = true;
     const std::vector<Emission> emissions = system.receive(requestFrame(ProtocolRequest));
     QCOMPARE(emissions.size(), ProtocolReply.size() + 2);
-    QCOMPARE(emissions[0].delaySeconds, 5 * ByteSeconds);
+    QCOMPARE(emissions[0].delaySeconds, 5 * kByteSeconds);
     for (std::size_t i = 1; i < emissions.size(); ++i) {
-        QCOMPARE(emissions[i].delaySeconds, ByteSeconds);
+        QCOMPARE(emissions[i].delaySeconds, kByteSeconds);
         QCOMPARE(emissions[i].bytes.size(), std::size_t{1});
     }
     QCOMPARE(collectReply(emissions).values, ProtocolReply);
@@ -136,8 +136,8 @@ void SimFaultsTest::wireTimeWithPauses()
     system.faults().splitPauseSeconds = 0.2;
     const std::vector<Emission> emissions = system.receive(requestFrame({}));
     QCOMPARE(emissions.size(), std::size_t{2});
-    QCOMPARE(emissions[0].delaySeconds, 3 * ByteSeconds);
-    QCOMPARE(emissions[1].delaySeconds, 0.2 + ByteSeconds);
+    QCOMPARE(emissions[0].delaySeconds, 3 * kByteSeconds);
+    QCOMPARE(emissions[1].delaySeconds, 0.2 + kByteSeconds);
     QCOMPARE(lineBytes(emissions), (Bytes{0x18, 0xE8}));
 }
 

@@ -112,7 +112,7 @@ void SimFramingTest::repliesPassTheToolsCollector()
     QFETCH(Bytes, values);
     QFETCH(Bytes, expected);
 
-    const Bytes reply = buildReply(status, values);
+    const Bytes reply = BuildReply(status, values);
     QCOMPARE(reply, expected);
     const SimReply read = collectReply({Emission{0, reply}});
     QVERIFY(read.complete);
@@ -121,7 +121,7 @@ void SimFramingTest::repliesPassTheToolsCollector()
     QCOMPARE(read.status(), status);
 
     Bytes corrupted = reply;
-    corruptCheck(corrupted);
+    CorruptCheck(corrupted);
     QVERIFY(corrupted.back() & 0x80);
     QVERIFY(!collectReply({Emission{0, corrupted}}).checkOk);
 }

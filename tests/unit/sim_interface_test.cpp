@@ -170,7 +170,7 @@ void SimInterfaceTest::decoderFunctions()
         QVERIFY(r.checkOk);
         QVERIFY(r.values.empty());
     }
-    QCOMPARE(describeFunctions(system.state().decoders[{block, decoder}]), functions);
+    QCOMPARE(DescribeFunctions(system.state().decoders[{block, decoder}]), functions);
     QVERIFY2(notes.last().contains(QStringLiteral("decoder %1").arg(decoder)), qPrintable(notes.last()));
 }
 

@@ -15,7 +15,7 @@ using namespace velmar::sim;
 namespace {
 
 const Bytes ProtocolFrame = requestFrame({1, 2});
-const double RequestSeconds = static_cast<double>(ProtocolFrame.size()) * ByteSeconds;
+const double RequestSeconds = static_cast<double>(ProtocolFrame.size()) * kByteSeconds;
 constexpr std::size_t ProtocolReplyBytes = 6;
 
 Bytes readAll(LoopbackPort& port)
@@ -84,7 +84,7 @@ void SimLoopbackTest::wireTimeDelaysEveryByte()
     port.writeBytes(ProtocolFrame);
     QCOMPARE(port.bytesWaiting(), 0);
     QVERIFY(port.waitForBytes(10));
-    QCOMPARE(clock.now(), 100.0 + 5 * ByteSeconds);
+    QCOMPARE(clock.now(), 100.0 + 5 * kByteSeconds);
     QCOMPARE(port.bytesWaiting(), 1);
     port.readByte();
     std::size_t read = 1;
@@ -94,7 +94,7 @@ void SimLoopbackTest::wireTimeDelaysEveryByte()
     }
     QCOMPARE(read, ProtocolReplyBytes);
     // The last byte was complete after 4 + 6 byte times; the failed wait added its 10 ms.
-    QVERIFY(qAbs(clock.now() - (100.0 + 10 * ByteSeconds + 0.010)) < 1e-9);
+    QVERIFY(qAbs(clock.now() - (100.0 + 10 * kByteSeconds + 0.010)) < 1e-9);
 }
 
 void SimLoopbackTest::timeOutAdvancesTheClockByTheWait()

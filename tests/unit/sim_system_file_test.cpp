@@ -113,7 +113,7 @@ void SimSystemFileTest::errors()
     SystemDescription out;
     out.interfaceModule.licence = 77;
     QString message;
-    QVERIFY(!parseSystemDescription(json, QStringLiteral("inline.json"), out, message));
+    QVERIFY(!ParseSystemDescription(json, QStringLiteral("inline.json"), out, message));
     QCOMPARE(message, error);
     QCOMPARE(out.interfaceModule.licence, std::uint8_t{77});
 }
@@ -122,7 +122,7 @@ void SimSystemFileTest::notJson()
 {
     SystemDescription out;
     QString message;
-    QVERIFY(!parseSystemDescription("{\n  \"status\": }", QStringLiteral("inline.json"), out, message));
+    QVERIFY(!ParseSystemDescription("{\n  \"status\": }", QStringLiteral("inline.json"), out, message));
     // The parser's own words follow the place.
     QVERIFY2(message.startsWith(QStringLiteral("inline.json: not valid JSON at line 2, column ")), qPrintable(message));
 }
@@ -133,7 +133,7 @@ void SimSystemFileTest::unreadableFile()
     const QString path = dir.filePath(QStringLiteral("absent.json"));
     SystemDescription out;
     QString message;
-    QVERIFY(!loadSystemFile(path, out, message));
+    QVERIFY(!LoadSystemFile(path, out, message));
     QVERIFY2(message.startsWith(path + QStringLiteral(": cannot be read: ")), qPrintable(message));
 }
 
@@ -141,7 +141,7 @@ void SimSystemFileTest::defaults()
 {
     SystemDescription s;
     QString message;
-    QVERIFY(parseSystemDescription(R"({"trackModules": [{"address": 4, "type": "Nebo-r", "comment": "by the station",
+    QVERIFY(ParseSystemDescription(R"({"trackModules": [{"address": 4, "type": "Nebo-r", "comment": "by the station",
                                         "settings": {"hfi": 3}}]})",
                                    QStringLiteral("inline.json"), s, message));
     QCOMPARE(s.interfaceModule.typeCode, 2);
@@ -150,9 +150,9 @@ void SimSystemFileTest::defaults()
     const TrackPart& nebo = s.track[4];
     QVERIFY(nebo.present);
     QCOMPARE(nebo.typeCode, 2);
-    QCOMPARE(nebo.active[TrackParam::Hfi], std::uint8_t{3});
-    QCOMPARE(nebo.active[TrackParam::Address], std::uint8_t{4});
-    QCOMPARE(nebo.active[TrackParam::LoopCurrentA], std::uint8_t{50});
+    QCOMPARE(nebo.active[TrackParam::kHfi], std::uint8_t{3});
+    QCOMPARE(nebo.active[TrackParam::kAddress], std::uint8_t{4});
+    QCOMPARE(nebo.active[TrackParam::kLoopCurrentA], std::uint8_t{50});
     QCOMPARE(nebo.permanent, nebo.active);
     QCOMPARE(nebo.answers.delayFrames, 1);
     QVERIFY(!s.track[20].present);
@@ -166,7 +166,7 @@ void SimSystemFileTest::faultsSection()
 {
     SystemDescription s;
     QString message;
-    QVERIFY(parseSystemDescription(R"({"faults": {"silentFrames": 2, "badCheckReplies": 1, "strayByteReplies": 3,
+    QVERIFY(ParseSystemDescription(R"({"faults": {"silentFrames": 2, "badCheckReplies": 1, "strayByteReplies": 3,
                                         "splitReplies": 4, "splitPieces": 3, "splitPauseMs": 120,
                                         "restartReplies": 5, "wireTime": true}})",
                                    QStringLiteral("inline.json"), s, message));
@@ -186,7 +186,7 @@ SystemDescription shipped(const char* name)
 {
     SystemDescription s;
     QString message;
-    if (!loadSystemFile(QStringLiteral(VELMAR_SOURCE_DIR "/systems/") + QLatin1String(name), s, message))
+    if (!LoadSystemFile(QStringLiteral(VELMAR_SOURCE_DIR "/systems/") + QLatin1String(name), s, message))
         QTest::qFail(qPrintable(message), __FILE__, __LINE__);
     return s;
 }
@@ -207,14 +207,14 @@ void SimSystemFileTest::demoSystem()
     QVERIFY(s.interfaceModule.protocolVersion.number() > 3100);
     QCOMPARE(s.interfaceModule.typeCode, 2);
     const auto ofType = [](int type) { return [type](const TrackPart& p) { return p.typeCode == type; }; };
-    QVERIFY(countTrack(s, 0, 16, ofType(TrackType::KvE)) >= 1);
-    QVERIFY(countTrack(s, 0, 16, ofType(TrackType::KvAx)) >= 1);
-    QVERIFY(countTrack(s, 0, 16, ofType(TrackType::NeboR)) >= 1);
+    QVERIFY(countTrack(s, 0, 16, ofType(TrackType::kKvE)) >= 1);
+    QVERIFY(countTrack(s, 0, 16, ofType(TrackType::kKvAx)) >= 1);
+    QVERIFY(countTrack(s, 0, 16, ofType(TrackType::kNeboR)) >= 1);
     QVERIFY(countTrack(s, 0, 16, [](const TrackPart& p) { return p.typeCode > 2; }) >= 1);
-    QVERIFY(countTrack(s, 16, 32, ofType(TrackType::KvAx)) >= 1);
+    QVERIFY(countTrack(s, 16, 32, ofType(TrackType::kKvAx)) >= 1);
     // Exactly one master among the modules the master/slave check asks.
     QCOMPARE(countTrack(s, 0, 32, [](const TrackPart& p) {
-                 return p.typeCode <= TrackType::KvAx && p.active[TrackParam::MasterSlave] == 1;
+                 return p.typeCode <= TrackType::kKvAx && p.active[TrackParam::kMasterSlave] == 1;
              }),
              1);
     int fz = 0;
@@ -235,9 +235,9 @@ void SimSystemFileTest::classicSystem()
 {
     const SystemDescription s = shipped("classic.json");
     QCOMPARE(s.interfaceModule.protocolVersion.number(), 3100);
-    QCOMPARE(countTrack(s, 0, 32, [](const TrackPart& p) { return p.typeCode == TrackType::KvAx || p.typeCode > 2; }), 0);
-    QVERIFY(countTrack(s, 0, 16, [](const TrackPart& p) { return p.typeCode == TrackType::KvE; }) >= 1);
-    QVERIFY(countTrack(s, 0, 16, [](const TrackPart& p) { return p.typeCode == TrackType::NeboR; }) >= 1);
+    QCOMPARE(countTrack(s, 0, 32, [](const TrackPart& p) { return p.typeCode == TrackType::kKvAx || p.typeCode > 2; }), 0);
+    QVERIFY(countTrack(s, 0, 16, [](const TrackPart& p) { return p.typeCode == TrackType::kKvE; }) >= 1);
+    QVERIFY(countTrack(s, 0, 16, [](const TrackPart& p) { return p.typeCode == TrackType::kNeboR; }) >= 1);
     QVERIFY(std::any_of(s.power.begin(), s.power.end(), [](const PowerModule& m) { return m.present; }));
 }
 

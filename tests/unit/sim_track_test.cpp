@@ -112,8 +112,8 @@ void SimTrackTest::eraseAllRestoresDefaultsInBothSets()
     VelmarSystem system(describeSystem(System));
     sendRequest(system, {0, 32, 8, 64});
     const TrackPart& kv = system.state().track[0];
-    QCOMPARE(kv.active, defaultTrackSettings(0));
-    QCOMPARE(kv.permanent, defaultTrackSettings(0));
+    QCOMPARE(kv.active, DefaultTrackSettings(0));
+    QCOMPARE(kv.permanent, DefaultTrackSettings(0));
     QCOMPARE(get(system, {0, 32, 8, 9}).values, (Bytes{0, 32, 10, 9, 2}));
     QCOMPARE(get(system, {0, 32, 8, 1 + 64}).values, (Bytes{0, 32, 10, 65, 0}));
     // Other modules keep their settings.

@@ -6,6 +6,7 @@
 #include "app/desktop_tool.h"
 #include "backup/backup_and_restore.h"
 #include "backup/progress_dialog.h"
+#include "velmar_version.h"
 #include "widgets/file_dialogs.h"
 
 #include <QAbstractButton>
@@ -120,7 +121,7 @@ void photographBackupAndRestore(Photographer& p)
     MainWindow& window = p.window();
     {
         PhotographedProgress progress(p, 40);
-        RunBackup(window.link(), window.registry(), window.statusHooks(), progress, {}, QStringLiteral("1.32"), file,
+        RunBackup(window.link(), window.registry(), window.statusHooks(), progress, {}, QLatin1String(kVersion), file,
                   [](const BackupTally&, const QString&) { return false; });
     }
     // A setting changed since the backup, so the table has a difference to mark.

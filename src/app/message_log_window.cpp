@@ -1,0 +1,236 @@
+#include "app/message_log_window.h"
+
+#include "link/message_log.h"
+#include "widgets/file_dialogs.h"
+#include "widgets/message_boxes.h"
+#include "widgets/twips.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QEvent>
+#include <QFont>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QTextCursor>
+
+namespace velmar {
+
+namespace {
+
+constexpr qsizetype kMaxUnshown = 1 << 20;
+
+} // namespace
+
+MessageLogWindow::MessageLogWindow(MessageLog& log, std::function<FileDialogs&()> files, MessageBoxes& messages,
+                                   QWidget* owner)
+    : QObject(owner), log_(log), files_(std::move(files)), messages_(messages), owner_(owner)
+{
+    connect(&log_, &MessageLog::lineBegun, this, &MessageLogWindow::lineBegun);
+    connect(&log_, &MessageLog::textAdded, this, &MessageLogWindow::textAdded);
+    connect(&log_, &MessageLog::lineEnded, this, &MessageLogWindow::lineEnded);
+    connect(&log_, &MessageLog::appended, this, &MessageLogWindow::appended);
+    connect(&log_, &MessageLog::cleared, this, &MessageLogWindow::cleared);
+}
+
+MessageLogWindow::~MessageLogWindow()
+{
+    delete window_;
+}
+
+QDialog* MessageLogWindow::ensureWindow()
+{
+    if (window_)
+        return window_;
+    // A parented dialog has no task-bar entry of its own; fixed size, no min/max box.
+    auto* dialog = new QDialog(owner_, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    dialog->setObjectName(QStringLiteral("dlgMsgLog"));
+    dialog->setWindowTitle(QStringLiteral("Message Log"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(false);
+    dialog->setFixedSize(twips::size(7320, 7605));
+    dialog->installEventFilter(this);
+
+    auto* view = new QPlainTextEdit(dialog);
+    view->setObjectName(QStringLiteral("txtMsgLog"));
+    view->setAccessibleName(QStringLiteral("Message Log"));
+    twips::place(view, 120, 120, 7095, 6855);
+    QFont font(QStringLiteral("Lucida Console"), 9);
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    view->setFont(font);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view->setMaximumBlockCount(MessageLog::kMaxLines);
+    view->setUndoRedoEnabled(false); // an undo history would keep every trimmed line alive
+
+    auto* clear = new QPushButton(QStringLiteral("Clear Log"), dialog);
+    clear->setObjectName(QStringLiteral("cmdClear"));
+    twips::place(clear, 120, 7080, 1215, 375);
+    connect(clear, &QPushButton::clicked, &log_, &MessageLog::clear);
+
+    auto* save = new QPushButton(QStringLiteral("Save Log…"), dialog);
+    save->setObjectName(QStringLiteral("cmdSaveLog"));
+    twips::place(save, 1455, 7080, 1215, 375);
+    connect(save, &QPushButton::clicked, this, &MessageLogWindow::cmdSave_Click);
+
+    auto* times = new QCheckBox(QStringLiteral("Times"), dialog);
+    times->setObjectName(QStringLiteral("chkTimes"));
+    times->setToolTip(QStringLiteral("Start every line with the local time it was logged"));
+    twips::place(times, 2880, 7140, 1095, 255);
+    connect(times, &QCheckBox::toggled, this, &MessageLogWindow::showTimes);
+
+    auto* traffic = new QPushButton(QStringLiteral("Traffic…"), dialog);
+    traffic->setObjectName(QStringLiteral("cmdTraffic"));
+    traffic->setToolTip(QStringLiteral("Show every exchange in words, with a filter"));
+    twips::place(traffic, 5985, 7080, 1215, 375);
+    connect(traffic, &QPushButton::clicked, this, [this] {
+        if (openTraffic_)
+            openTraffic_();
+    });
+
+    window_ = dialog;
+    view_ = view;
+    times_ = times;
+    rebuildView_ = true;
+    return dialog;
+}
+
+void MessageLogWindow::lineBegun(qint64 started)
+{
+    ensureWindow();
+    if (times_->isChecked() && !rebuildView_)
+        unshown_ += LogTimePrefix(started);
+}
+
+void MessageLogWindow::textAdded(QStringView text)
+{
+    ensureWindow();
+    if (!rebuildView_)
+        unshown_ += text;
+}
+
+void MessageLogWindow::lineEnded()
+{
+    if (!rebuildView_)
+        unshown_ += QLatin1Char('\n');
+}
+
+void MessageLogWindow::appended()
+{
+    ensureWindow();
+    if (rebuildView_)
+        return;
+    if (unshown_.size() > kMaxUnshown) {
+        unshown_.clear();
+        rebuildView_ = true;
+    }
+    if (window_->isVisible())
+        bringViewUpToDate();
+}
+
+void MessageLogWindow::cleared()
+{
+    unshown_.clear();
+    rebuildView_ = false;
+    if (view_)
+        view_->clear();
+}
+
+QString MessageLogWindow::viewText(qint64 started, const QString& text) const
+{
+    return times_ && times_->isChecked() ? LogTimePrefix(started) + text : text;
+}
+
+void MessageLogWindow::bringViewUpToDate()
+{
+    QScrollBar* scroll = view_->verticalScrollBar();
+    const bool atEnd = scroll->value() == scroll->maximum();
+    if (rebuildView_) {
+        QString all;
+        for (const MessageLog::Line& line : log_.lines()) {
+            all += viewText(line.started, line.text);
+            all += QLatin1Char('\n');
+        }
+        if (const MessageLog::Line* open = log_.openLine())
+            all += viewText(open->started, open->text);
+        view_->setPlainText(all);
+        rebuildView_ = false;
+    } else if (!unshown_.isEmpty()) {
+        QTextCursor cursor(view_->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(unshown_);
+    }
+    unshown_.clear();
+    if (atEnd)
+        scroll->setValue(scroll->maximum());
+}
+
+void MessageLogWindow::showTimes(bool)
+{
+    // The times were kept with every line; ticking the box only changes the view.
+    unshown_.clear();
+    rebuildView_ = true;
+    if (window_->isVisible())
+        bringViewUpToDate();
+}
+
+bool MessageLogWindow::save(const QString& path, QString& error)
+{
+    ensureWindow();
+    bringViewUpToDate();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    QString shown = view_->toPlainText();
+    if (!shown.isEmpty() && !shown.endsWith(QLatin1Char('\n')))
+        shown += QLatin1Char('\n');
+    file.write(shown.toUtf8());
+    if (!file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void MessageLogWindow::cmdSave_Click()
+{
+    const QString path = files_().saveFileName(window_, QStringLiteral("Save Log"), QStringLiteral("velmar-log.txt"),
+                                               QStringLiteral("Text files (*.txt);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!save(path, error))
+        messages_.show(QStringLiteral("The log could not be saved to %1: %2").arg(path, error),
+                       MessageIcon::Exclamation);
+}
+
+void MessageLogWindow::showWindow()
+{
+    QDialog* dialog = ensureWindow();
+    dialog->show();
+    bringViewUpToDate();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void MessageLogWindow::closeWindow()
+{
+    if (window_)
+        window_->close();
+}
+
+bool MessageLogWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Type first: while the dialog is being destroyed, comparing with window_ would
+    // cast an object that is no longer a QDialog.
+    if (event->type() == QEvent::Close && event->isAccepted() && watched == window_)
+        log_.clear();
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace velmar
