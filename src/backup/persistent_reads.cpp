@@ -4,6 +4,7 @@
 #include "link/ask_again.h"
 #include "link/clock.h"
 #include "link/link.h"
+#include "link/module_command.h"
 #include "link/protocol.h"
 #include "modules/power/fz_config_reader.h"
 
@@ -58,9 +59,8 @@ public:
     KvRead ask(const PowerQuery& query)
     {
         const auto code = static_cast<std::uint8_t>(query.code + flag_);
-        const bool sent = query.device ? link_.SendFrame({kToModule, PowerAddressValue(address_), code, *query.device})
-                                       : link_.SendFrame({kToModule, PowerAddressValue(address_), code});
-        if (!sent)
+        const ModuleCommand command = query.device ? ModuleCommand(code, *query.device) : ModuleCommand(code);
+        if (!SendModuleFrame(link_, ModuleRef::power(address_), command))
             return {KvReadOutcome::LinkFailed};
         const double start = link_.clock().now();
         for (;;) {

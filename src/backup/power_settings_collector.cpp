@@ -3,6 +3,7 @@
 #include "backup/progress.h"
 #include "link/link.h"
 #include "link/module_command.h"
+#include "modules/power/fz_write_command.h"
 
 namespace velmar {
 
@@ -74,12 +75,14 @@ RunOutcome ReadPowerSettings(Link& link, int address, SettingsSet set, PowerSett
 
 bool WritePowerValue(Link& link, int address, PowerValue value, int device, SettingsSet set, std::uint8_t byte)
 {
-    const std::uint8_t flag = PermanentFlag(set == SettingsSet::Permanent);
+    const bool permanent = set == SettingsSet::Permanent;
     const auto deviceByte = static_cast<std::uint8_t>(device);
+    const ModuleRef module = ModuleRef::power(address);
     switch (value) {
-    case PowerValue::DefaultTiming: return SendPowerModuleFrame(link, address, 2, kWriteTiming + flag, byte);
-    case PowerValue::DeviceTiming: return SendPowerModuleFrame(link, address, 3, kWriteTiming + flag, deviceByte, byte);
-    case PowerValue::DevicePower: return SendPowerModuleFrame(link, address, 3, kWritePower + flag, deviceByte, byte);
+    case PowerValue::DefaultTiming: return SendModuleFrame(link, module, FzDefaultTimingWrite(byte, permanent));
+    case PowerValue::DeviceTiming:
+        return SendModuleFrame(link, module, FzDeviceTimingWrite(deviceByte, byte, permanent));
+    case PowerValue::DevicePower: return SendModuleFrame(link, module, FzDevicePowerWrite(deviceByte, byte, permanent));
     }
     return false;
 }

@@ -4,6 +4,7 @@
 #include "link/open_port_check.h"
 #include "widgets/message_boxes.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace velmar {
@@ -48,33 +49,31 @@ std::vector<int> powerTargetAddresses(int code)
     return targets;
 }
 
+// The values that say whom the frame is for, then the command's code and its arguments;
+// the frame's length is the number of values so gathered.
+bool SendCommandFrame(Link& link, std::initializer_list<std::uint8_t> routing, std::uint8_t code,
+                      const ModuleCommand& command)
+{
+    DataValues values{};
+    std::size_t count = 0;
+    for (const std::uint8_t value : routing)
+        values[count++] = value;
+    values[count++] = code;
+    for (const std::uint8_t argument : command.arguments())
+        values[count++] = argument;
+    return link.SendFrame(static_cast<std::uint8_t>(count), values);
+}
+
 } // namespace
 
-DataValues TrackModuleFrame(int index, std::uint8_t command, std::uint8_t firstArgument,
-                            std::uint8_t secondArgument)
+bool SendModuleFrame(Link& link, ModuleRef module, const ModuleCommand& command)
 {
-    return DataValues{kToModule, TrackAddressValue(index), TrackCommandValue(index, command), firstArgument,
-                      secondArgument};
-}
-
-DataValues PowerModuleFrame(int address, std::uint8_t command, std::uint8_t firstArgument,
-                            std::uint8_t secondArgument)
-{
-    return DataValues{kToModule, PowerAddressValue(address), command, firstArgument, secondArgument};
-}
-
-bool SendTrackModuleFrame(Link& link, int index, std::uint8_t argumentCount, std::uint8_t command,
-                          std::uint8_t firstArgument, std::uint8_t secondArgument)
-{
-    return link.SendFrame(static_cast<std::uint8_t>(argumentCount + 2),
-                          TrackModuleFrame(index, command, firstArgument, secondArgument));
-}
-
-bool SendPowerModuleFrame(Link& link, int address, std::uint8_t argumentCount, std::uint8_t command,
-                          std::uint8_t firstArgument, std::uint8_t secondArgument)
-{
-    return link.SendFrame(static_cast<std::uint8_t>(argumentCount + 2),
-                          PowerModuleFrame(address, command, firstArgument, secondArgument));
+    if (module.isTrack()) {
+        const int index = module.trackIndex();
+        return SendCommandFrame(link, {kToModule, TrackAddressValue(index)}, TrackCommandValue(index, command.code()),
+                                command);
+    }
+    return SendCommandFrame(link, {kToModule, PowerAddressValue(module.address)}, command.code(), command);
 }
 
 void ModuleCommandDispatcher::setTrackTargets(TargetSource targets, KvTypeSource kvTypeByAddr)
@@ -88,9 +87,7 @@ void ModuleCommandDispatcher::setPowerTargets(TargetSource targets)
     powerTargets_ = std::move(targets);
 }
 
-void ModuleCommandDispatcher::SendModuleCommand(std::uint8_t family, std::uint8_t argumentCount,
-                                                std::uint8_t command, std::uint8_t firstArgument,
-                                                std::uint8_t secondArgument)
+void ModuleCommandDispatcher::SendModuleCommand(ModuleFamily family, const ModuleCommand& command)
 {
     if (!RequireOpenPort(link_))
         return;
@@ -102,18 +99,13 @@ void ModuleCommandDispatcher::SendModuleCommand(std::uint8_t family, std::uint8_
     switch (family) {
     case kTrackModules:
         sent = sendToEach(trackTargets_, [this](int code) { return trackTargetIndices(code, kvTypeByAddr_); },
-                          [&](int index) { return TrackModuleFrame(index, command, firstArgument, secondArgument); },
-                          argumentCount);
+                          [](int index) { return ModuleRef::fromTrackIndex(index).value(); }, command);
         break;
     case kPowerModules:
-        sent = sendToEach(powerTargets_, powerTargetAddresses,
-                          [&](int address) {
-                              return PowerModuleFrame(address, command, firstArgument, secondArgument);
-                          },
-                          argumentCount);
+        sent = sendToEach(powerTargets_, powerTargetAddresses, ModuleRef::power, command);
         break;
     case kInterfaceModule:
-        sent = link_.SendFrame(argumentCount, DataValues{kToInterface, command, firstArgument, secondArgument});
+        sent = SendCommandFrame(link_, {kToInterface}, command.code(), command);
         break;
     default:
         break;
@@ -124,20 +116,18 @@ void ModuleCommandDispatcher::SendModuleCommand(std::uint8_t family, std::uint8_
 
 bool ModuleCommandDispatcher::sendToEach(const TargetSource& source,
                                          const std::function<std::vector<int>(int code)>& targetsOf,
-                                         const std::function<DataValues(int target)>& frameFor,
-                                         std::uint8_t argumentCount)
+                                         const std::function<ModuleRef(int target)>& moduleOf,
+                                         const ModuleCommand& command)
 {
     const TargetSelection selection = source ? source() : TargetSelection{};
     if (selection.entryCount == 0) {
         link_.messages().show(kRequestStatus, MessageIcon::Exclamation);
         return true;
     }
-    // A module frame carries the routing value and the module's address before the command.
-    const auto count = static_cast<std::uint8_t>(argumentCount + 2);
     link_.setTargetGroup(selection.selectedCode < 0 ? selection.selectedCode : 0);
     bool sent = true;
     for (const int target : targetsOf(selection.selectedCode)) {
-        sent = link_.SendFrame(count, frameFor(target));
+        sent = SendModuleFrame(link_, moduleOf(target), command);
         if (!sent)
             break;
     }

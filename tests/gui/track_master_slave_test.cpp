@@ -5,6 +5,7 @@
 
 #include "core/system_file.h"
 #include "link/link.h"
+#include "modules/track/kv_setting_access.h"
 #include "modules/track/master_slave_check.h"
 
 #include <QAbstractButton>
@@ -222,8 +223,8 @@ void TrackMasterSlaveTest::silentInFirstPass()
     QCOMPARE(box.icon, MessageIcon::None);
     QCOMPARE(box.buttons, MessageButtons::Ok);
     const double waited = tool->clock().now() - start;
-    QVERIFY2(waited >= MasterSlaveCheck::kAnswerWait, qPrintable(QString::number(waited)));
-    QVERIFY(waited < MasterSlaveCheck::kAnswerWait + 0.1);
+    QVERIFY2(waited >= kKvAnswerWait, qPrintable(QString::number(waited)));
+    QVERIFY(waited < kKvAnswerWait + 0.1);
     // The secondary part 20 of KvAx 4 is never asked.
     QCOMPARE(tool->commandFrames(), queries({{32, 8}, {35, 8}, {36, 8}, {35, 24}}, 11));
 }

@@ -156,14 +156,14 @@ void InterfacePage::cmdConfig_Click()
     const std::uint8_t low = tickedBits(chkWbLconfig_, 0, 4);
     const std::uint8_t high = tickedBits(chkWbLconfig_, 4, 4);
     const std::uint8_t command = kWriteConfiguration + (chkWbperm_->isChecked() ? 1 : 0);
-    session_.dispatcher.SendModuleCommand(kInterfaceModule, 4, command, low, high);
+    session_.dispatcher.SendModuleCommand(kInterfaceModule, ModuleCommand(command, low, high));
 }
 
 void InterfacePage::cmdOptions_Click()
 {
     // Options have a single set; "Permanent" only concerns the configuration.
-    session_.dispatcher.SendModuleCommand(kInterfaceModule, 3, kWriteOptions, tickedBits(chkWbLoptions_, 0, 8),
-                                          0);
+    session_.dispatcher.SendModuleCommand(kInterfaceModule,
+                                          ModuleCommand(kWriteOptions, tickedBits(chkWbLoptions_, 0, 8)));
 }
 
 void InterfacePage::ShowWbFrames(const WbFrameFlags& flags)

@@ -2,6 +2,7 @@
 
 #include "link/clock.h"
 #include "link/link.h"
+#include "link/module_command.h"
 #include "link/open_port_check.h"
 #include "link/protocol.h"
 
@@ -65,7 +66,7 @@ FzConfigReader::Outcome FzConfigReader::run()
 FzConfigReader::Outcome FzConfigReader::readDefaultTiming()
 {
     const double start = link_.clock().now();
-    if (!link_.SendFrame({kToModule, PowerAddressValue(address_), static_cast<std::uint8_t>(kAskTiming + flag_)}))
+    if (!SendModuleFrame(link_, ModuleRef::power(address_), ModuleCommand(kAskTiming + flag_)))
         return Outcome::LinkFailed;
     // Every reply is looked at, the one of the query itself and the one of the last
     // empty frame included; a module that stays silent costs the line, not the read.
@@ -83,7 +84,7 @@ FzConfigReader::Outcome FzConfigReader::readDefaultTiming()
 
 FzConfigReader::Outcome FzConfigReader::query(std::uint8_t code, std::uint8_t device)
 {
-    if (!link_.SendFrame({kToModule, PowerAddressValue(address_), static_cast<std::uint8_t>(code + flag_), device}))
+    if (!SendModuleFrame(link_, ModuleRef::power(address_), ModuleCommand(code + flag_, device)))
         return Outcome::LinkFailed;
     examineReply();
     return afterExchange();

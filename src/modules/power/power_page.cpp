@@ -3,6 +3,7 @@
 #include "link/link.h"
 #include "link/protocol.h"
 #include "modules/power/fz_config_report.h"
+#include "modules/power/fz_write_command.h"
 #include "status/module_registry.h"
 #include "status/session.h"
 #include "widgets/accessibility.h"
@@ -188,11 +189,6 @@ TargetSelection PowerPage::fzTargets() const
     return SelectedTarget(cboFz_);
 }
 
-std::uint8_t PowerPage::permanentFlag() const
-{
-    return PermanentFlag(chkFzperm_->isChecked());
-}
-
 std::uint8_t PowerPage::powerLevel() const
 {
     const int level = optFzpower_->checkedId();
@@ -203,20 +199,20 @@ void PowerPage::cmdDeviceTime_Click()
 {
     const std::uint8_t timing = ReadNumberBox(txtFztime_, 0, kMaxTiming);
     const std::uint8_t device = ReadNumberBox(txtFzdevice_, 0, kMaxDevice);
-    session_.dispatcher.SendModuleCommand(kPowerModules, 3, kWriteTiming + permanentFlag(), device, timing);
+    session_.dispatcher.SendModuleCommand(kPowerModules, FzDeviceTimingWrite(device, timing, chkFzperm_->isChecked()));
 }
 
 void PowerPage::cmdDevicePower_Click()
 {
     const std::uint8_t device = ReadNumberBox(txtFzdevice_, 0, kMaxDevice);
-    session_.dispatcher.SendModuleCommand(kPowerModules, 3, kWritePower + permanentFlag(), device,
-                                          powerLevel());
+    session_.dispatcher.SendModuleCommand(kPowerModules,
+                                          FzDevicePowerWrite(device, powerLevel(), chkFzperm_->isChecked()));
 }
 
 void PowerPage::cmdTIME_Click()
 {
     const std::uint8_t timing = ReadNumberBox(txtFztime_, 0, kMaxTiming);
-    session_.dispatcher.SendModuleCommand(kPowerModules, 2, kWriteTiming + permanentFlag(), timing, 0);
+    session_.dispatcher.SendModuleCommand(kPowerModules, FzDefaultTimingWrite(timing, chkFzperm_->isChecked()));
 }
 
 void PowerPage::cmdFzerase_Click()
@@ -224,7 +220,7 @@ void PowerPage::cmdFzerase_Click()
     if (!ConfirmEraseAll(session_.link.messages(), QStringLiteral("FzAq-units")))
         return;
     // Erasing wipes both sets, so the "Permanent" box plays no part.
-    session_.dispatcher.SendModuleCommand(kPowerModules, 1, kEraseAll, 0, 0);
+    session_.dispatcher.SendModuleCommand(kPowerModules, ModuleCommand(kEraseAll));
 }
 
 void PowerPage::cmdGetFzConfig_Click()

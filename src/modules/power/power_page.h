@@ -52,7 +52,6 @@ private:
     void cmdHideFzConfig_Click();
     void cmdSaveFzConfig_Click();
 
-    std::uint8_t permanentFlag() const;
     std::uint8_t powerLevel() const;
     void appendToReport(const QString& piece);
 

@@ -23,25 +23,47 @@ std::vector<KvSettingVariant> KvGetSettings(int index, const ModuleRegistry& reg
     return settings;
 }
 
-KvRead ReadKvSetting(Link& link, int index, const KvSettingVariant& setting, bool permanent)
+KvRead AskTrackModule(Link& link, ModuleRef module, std::uint8_t parameterByte, const KvAnswerIn& answerIn,
+                      KvAnswerLook look)
 {
-    if (!SendTrackModuleFrame(link, index, 2, kTrackSetting, ParameterByte(*setting.row, permanent, setting.variants())))
+    if (!SendModuleFrame(link, module, ModuleCommand(kTrackSetting, parameterByte)))
         return {KvReadOutcome::LinkFailed};
+    const bool lookFirst = look == KvAnswerLook::BeforeEachEmptyFrame;
     const double start = link.clock().now();
-    do {
+    for (;;) {
+        if (lookFirst) {
+            if (const auto value = answerIn(link.replyBytes()))
+                return {KvReadOutcome::Answered, *value};
+        }
         if (!link.sendEmptyFrame())
             return {KvReadOutcome::LinkFailed};
-        const auto answer = DecodeKvReply(link.replyBytes(), index, permanent, setting.variants());
+        if (!lookFirst) {
+            if (const auto value = answerIn(link.replyBytes()))
+                return {KvReadOutcome::Answered, *value};
+        }
+        if (link.clock().now() - start > kKvAnswerWait)
+            return {KvReadOutcome::NoAnswer};
+    }
+}
+
+KvRead ReadKvSetting(Link& link, int index, const KvSettingVariant& setting, bool permanent)
+{
+    const auto answerIn = [&](const ReplyBytes& reply) -> std::optional<int> {
+        const auto answer = DecodeKvReply(reply, index, permanent, setting.variants());
         if (answer && answer->setting == setting.row->setting)
-            return {KvReadOutcome::Answered, answer->value};
-    } while (link.clock().now() - start <= kKvAnswerWait);
-    return {KvReadOutcome::NoAnswer};
+            return answer->value;
+        return std::nullopt;
+    };
+    return AskTrackModule(link, ModuleRef::fromTrackIndex(index).value(),
+                          ParameterByte(*setting.row, permanent, setting.variants()), answerIn,
+                          KvAnswerLook::AfterEachEmptyFrame);
 }
 
 bool WriteKvSetting(Link& link, int index, const KvSettingVariant& setting, bool permanent, std::uint8_t value)
 {
-    return SendTrackModuleFrame(link, index, 3, kTrackSetting, ParameterByte(*setting.row, permanent, setting.variants()),
-                                value);
+    const std::uint8_t parameter = ParameterByte(*setting.row, permanent, setting.variants());
+    return SendModuleFrame(link, ModuleRef::fromTrackIndex(index).value(),
+                           ModuleCommand(kTrackSetting, parameter, value));
 }
 
 } // namespace velmar

@@ -1,6 +1,5 @@
 #include "modules/track/master_slave_check.h"
 
-#include "link/clock.h"
 #include "link/link.h"
 #include "link/open_port_check.h"
 #include "link/protocol.h"
@@ -22,16 +21,15 @@ void MasterSlaveCheck::run()
     QString report;
     int masters = 0;
     for (const int index : MasterSlaveModules(registry_)) {
-        const Answer answer = ask(index, kMasterSlaveParameter);
-        if (answer.linkFailed)
+        const KvRead answer = ask(index, kMasterSlaveParameter);
+        if (answer.outcome == KvReadOutcome::LinkFailed)
             return;
-        if (!answer.value) {
+        if (answer.outcome == KvReadOutcome::NoAnswer) {
             messages.show(NoAnswerText(index), MessageIcon::None, MessageButtons::Ok);
             return;
         }
-        report += MasterSlaveLine(ModuleLabel(index, registry_),
-                                  *answer.value);
-        if (*answer.value == 1)
+        report += MasterSlaveLine(ModuleLabel(index, registry_), answer.value);
+        if (answer.value == 1)
             ++masters;
     }
     if (!link_.sendEmptyFrame())
@@ -49,31 +47,27 @@ void MasterSlaveCheck::runClockPass()
         return;
     QString report;
     for (const int index : MasterSlaveModules(registry_)) {
-        const Answer answer = ask(index, kClockQualityParameter);
-        if (answer.linkFailed)
+        const KvRead answer = ask(index, kClockQualityParameter);
+        if (answer.outcome == KvReadOutcome::LinkFailed)
             return;
-        report += ClockLine(ModuleLabel(index, registry_), answer.value);
+        const std::optional<int> value =
+            answer.outcome == KvReadOutcome::Answered ? std::optional<int>(answer.value) : std::nullopt;
+        report += ClockLine(ModuleLabel(index, registry_), value);
     }
     if (!link_.sendEmptyFrame())
         return;
     link_.messages().show(report, MessageIcon::None, MessageButtons::Ok);
 }
 
-MasterSlaveCheck::Answer MasterSlaveCheck::ask(int index, std::uint8_t parameterByte)
+KvRead MasterSlaveCheck::ask(int index, std::uint8_t parameterByte)
 {
-    if (!link_.SendFrame({kToModule, TrackAddressValue(index), TrackCommandValue(index, kTrackSetting), parameterByte}))
-        return {true, std::nullopt};
-    // The answer rides on the reply to a later frame; the clock is monotonic, so the
-    // wait lasts its full length at any time of day.
-    const double start = link_.clock().now();
-    for (;;) {
-        if (IsModuleAnswer(link_.replyBytes(), index, parameterByte))
-            return {false, AnswerValue(link_.replyBytes())};
-        if (!link_.sendEmptyFrame())
-            return {true, std::nullopt};
-        if (link_.clock().now() > start + kAnswerWait)
-            return {false, std::nullopt};
-    }
+    const auto answerIn = [&](const ReplyBytes& reply) -> std::optional<int> {
+        if (IsModuleAnswer(reply, index, parameterByte))
+            return AnswerValue(reply);
+        return std::nullopt;
+    };
+    return AskTrackModule(link_, ModuleRef::fromTrackIndex(index).value(), parameterByte, answerIn,
+                          KvAnswerLook::BeforeEachEmptyFrame);
 }
 
 } // namespace velmar

@@ -122,15 +122,17 @@ void TrackPage::settingButtonClicked(KvSettingFrame* setting, int index)
     const std::uint8_t value = setting->readValue();
     const std::uint8_t parameter = ParameterByte(setting->row(), chkKvperm_->isChecked(), variants());
     // A Get carries the parameter alone.
-    const auto argumentCount = static_cast<std::uint8_t>(3 - index);
-    session_.dispatcher.SendModuleCommand(kTrackModules, argumentCount, kTrackSetting, parameter, value);
+    const bool set = index == 0;
+    session_.dispatcher.SendModuleCommand(kTrackModules, set ? ModuleCommand(kTrackSetting, parameter, value)
+                                                             : ModuleCommand(kTrackSetting, parameter));
 }
 
 void TrackPage::cmdErase_Click()
 {
     if (!ConfirmEraseAll(session_.link.messages(), QStringLiteral("Kv-units")))
         return;
-    session_.dispatcher.SendModuleCommand(kTrackModules, 2, kTrackSetting, kPermanentFlag + kEraseAllParameter, 0);
+    session_.dispatcher.SendModuleCommand(kTrackModules,
+                                          ModuleCommand(kTrackSetting, kPermanentFlag + kEraseAllParameter));
 }
 
 void TrackPage::ApplyKvReply()
