@@ -14,7 +14,7 @@ namespace velmar {
 class FileDialogs;
 class Link;
 class MessageBoxes;
-struct ModuleRegistry;
+class ModuleRegistry;
 struct StatusHooks;
 
 // What "Backup…" and "Restore…" work with; the main window hands it over.

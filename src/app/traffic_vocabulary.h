@@ -4,7 +4,7 @@
 
 namespace velmar {
 
-struct ModuleRegistry;
+class ModuleRegistry;
 
 // The words the Traffic window needs from above the link: each track setting's
 // caption as its Set button names it, with the variant it was read in ("Alarm-delay

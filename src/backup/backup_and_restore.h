@@ -23,7 +23,7 @@ namespace velmar {
 
 class Link;
 class Progress;
-struct ModuleRegistry;
+class ModuleRegistry;
 struct StatusHooks;
 
 struct BackupRunResult {

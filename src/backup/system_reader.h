@@ -9,7 +9,7 @@ namespace velmar {
 
 class Link;
 class Progress;
-struct ModuleRegistry;
+class ModuleRegistry;
 struct StatusHooks;
 
 struct SystemRead {

@@ -5,7 +5,7 @@
 namespace velmar {
 
 class Link;
-struct ModuleRegistry;
+class ModuleRegistry;
 struct OpeningAnswers;
 struct StatusAsking;
 struct StatusHooks;

@@ -4,7 +4,7 @@ namespace velmar {
 
 class Link;
 class ModuleCommandDispatcher;
-struct ModuleRegistry;
+class ModuleRegistry;
 
 // What every page works with; the main window owns all of it.
 struct Session {

@@ -7,7 +7,7 @@
 namespace velmar {
 
 class Link;
-struct ModuleRegistry;
+class ModuleRegistry;
 
 // Asks every registered Kv-E and KvAx module for its master/slave mode, judges the
 // number of masters and, when there is one and the user agrees, lists the state of
