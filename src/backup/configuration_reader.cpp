@@ -42,10 +42,10 @@ void ConfigurationReader::step(const QString& what)
     progress_.step(what, ++done_, total_);
 }
 
-RunOutcome ConfigurationReader::exchangeFailed()
+RunOutcome ConfigurationReader::moduleLeftIncomplete()
 {
     const bool lineLost = std::exchange(lastModuleFailed_, true);
-    return lineLost ? RunOutcome::LinkFailed : RunOutcome::Complete;
+    return lineLost ? RunOutcome::LinkFailed : RunOutcome::Incomplete;
 }
 
 RunOutcome ConfigurationReader::readTrackModule(TrackModuleBackup& out)
@@ -87,7 +87,7 @@ RunOutcome ConfigurationReader::readTrackModule(TrackModuleBackup& out)
         out.settings.push_back(backup);
     }
     if (failed)
-        return exchangeFailed();
+        return moduleLeftIncomplete();
     lastModuleFailed_ = false;
     return RunOutcome::Complete;
 }
@@ -104,7 +104,7 @@ RunOutcome ConfigurationReader::readPowerModule(PowerModuleBackup& out)
             MarkUnanswered(out[set], kNoValidReply);
             if (set == SettingsSet::Active)
                 MarkUnanswered(out[SettingsSet::Permanent], kNoValidReply);
-            return exchangeFailed();
+            return moduleLeftIncomplete();
         }
     }
     lastModuleFailed_ = false;

@@ -25,13 +25,16 @@ public:
     void setTotal(int total) { total_ = total; }
 
     // `out` carries address, kind and version already; the settings are filled in.
+    // Incomplete: the module's exchanges failed, its values are marked missing and the
+    // next module may be read; LinkFailed: two modules in a row failed, the line is lost.
     RunOutcome readTrackModule(TrackModuleBackup& out);
     RunOutcome readPowerModule(PowerModuleBackup& out);
 
 private:
     void step(const QString& what);
-    // After a failed exchange: Complete to go on with the next module, or LinkFailed.
-    RunOutcome exchangeFailed();
+    // After a module whose exchanges failed: Incomplete, or LinkFailed when the module
+    // before it failed as well.
+    RunOutcome moduleLeftIncomplete();
 
     Link& link_;
     const ModuleRegistry& registry_;

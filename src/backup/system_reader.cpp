@@ -9,6 +9,16 @@
 
 namespace velmar {
 
+namespace {
+
+// A module left incomplete keeps its missing values marked, and the next one is read.
+bool readGoesOn(RunOutcome outcome)
+{
+    return outcome == RunOutcome::Complete || outcome == RunOutcome::Incomplete;
+}
+
+} // namespace
+
 SystemRead ReadWholeSystem(Link& link, ModuleRegistry& registry, const StatusHooks& hooks, Progress& progress)
 {
     SystemRead read;
@@ -43,7 +53,7 @@ SystemRead ReadWholeSystem(Link& link, ModuleRegistry& registry, const StatusHoo
         module.part = found.part;
         module.type = registry.kindOf(found);
         module.version = survey->trackVersion[found.trackIndex()];
-        if (const RunOutcome outcome = reader.readTrackModule(module); outcome != RunOutcome::Complete) {
+        if (const RunOutcome outcome = reader.readTrackModule(module); !readGoesOn(outcome)) {
             read.outcome = outcome;
             return read;
         }
@@ -53,7 +63,7 @@ SystemRead ReadWholeSystem(Link& link, ModuleRegistry& registry, const StatusHoo
         PowerModuleBackup module;
         module.address = found.address;
         module.version = survey->powerVersion[found.address];
-        if (const RunOutcome outcome = reader.readPowerModule(module); outcome != RunOutcome::Complete) {
+        if (const RunOutcome outcome = reader.readPowerModule(module); !readGoesOn(outcome)) {
             read.outcome = outcome;
             return read;
         }
