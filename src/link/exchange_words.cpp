@@ -129,7 +129,7 @@ QStringList bitsSet(int value, int bits, int first = 0)
 
 QString trackRequest(const ExchangeRecord& exchange, const SentValues& d, const ExchangeVocabulary& vocabulary)
 {
-    if (d.count() < 4 || d[3] >= 2 * kTrackAddresses || d[3] % 16 != kTrackSetting)
+    if (d.count() < 4 || !IsTrackCommandValue(d[3], kTrackSetting))
         return kNotUnderstood;
     const QString module =
         whom(exchange, kTrackModules, trackModuleName(ModuleRef::fromTrackValues(d[2], d[3]), vocabulary));
@@ -300,7 +300,7 @@ QString requestWords(const ExchangeRecord& exchange, const ExchangeVocabulary& v
 
 QString trackAnswer(const ReplyBytes& r, const ExchangeVocabulary& vocabulary)
 {
-    if (ReplyLength(r) != 5 || r[3] >= 2 * kTrackAddresses || r[3] % 16 != kTrackAnswer)
+    if (ReplyLength(r) != 5 || !IsTrackCommandValue(r[3], kTrackAnswer))
         return kNotUnderstood;
     const ModuleRef module = ModuleRef::fromTrackValues(r[2], r[3]);
     const int parameter = r[4] % kPermanentFlag;

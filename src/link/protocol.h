@@ -147,6 +147,11 @@ constexpr std::uint8_t TrackCommandValue(int index, std::uint8_t command)
 {
     return static_cast<std::uint8_t>(16 * (index / kTrackAddresses) + command);
 }
+// Whether a command value is `command` for either part of a track module.
+constexpr bool IsTrackCommandValue(int commandValue, std::uint8_t command)
+{
+    return commandValue >= 0 && commandValue < 2 * 16 && commandValue % 16 == command;
+}
 constexpr std::uint8_t PowerAddressValue(int address)
 {
     return static_cast<std::uint8_t>(kPowerModules + address);
