@@ -73,10 +73,9 @@ private:
     {
         for (const auto& [group, indices] : groups_) {
             const RestoreModule& module = plan_.modules()[static_cast<std::size_t>(group.first)];
-            const RunOutcome outcome =
-                module.track ? writeTrack(ModuleRef::fromTrackIndex(*module.target).value(), module.type, group.second,
-                                          indices)
-                             : writePower(*module.target, group.second, indices);
+            const RunOutcome outcome = module.target->isTrack()
+                                           ? writeTrack(*module.target, module.type, group.second, indices)
+                                           : writePower(module.target->address, group.second, indices);
             if (outcome != RunOutcome::Complete)
                 return outcome;
         }
