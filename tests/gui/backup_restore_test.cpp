@@ -367,7 +367,8 @@ private slots:
         QVERIFY(!replaced->target);
         QVERIFY(!replaced->chosen);
         // A KvAx is no place for a Kv-E's settings.
-        QCOMPARE(dialog->plan().possibleTargets(m), (std::vector<ModuleRef>{ModuleRef::track(0), ModuleRef::track(11)}));
+        QCOMPARE(dialog->plan().possibleTargets(m),
+                 (std::vector<ModuleRef>{ModuleRef::track(0), ModuleRef::track(11)}));
 
         auto* target = t.tool->find<QComboBox>(QStringLiteral("cboRestoreTarget(%1)").arg(m));
         target->setCurrentIndex(target->findText(QStringLiteral("11")));
