@@ -121,7 +121,7 @@ struct Reading {
 Reading readValue(Link& link, const SettingArgument& setting, bool permanent)
 {
     if (setting.track) {
-        const KvRead read = ReadKvSettingAskingAgain(link, setting.module.trackIndex(), *setting.track, permanent);
+        const KvRead read = ReadKvSettingAskingAgain(link, setting.module, *setting.track, permanent);
         switch (read.outcome) {
         case KvReadOutcome::Answered: return {RunOutcome::Complete, ReadValue::of(read.value)};
         case KvReadOutcome::NoAnswer:
@@ -147,7 +147,7 @@ bool writeValue(Link& link, const SettingArgument& setting, int value, bool perm
 {
     const auto byte = static_cast<std::uint8_t>(value);
     if (setting.track)
-        return WriteKvSetting(link, setting.module.trackIndex(), *setting.track, permanent, byte);
+        return WriteKvSetting(link, setting.module, *setting.track, permanent, byte);
     return WritePowerValue(link, setting.module.address, setting.power, setting.device,
                            permanent ? SettingsSet::Permanent : SettingsSet::Active, byte);
 }

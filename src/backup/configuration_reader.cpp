@@ -32,7 +32,7 @@ int ConfigurationReader::stepsFor(const std::vector<ModuleRef>& trackModules,
 {
     int steps = 0;
     for (const ModuleRef module : trackModules)
-        steps += static_cast<int>(KvGetSettings(module.trackIndex(), registry_).size() * kBothSets.size());
+        steps += static_cast<int>(KvGetSettings(module, registry_).size() * kBothSets.size());
     steps += static_cast<int>(powerModules.size() * kBothSets.size()) * (kPowerDevices + 1);
     return steps;
 }
@@ -50,14 +50,14 @@ RunOutcome ConfigurationReader::moduleLeftIncomplete()
 
 RunOutcome ConfigurationReader::readTrackModule(TrackModuleBackup& out)
 {
-    const int index = out.ref().trackIndex();
+    const ModuleRef module = out.ref();
     auto sequence = link_.beginSequence();
     const ReadValue damaged = ReadValue::lacking(kNoValidReply);
     const ReadValue silent = ReadValue::lacking(kSilentModule);
     bool failed = false;
     int answered = 0;
     int unanswered = 0;
-    for (const KvSettingVariant& setting : KvGetSettings(index, registry_)) {
+    for (const KvSettingVariant& setting : KvGetSettings(module, registry_)) {
         // A module that has not answered its first two requests is not asked on: each
         // silent request costs the full wait.
         const bool givenUp = failed || (answered == 0 && unanswered >= kSilentRequests);
@@ -69,7 +69,7 @@ RunOutcome ConfigurationReader::readTrackModule(TrackModuleBackup& out)
             }
             if (progress_.cancelRequested())
                 return RunOutcome::Cancelled;
-            const KvRead read = ReadKvSettingAskingAgain(link_, index, setting, set == SettingsSet::Permanent);
+            const KvRead read = ReadKvSettingAskingAgain(link_, module, setting, set == SettingsSet::Permanent);
             failed = failed || read.outcome == KvReadOutcome::LinkFailed;
             switch (read.outcome) {
             case KvReadOutcome::Answered:

@@ -103,10 +103,10 @@ private:
 
 } // namespace
 
-KvRead ReadKvSettingAskingAgain(Link& link, int index, const KvSettingVariant& setting, bool permanent)
+KvRead ReadKvSettingAskingAgain(Link& link, ModuleRef module, const KvSettingVariant& setting, bool permanent)
 {
     return AskWithRetries(
-        link, kReadRetries, [&] { return ReadKvSetting(link, index, setting, permanent); }, ExchangeFailed);
+        link, kReadRetries, [&] { return ReadKvSetting(link, module, setting, permanent); }, ExchangeFailed);
 }
 
 RunOutcome ReadPowerSettingsAskingAgain(Link& link, int address, SettingsSet set, PowerSettings& settings,

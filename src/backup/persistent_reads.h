@@ -17,7 +17,7 @@ class Link;
 // reply is never taken as a value.
 
 // ReadKvSetting, asked again while an exchange fails.
-KvRead ReadKvSettingAskingAgain(Link& link, int index, const KvSettingVariant& setting, bool permanent);
+KvRead ReadKvSettingAskingAgain(Link& link, ModuleRef module, const KvSettingVariant& setting, bool permanent);
 
 // ReadPowerSettings; where an exchange of it failed, every value it left missing is
 // then asked for on its own. A module that answers none of the first two of these is

@@ -12,6 +12,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace velmar {
 
 namespace {
@@ -41,10 +43,9 @@ QString resultText(RowResult result)
     return {};
 }
 
-QString targetText(const RestoreModule& module, int target)
+QString targetText(ModuleRef target)
 {
-    return module.track ? ModuleRef::fromTrackIndex(target).value().numberText(false)
-                        : QString::number(target);
+    return target.isTrack() ? target.numberText(false) : QString::number(target.address);
 }
 
 } // namespace
@@ -163,14 +164,17 @@ void RestoreDialog::buildModuleTable()
         auto* target = new QComboBox(modules_);
         target->setObjectName(QStringLiteral("cboRestoreTarget(%1)").arg(m));
         target->setAccessibleName(QStringLiteral("Write %1 to").arg(module.name));
-        target->addItem(QStringLiteral("skip"), -1);
-        for (int address : plan_.possibleTargets(m))
-            target->addItem(targetText(module, address), address);
-        target->setCurrentIndex(module.target ? target->findData(*module.target) : 0);
+        // The first entry skips the module; entry i + 1 is the plan's possible target i.
+        const std::vector<ModuleRef> targets = plan_.possibleTargets(m);
+        target->addItem(QStringLiteral("skip"));
+        for (const ModuleRef possible : targets)
+            target->addItem(targetText(possible));
+        const auto current = std::find(targets.begin(), targets.end(), module.target);
+        target->setCurrentIndex(current == targets.end() ? 0 : static_cast<int>(current - targets.begin()) + 1);
         modules_->setCellWidget(m, 2, target);
-        connect(target, &QComboBox::currentIndexChanged, this, [this, m, target] {
-            const int address = target->currentData().toInt();
-            plan_.setTarget(m, address < 0 ? std::nullopt : std::optional<int>(address));
+        connect(target, &QComboBox::currentIndexChanged, this, [this, m, targets](int chosen) {
+            plan_.setTarget(m, chosen <= 0 ? std::nullopt
+                                           : std::optional<ModuleRef>(targets[static_cast<std::size_t>(chosen - 1)]));
             modules_->item(m, 0)->setCheckState(plan_.modules()[static_cast<std::size_t>(m)].chosen ? Qt::Checked
                                                                                                      : Qt::Unchecked);
             fillValueTable();

@@ -28,19 +28,18 @@ RestorePlan::RestorePlan(SystemBackup file, SystemBackup now) : file_(std::move(
     for (std::size_t i = 0; i < file_.trackModules.size(); ++i) {
         const TrackModuleBackup& module = file_.trackModules[i];
         RestoreModule entry;
-        entry.track = true;
         entry.fileIndex = static_cast<int>(i);
-        entry.fileAddress = module.ref().trackIndex();
+        entry.fileModule = module.ref();
         entry.type = module.type;
         entry.name = TrackModuleName(module.ref(), module.type);
-        const TrackModuleBackup* present = nowTrack(entry.fileAddress);
+        const TrackModuleBackup* present = nowTrack(entry.fileModule);
         if (!present) {
             entry.presence = QStringLiteral("not present");
         } else if (present->type != module.type) {
             entry.presence = QStringLiteral("present as %1").arg(TrackKindName(present->type));
         } else {
             entry.presence = QStringLiteral("present");
-            entry.target = entry.fileAddress;
+            entry.target = entry.fileModule;
         }
         entry.chosen = entry.target.has_value() && !module.settings.empty();
         modules_.push_back(entry);
@@ -48,13 +47,12 @@ RestorePlan::RestorePlan(SystemBackup file, SystemBackup now) : file_(std::move(
     for (std::size_t i = 0; i < file_.powerModules.size(); ++i) {
         const int address = file_.powerModules[i].address;
         RestoreModule entry;
-        entry.track = false;
         entry.fileIndex = static_cast<int>(i);
-        entry.fileAddress = address;
+        entry.fileModule = ModuleRef::power(address);
         entry.name = PowerModuleName(address);
         entry.presence = nowPower(address) ? QStringLiteral("present") : QStringLiteral("not present");
         if (nowPower(address))
-            entry.target = address;
+            entry.target = entry.fileModule;
         entry.chosen = entry.target.has_value();
         modules_.push_back(entry);
     }
@@ -73,10 +71,10 @@ QString RestorePlan::otherSystem() const
     return QStringLiteral("This file comes from another system (%1).").arg(differences.join(QStringLiteral("; ")));
 }
 
-const TrackModuleBackup* RestorePlan::nowTrack(int index) const
+const TrackModuleBackup* RestorePlan::nowTrack(ModuleRef module) const
 {
     const auto found = std::find_if(now_.trackModules.begin(), now_.trackModules.end(),
-                                    [index](const TrackModuleBackup& m) { return m.ref().trackIndex() == index; });
+                                    [module](const TrackModuleBackup& m) { return m.ref() == module; });
     return found == now_.trackModules.end() ? nullptr : &*found;
 }
 
@@ -87,23 +85,23 @@ const PowerModuleBackup* RestorePlan::nowPower(int address) const
     return found == now_.powerModules.end() ? nullptr : &*found;
 }
 
-std::vector<int> RestorePlan::possibleTargets(int module) const
+std::vector<ModuleRef> RestorePlan::possibleTargets(int module) const
 {
     const RestoreModule& entry = modules_.at(static_cast<std::size_t>(module));
-    std::vector<int> targets;
-    if (entry.track) {
+    std::vector<ModuleRef> targets;
+    if (entry.fileModule.isTrack()) {
         for (const TrackModuleBackup& present : now_.trackModules) {
             if (present.type == entry.type)
-                targets.push_back(present.ref().trackIndex());
+                targets.push_back(present.ref());
         }
     } else {
         for (const PowerModuleBackup& present : now_.powerModules)
-            targets.push_back(present.address);
+            targets.push_back(ModuleRef::power(present.address));
     }
     return targets;
 }
 
-void RestorePlan::setTarget(int module, std::optional<int> target)
+void RestorePlan::setTarget(int module, std::optional<ModuleRef> target)
 {
     RestoreModule& entry = modules_.at(static_cast<std::size_t>(module));
     if (target) {
@@ -127,10 +125,10 @@ std::vector<RestoreRow> RestorePlan::rows() const
     for (std::size_t m = 0; m < modules_.size(); ++m) {
         const RestoreModule& entry = modules_[m];
         const int moduleIndex = static_cast<int>(m);
-        if (entry.track) {
+        if (entry.fileModule.isTrack()) {
             const TrackModuleBackup& module = file_.trackModules[static_cast<std::size_t>(entry.fileIndex)];
             const TrackModuleBackup* now = entry.target ? nowTrack(*entry.target) : nullptr;
-            const int part = ModuleRef::fromTrackIndex(entry.target.value_or(entry.fileAddress)).value().part;
+            const int part = entry.target.value_or(entry.fileModule).part;
             for (const TrackSettingBackup& setting : module.settings) {
                 // A value the page only reads (a KvAx module's master/slave mode) is never written.
                 const auto variant = KvSettingByKey(setting.key);
@@ -143,7 +141,7 @@ std::vector<RestoreRow> RestorePlan::rows() const
             continue;
         }
         const PowerModuleBackup& module = file_.powerModules[static_cast<std::size_t>(entry.fileIndex)];
-        const PowerModuleBackup* now = entry.target ? nowPower(*entry.target) : nullptr;
+        const PowerModuleBackup* now = entry.target ? nowPower(entry.target->address) : nullptr;
         for (SettingsSet set : kBothSets) {
             const PowerSettings& file = module[set];
             rows.push_back({moduleIndex, set, RestoreRow::Kind::DefaultTiming, {}, 0,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backup/system_backup.h"
+#include "link/module_ref.h"
 
 #include <optional>
 #include <vector>
@@ -9,13 +10,12 @@ namespace velmar {
 
 // One module of the file and where on the system it would be restored.
 struct RestoreModule {
-    bool track = true;
-    int fileIndex = 0;    // into the file's trackModules or powerModules
-    int fileAddress = 0;  // track index 0..31, or accessory power-module address 0..7
-    int type = kKvUnknown; // track modules only
-    QString name;          // "Track 3.1 (KvAx)", "FzAq 4"
-    QString presence;      // what the system holds at the file's address now
-    std::optional<int> target; // nothing: skipped
+    int fileIndex = 0;      // into the file's trackModules or powerModules
+    ModuleRef fileModule;   // the module the file holds: a track or an accessory power module
+    int type = kKvUnknown;  // track modules only
+    QString name;           // "Track 3.1 (KvAx)", "FzAq 4"
+    QString presence;       // what the system holds at the file's address now
+    std::optional<ModuleRef> target; // nothing: skipped
     bool chosen = true;
 };
 
@@ -48,16 +48,16 @@ public:
     QString otherSystem() const;
     const std::vector<RestoreModule>& modules() const { return modules_; }
 
-    // The addresses module `module` may be written to: those of the same kind now.
-    std::vector<int> possibleTargets(int module) const;
-    void setTarget(int module, std::optional<int> target);
+    // The modules module `module` may be written to: those of the same kind now.
+    std::vector<ModuleRef> possibleTargets(int module) const;
+    void setTarget(int module, std::optional<ModuleRef> target);
     void setChosen(int module, bool chosen);
 
     // The table for the targets as they stand: every value of the file that the page
     // could write to the module; a skipped module's rows show no value now.
     std::vector<RestoreRow> rows() const;
 
-    const TrackModuleBackup* nowTrack(int index) const;
+    const TrackModuleBackup* nowTrack(ModuleRef module) const;
     const PowerModuleBackup* nowPower(int address) const;
 
 private:

@@ -73,15 +73,16 @@ private:
     {
         for (const auto& [group, indices] : groups_) {
             const RestoreModule& module = plan_.modules()[static_cast<std::size_t>(group.first)];
-            const RunOutcome outcome = module.track ? writeTrack(*module.target, module.type, group.second, indices)
-                                                    : writePower(*module.target, group.second, indices);
+            const RunOutcome outcome = module.target->isTrack()
+                                           ? writeTrack(*module.target, module.type, group.second, indices)
+                                           : writePower(module.target->address, group.second, indices);
             if (outcome != RunOutcome::Complete)
                 return outcome;
         }
         return RunOutcome::Complete;
     }
 
-    RunOutcome writeTrack(int index, int type, SettingsSet set, const std::vector<std::size_t>& indices)
+    RunOutcome writeTrack(ModuleRef module, int type, SettingsSet set, const std::vector<std::size_t>& indices)
     {
         const bool permanent = set == SettingsSet::Permanent;
         for (std::size_t i : indices) {
@@ -90,16 +91,16 @@ private:
             const RestoreRow& row = rows_[i];
             const auto setting = KvSettingByKey(row.key);
             const auto value = static_cast<std::uint8_t>(*row.file.value);
-            if (!WriteKvSetting(link_, index, *setting, permanent, value))
+            if (!WriteKvSetting(link_, module, *setting, permanent, value))
                 return RunOutcome::LinkFailed;
             result_.results[i] = RowResult::Written;
-            const KvRead read = ReadKvSettingAskingAgain(link_, index, *setting, permanent);
+            const KvRead read = ReadKvSettingAskingAgain(link_, module, *setting, permanent);
             if (read.outcome == KvReadOutcome::LinkFailed)
                 return RunOutcome::LinkFailed;
             const ReadValue back = read.outcome == KvReadOutcome::Answered
                                        ? ReadValue::of(read.value)
                                        : ReadValue::lacking(QStringLiteral("no answer"));
-            verify(i, back, TrackModuleName(ModuleRef::fromTrackIndex(index).value(), type));
+            verify(i, back, TrackModuleName(module, type));
         }
         return RunOutcome::Complete;
     }

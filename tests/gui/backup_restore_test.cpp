@@ -361,16 +361,17 @@ private slots:
         QVERIFY(dialog);
         const auto& modules = dialog->plan().modules();
         const auto replaced = std::find_if(modules.begin(), modules.end(),
-                                           [](const RestoreModule& m) { return m.track && m.fileAddress == 9; });
+                                           [](const RestoreModule& m) { return m.fileModule == ModuleRef::track(9); });
         const int m = static_cast<int>(replaced - modules.begin());
         QCOMPARE(replaced->presence, QStringLiteral("not present"));
         QVERIFY(!replaced->target);
         QVERIFY(!replaced->chosen);
         // A KvAx is no place for a Kv-E's settings.
-        QCOMPARE(dialog->plan().possibleTargets(m), (std::vector<int>{0, 11}));
+        QCOMPARE(dialog->plan().possibleTargets(m),
+                 (std::vector<ModuleRef>{ModuleRef::track(0), ModuleRef::track(11)}));
 
         auto* target = t.tool->find<QComboBox>(QStringLiteral("cboRestoreTarget(%1)").arg(m));
-        target->setCurrentIndex(target->findData(11));
+        target->setCurrentIndex(target->findText(QStringLiteral("11")));
         QVERIFY(dialog->plan().modules()[static_cast<std::size_t>(m)].chosen);
         t.tool->click(QStringLiteral("optRestoreActive"));
         t.tool->click(QStringLiteral("cmdRestoreWrite"));

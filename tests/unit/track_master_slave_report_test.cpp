@@ -34,7 +34,8 @@ void TrackMasterSlaveReportTest::modulesAsked()
     registry.recordTrackKind(ModuleRef::track(3, 1), kKvAx);
     registry.recordTrackKind(ModuleRef::track(9, 1), kKvE); // left there by an earlier query: still asked
     registry.recordTrackKind(ModuleRef::track(0, 2), kKvE); // no module of the buses: never asked
-    QCOMPARE(MasterSlaveModules(registry), (std::vector<int>{0, 3, 19, 25}));
+    QCOMPARE(MasterSlaveModules(registry), (std::vector<ModuleRef>{ModuleRef::track(0), ModuleRef::track(3),
+                                                                   ModuleRef::track(3, 1), ModuleRef::track(9, 1)}));
 }
 
 void TrackMasterSlaveReportTest::label_data()
@@ -54,8 +55,9 @@ void TrackMasterSlaveReportTest::label()
     QFETCH(int, index);
     QFETCH(int, type);
     ModuleRegistry registry;
-    registry.recordTrackKind(ModuleRef::fromTrackIndex(index).value(), static_cast<KvType>(type));
-    QTEST(ModuleLabel(index, registry), "label");
+    const ModuleRef module = ModuleRef::fromTrackIndex(index).value();
+    registry.recordTrackKind(module, static_cast<KvType>(type));
+    QTEST(ModuleLabel(module, registry), "label");
 }
 
 void TrackMasterSlaveReportTest::masterSlaveLine_data()
@@ -171,7 +173,7 @@ void TrackMasterSlaveReportTest::answerTest()
     reply[5] = 2;
     // The question is always 11 for the primary-part rows and 15 for the secondary ones.
     const auto asked = static_cast<std::uint8_t>(index == 19 ? 15 : 11);
-    QTEST(IsModuleAnswer(reply, index, asked), "accepted");
+    QTEST(IsModuleAnswer(reply, ModuleRef::fromTrackIndex(index).value(), asked), "accepted");
     QCOMPARE(AnswerValue(reply), std::uint8_t{2});
 }
 

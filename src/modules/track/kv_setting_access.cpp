@@ -8,16 +8,12 @@
 
 namespace velmar {
 
-std::vector<KvSettingVariant> KvGetSettings(int index, const ModuleRegistry& registry)
+std::vector<KvSettingVariant> KvGetSettings(ModuleRef module, const ModuleRegistry& registry)
 {
-    // Only one module answers: a group or the "All_Kvxx" entry reads nothing.
-    const auto module = ModuleRef::fromTrackIndex(index);
-    if (!module)
-        return {};
-    const int type = registry.kindOf(*module);
+    const int type = registry.kindOf(module);
     std::vector<KvSettingVariant> settings;
     for (const KvSettingVariant& setting : KvSettingVariants()) {
-        if (KvSettingUseFor(type, module->part, setting).readable)
+        if (KvSettingUseFor(type, module.part, setting).readable)
             settings.push_back(setting);
     }
     return settings;
@@ -46,24 +42,23 @@ KvRead AskTrackModule(Link& link, ModuleRef module, std::uint8_t parameterByte, 
     }
 }
 
-KvRead ReadKvSetting(Link& link, int index, const KvSettingVariant& setting, bool permanent)
+KvRead ReadKvSetting(Link& link, ModuleRef module, const KvSettingVariant& setting, bool permanent)
 {
     const auto answerIn = [&](const ReplyBytes& reply) -> std::optional<int> {
-        const auto answer = DecodeKvReply(reply, index, permanent, setting.variants());
+        const auto answer = DecodeKvReply(reply, module.trackIndex(), permanent, setting.variants());
         if (answer && answer->setting == setting.row->setting)
             return answer->value;
         return std::nullopt;
     };
-    return AskTrackModule(link, ModuleRef::fromTrackIndex(index).value(),
-                          ParameterByte(*setting.row, permanent, setting.variants()), answerIn,
+    return AskTrackModule(link, module, ParameterByte(*setting.row, permanent, setting.variants()), answerIn,
                           KvAnswerLook::AfterEachEmptyFrame);
 }
 
-bool WriteKvSetting(Link& link, int index, const KvSettingVariant& setting, bool permanent, std::uint8_t value)
+bool WriteKvSetting(Link& link, ModuleRef module, const KvSettingVariant& setting, bool permanent,
+                    std::uint8_t value)
 {
     const std::uint8_t parameter = ParameterByte(*setting.row, permanent, setting.variants());
-    return SendModuleFrame(link, ModuleRef::fromTrackIndex(index).value(),
-                           ModuleCommand(kTrackSetting, parameter, value));
+    return SendModuleFrame(link, module, ModuleCommand(kTrackSetting, parameter, value));
 }
 
 } // namespace velmar

@@ -15,9 +15,9 @@ namespace velmar {
 class Link;
 
 // Every setting, in every variant, that the track page offers a Get button for while
-// the single module at `index` (0..31) is selected; empty for a module whose panel
-// reads nothing.
-std::vector<KvSettingVariant> KvGetSettings(int index, const ModuleRegistry& registry);
+// the single track module `module` is selected; empty for a module whose panel reads
+// nothing.
+std::vector<KvSettingVariant> KvGetSettings(ModuleRef module, const ModuleRegistry& registry);
 
 enum class KvReadOutcome { Answered, NoAnswer, LinkFailed };
 struct KvRead {
@@ -46,11 +46,11 @@ using KvAnswerIn = std::function<std::optional<int>(const ReplyBytes& reply)>;
 KvRead AskTrackModule(Link& link, ModuleRef module, std::uint8_t parameterByte, const KvAnswerIn& answerIn,
                       KvAnswerLook look);
 
-// Asks the module at `index` for one setting with Get and waits for its answer,
+// Asks the track module `module` for one setting with Get and waits for its answer,
 // recognised exactly as the page recognises it.
-KvRead ReadKvSetting(Link& link, int index, const KvSettingVariant& setting, bool permanent);
+KvRead ReadKvSetting(Link& link, ModuleRef module, const KvSettingVariant& setting, bool permanent);
 
 // Writes one setting with Set. False when the exchange failed.
-bool WriteKvSetting(Link& link, int index, const KvSettingVariant& setting, bool permanent, std::uint8_t value);
+bool WriteKvSetting(Link& link, ModuleRef module, const KvSettingVariant& setting, bool permanent, std::uint8_t value);
 
 } // namespace velmar

@@ -20,15 +20,15 @@ void MasterSlaveCheck::run()
 
     QString report;
     int masters = 0;
-    for (const int index : MasterSlaveModules(registry_)) {
-        const KvRead answer = ask(index, kMasterSlaveParameter);
+    for (const ModuleRef module : MasterSlaveModules(registry_)) {
+        const KvRead answer = ask(module, kMasterSlaveParameter);
         if (answer.outcome == KvReadOutcome::LinkFailed)
             return;
         if (answer.outcome == KvReadOutcome::NoAnswer) {
-            messages.show(NoAnswerText(index), MessageIcon::None, MessageButtons::Ok);
+            messages.show(NoAnswerText(module), MessageIcon::None, MessageButtons::Ok);
             return;
         }
-        report += MasterSlaveLine(ModuleLabel(index, registry_), answer.value);
+        report += MasterSlaveLine(ModuleLabel(module, registry_), answer.value);
         if (answer.value == 1)
             ++masters;
     }
@@ -46,28 +46,27 @@ void MasterSlaveCheck::runClockPass()
     if (!link_.sendEmptyFrame())
         return;
     QString report;
-    for (const int index : MasterSlaveModules(registry_)) {
-        const KvRead answer = ask(index, kClockQualityParameter);
+    for (const ModuleRef module : MasterSlaveModules(registry_)) {
+        const KvRead answer = ask(module, kClockQualityParameter);
         if (answer.outcome == KvReadOutcome::LinkFailed)
             return;
         const std::optional<int> value =
             answer.outcome == KvReadOutcome::Answered ? std::optional<int>(answer.value) : std::nullopt;
-        report += ClockLine(ModuleLabel(index, registry_), value);
+        report += ClockLine(ModuleLabel(module, registry_), value);
     }
     if (!link_.sendEmptyFrame())
         return;
     link_.messages().show(report, MessageIcon::None, MessageButtons::Ok);
 }
 
-KvRead MasterSlaveCheck::ask(int index, std::uint8_t parameterByte)
+KvRead MasterSlaveCheck::ask(ModuleRef module, std::uint8_t parameterByte)
 {
     const auto answerIn = [&](const ReplyBytes& reply) -> std::optional<int> {
-        if (IsModuleAnswer(reply, index, parameterByte))
+        if (IsModuleAnswer(reply, module, parameterByte))
             return AnswerValue(reply);
         return std::nullopt;
     };
-    return AskTrackModule(link_, ModuleRef::fromTrackIndex(index).value(), parameterByte, answerIn,
-                          KvAnswerLook::BeforeEachEmptyFrame);
+    return AskTrackModule(link_, module, parameterByte, answerIn, KvAnswerLook::BeforeEachEmptyFrame);
 }
 
 } // namespace velmar

@@ -21,7 +21,7 @@ public:
 
 private:
     // Exchanges the module's query frame, then empty frames until its answer comes.
-    KvRead ask(int index, std::uint8_t parameterByte);
+    KvRead ask(ModuleRef module, std::uint8_t parameterByte);
     void runClockPass();
 
     Link& link_;

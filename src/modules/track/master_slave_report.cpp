@@ -8,27 +8,30 @@ const QString kLineEnd = QStringLiteral("\r\n");
 
 } // namespace
 
-std::vector<int> MasterSlaveModules(const ModuleRegistry& registry)
+std::vector<ModuleRef> MasterSlaveModules(const ModuleRegistry& registry)
 {
-    std::vector<int> modules;
-    for (int index = 0; index < kTrackIndices; ++index) {
-        const KvType type = registry.kindOf(ModuleRef::fromTrackIndex(index).value());
-        if (type == kKvE || type == kKvAx)
-            modules.push_back(index);
+    std::vector<ModuleRef> modules;
+    for (int part = 0; part < 2; ++part) {
+        for (int address = 0; address < kTrackAddresses; ++address) {
+            const ModuleRef module = ModuleRef::track(address, part);
+            const KvType type = registry.kindOf(module);
+            if (type == kKvE || type == kKvAx)
+                modules.push_back(module);
+        }
     }
     return modules;
 }
 
-QString ModuleLabel(int index, const ModuleRegistry& registry)
+QString ModuleLabel(ModuleRef module, const ModuleRegistry& registry)
 {
-    const ModuleRef module = ModuleRef::fromTrackIndex(index).value();
     if (registry.kindOf(module) == kKvAx)
         return QStringLiteral("KvAx  ") + module.numberText(true);
     return QStringLiteral("Kv-E ") + module.numberText(false);
 }
 
-bool IsModuleAnswer(const ReplyBytes& reply, int index, std::uint8_t parameterByte)
+bool IsModuleAnswer(const ReplyBytes& reply, ModuleRef module, std::uint8_t parameterByte)
 {
+    const int index = module.trackIndex();
     // Five data values; any command of the module's part (8..15) passes.
     const ModuleAnswerView answer(reply);
     return answer.hasValues(5) && answer.fromModule() && answer.fromTrackModule(index) &&
@@ -62,9 +65,10 @@ QString ClockLine(const QString& label, std::optional<int> answer)
     }
 }
 
-QString NoAnswerText(int index)
+QString NoAnswerText(ModuleRef module)
 {
-    return QStringLiteral("No answer from module ") + QString::number(index);
+    // The module's track index, as the check has always named it.
+    return QStringLiteral("No answer from module ") + QString::number(module.trackIndex());
 }
 
 MasterSlaveVerdict JudgeMasters(const QString& report, int masterCount)
