@@ -197,10 +197,10 @@ void usbLatencyCost(const QString& name, const QString& what, const ToolRun& run
     figures.push_back({name + QStringLiteral("_wire_s"), run.wireSeconds, QStringLiteral("s"), 0.0,
                        what + QStringLiteral(": wire time of those bytes at 19200 baud 8N1")});
     for (const int timerMs : {16, 1}) {
-        figures.push_back({name + QStringLiteral("_usb%1ms_s").arg(timerMs),
-                           run.wireSeconds + exchanges * timerMs / 1000.0, QStringLiteral("s"), 0.0,
-                           what + QStringLiteral(": wire time + %1 ms latency timer per exchange, at worst")
-                                      .arg(timerMs)});
+        figures.push_back(
+            {name + QStringLiteral("_usb%1ms_s").arg(timerMs), run.wireSeconds + exchanges * timerMs / 1000.0,
+             QStringLiteral("s"), 0.0,
+             what + QStringLiteral(": wire time + %1 ms latency timer per exchange, at worst").arg(timerMs)});
     }
 }
 
@@ -218,8 +218,8 @@ double replay(ReferenceClient& reference, const std::vector<std::vector<std::uin
 // The action against the reference client sending the very frames the tool sent, in
 // alternating rounds. Adds `name`_wire_ratio (median of elapsed / wire time) and
 // `name`_ref_ratio (median of tool / reference over the pairs).
-void againstReference(ToolOnSim& tool, ReferenceClient& reference, int rounds, const QString& name,
-                      const QString& what, const std::function<void()>& run, std::vector<Figure>& figures)
+void againstReference(ToolOnSim& tool, ReferenceClient& reference, int rounds, const QString& name, const QString& what,
+                      const std::function<void()>& run, std::vector<Figure>& figures)
 {
     std::vector<double> wireRatios;
     PairedRounds pairs;
@@ -271,8 +271,9 @@ void onTheWire(const Paths& paths, std::vector<Figure>& figures)
     }
     modules->setCurrentIndex(1);
     emit modules->activated(1);
-    againstReference(tool, reference, 3, QStringLiteral("report"),
-                     QStringLiteral("configuration report of one FzAq module"), [&] { report->click(); }, figures);
+    againstReference(
+        tool, reference, 3, QStringLiteral("report"), QStringLiteral("configuration report of one FzAq module"),
+        [&] { report->click(); }, figures);
 
     QTemporaryDir dir;
     SilentProgress progress;
@@ -305,8 +306,9 @@ void cpuWhileWaiting(const Paths& paths, std::vector<Figure>& figures)
     timer.start();
     tool.link().sendEmptyFrame();
     const double cpu = ProcessCpuSeconds() - before;
-    figures.push_back({QStringLiteral("timeout_cpu_s"), cpu, QStringLiteral("s"), 0.02,
-                       QStringLiteral("CPU during one time-out of %1 s; target <= 0.02").arg(timer.elapsed() / 1000.0)});
+    figures.push_back(
+        {QStringLiteral("timeout_cpu_s"), cpu, QStringLiteral("s"), 0.02,
+         QStringLiteral("CPU during one time-out of %1 s; target <= 0.02").arg(timer.elapsed() / 1000.0)});
 }
 
 // How the Traffic window is open while the tool idles.
@@ -321,7 +323,8 @@ void idleCost(const Paths& paths, TrafficView traffic, std::vector<Figure>& figu
     if (traffic != TrafficView::Closed) {
         tool.window->show();
         tool.window->showTraffic();
-        tool.window->trafficWindow()->findChild<QCheckBox*>(QStringLiteral("chkKeepAlive"))
+        tool.window->trafficWindow()
+            ->findChild<QCheckBox*>(QStringLiteral("chkKeepAlive"))
             ->setChecked(traffic == TrafficView::OpenWithKeepAlive);
     }
     // The device watch of the desktop tool: /dev, its by-id links and the simulator's /dev/pts.
@@ -371,9 +374,9 @@ void trafficWords(const Paths& paths, std::vector<Figure>& figures)
             wordsSink = DescribeExchange(exchange, vocabulary).reply.size(); // kept, so the call is not dropped
         perExchange.push_back(timer.nsecsElapsed() / 1000.0 / kRounds);
     }
-    figures.push_back({QStringLiteral("traffic_decode_us"), median(perExchange), QStringLiteral("us"), 0.0,
-                       QStringLiteral("words for one exchange, median over a status query's %1 exchanges")
-                           .arg(perExchange.size())});
+    figures.push_back(
+        {QStringLiteral("traffic_decode_us"), median(perExchange), QStringLiteral("us"), 0.0,
+         QStringLiteral("words for one exchange, median over a status query's %1 exchanges").arg(perExchange.size())});
 
     TrafficStore full(MessageLog::kMaxLines);
     for (int k = 0; k < MessageLog::kMaxLines; ++k)
@@ -432,7 +435,8 @@ void startup(const Paths& paths, std::vector<Figure>& figures)
         grantpt(master);
         unlockpt(master);
         masters.push_back(master);
-        arguments << QStringLiteral("--port") << QStringLiteral("%1=%2").arg(number).arg(QString::fromLocal8Bit(ptsname(master)));
+        arguments << QStringLiteral("--port")
+                  << QStringLiteral("%1=%2").arg(number).arg(QString::fromLocal8Bit(ptsname(master)));
     }
     arguments << QStringLiteral("--quit-when-shown");
     std::vector<double> times;
@@ -463,10 +467,13 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Benchmarks of VelmarConfig against velmar-sim."));
     parser.addHelpOption();
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Also write the figures as JSON lines to FILE."),
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("Also write the figures as JSON lines to FILE."),
                                   QStringLiteral("FILE"));
-    const QCommandLineOption sim(QStringLiteral("sim"), QStringLiteral("The velmar-sim program."), QStringLiteral("PATH"));
-    const QCommandLineOption tool(QStringLiteral("tool"), QStringLiteral("The velmarconfig program."), QStringLiteral("PATH"));
+    const QCommandLineOption sim(QStringLiteral("sim"), QStringLiteral("The velmar-sim program."),
+                                 QStringLiteral("PATH"));
+    const QCommandLineOption tool(QStringLiteral("tool"), QStringLiteral("The velmarconfig program."),
+                                  QStringLiteral("PATH"));
     const QCommandLineOption systems(QStringLiteral("systems"), QStringLiteral("The folder of system descriptions."),
                                      QStringLiteral("DIR"));
     parser.addOptions({json, sim, tool, systems});

@@ -27,8 +27,8 @@ bool dataValues(const auto& values)
 
 bool breaksLine(QChar c)
 {
-    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\v') || c == QLatin1Char('\f')
-        || c == QChar(0x85) || c == QChar(0x2028) || c == QChar(0x2029);
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\v') || c == QLatin1Char('\f') ||
+           c == QChar(0x85) || c == QChar(0x2028) || c == QChar(0x2029);
 }
 
 bool versionOk(const VersionCode& v)
@@ -72,8 +72,8 @@ void requireInRange(const SystemDescription& s)
         require(versionOk(module.version), "Gy module version out of range");
 
     const FaultSwitches& f = s.faults;
-    require(f.silentFrames >= 0 && f.badCheckReplies >= 0 && f.strayByteReplies >= 0 && f.splitReplies >= 0
-                && f.restartReplies >= 0,
+    require(f.silentFrames >= 0 && f.badCheckReplies >= 0 && f.strayByteReplies >= 0 && f.splitReplies >= 0 &&
+                f.restartReplies >= 0,
             "negative fault counter");
     require(f.splitPieces >= 2 && f.splitPieces <= 16, "split pieces out of range");
     require(f.splitPauseSeconds >= 0 && f.splitPauseSeconds <= 5, "split pause out of range");

@@ -79,36 +79,45 @@ ParsedOptions ParseSimOptions(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromUtf8(kDescription));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
     parser.addOption(help);
     parser.addOptions({
-        {QStringLiteral("system"), QStringLiteral("The system description to serve (required)."), QStringLiteral("FILE")},
-        {QStringLiteral("log"), QStringLiteral("Log every frame in and out, with a time stamp, to FILE (\"-\": standard error)."),
+        {QStringLiteral("system"), QStringLiteral("The system description to serve (required)."),
+         QStringLiteral("FILE")},
+        {QStringLiteral("log"),
+         QStringLiteral("Log every frame in and out, with a time stamp, to FILE (\"-\": standard error)."),
          QStringLiteral("FILE")},
         {QStringLiteral("link"),
-         QStringLiteral("Also make PATH a symlink to the pseudo-terminal, so the device keeps its name across restarts."),
+         QStringLiteral(
+             "Also make PATH a symlink to the pseudo-terminal, so the device keeps its name across restarts."),
          QStringLiteral("PATH")},
-        {QStringLiteral("wire-time"), QStringLiteral("Emulate the time bytes take on the line: 19200 baud 8N1, about 0.52 ms a byte, "
-                                                     "both ways.")},
+        {QStringLiteral("wire-time"),
+         QStringLiteral("Emulate the time bytes take on the line: 19200 baud 8N1, about 0.52 ms a byte, "
+                        "both ways.")},
         {QStringLiteral("silent"), QStringLiteral("Hear the next K frames but neither act on them nor answer them."),
          QStringLiteral("K")},
-        {QStringLiteral("bad-check"), QStringLiteral("Corrupt the check byte of the next K replies."), QStringLiteral("K")},
-        {QStringLiteral("stray-bytes"), QStringLiteral("Send stray data bytes before the header of the next K replies."),
+        {QStringLiteral("bad-check"), QStringLiteral("Corrupt the check byte of the next K replies."),
          QStringLiteral("K")},
+        {QStringLiteral("stray-bytes"),
+         QStringLiteral("Send stray data bytes before the header of the next K replies."), QStringLiteral("K")},
         {QStringLiteral("split"), QStringLiteral("Send the next K replies in pieces with pauses between them."),
          QStringLiteral("K")},
-        {QStringLiteral("split-pieces"), QStringLiteral("Pieces of a split reply (2..16, default 2)."), QStringLiteral("N")},
-        {QStringLiteral("split-pause"), QStringLiteral("Pause between the pieces of a split reply (0..5000 ms, default 50)."),
-         QStringLiteral("MS")},
+        {QStringLiteral("split-pieces"), QStringLiteral("Pieces of a split reply (2..16, default 2)."),
+         QStringLiteral("N")},
+        {QStringLiteral("split-pause"),
+         QStringLiteral("Pause between the pieces of a split reply (0..5000 ms, default 50)."), QStringLiteral("MS")},
         {QStringLiteral("restart"),
          QStringLiteral("Break off the next K replies after their first bytes and send them again with a new header."),
          QStringLiteral("K")},
         {QStringLiteral("noise"),
-         QStringLiteral("Disturb a random share P (0..1, e.g. 0.01) of the frames, each with one fault drawn by chance: "
-                        "bad check, stray bytes, split, restarted, or silent. A \"note\" log line names each."),
+         QStringLiteral(
+             "Disturb a random share P (0..1, e.g. 0.01) of the frames, each with one fault drawn by chance: "
+             "bad check, stray bytes, split, restarted, or silent. A \"note\" log line names each."),
          QStringLiteral("P")},
         {QStringLiteral("seed"),
-         QStringLiteral("Seed of the --noise draws (0..4294967295, default 0): the same seed disturbs the same frames."),
+         QStringLiteral(
+             "Seed of the --noise draws (0..4294967295, default 0): the same seed disturbs the same frames."),
          QStringLiteral("S")},
     });
 
@@ -123,7 +132,8 @@ ParsedOptions ParseSimOptions(const QStringList& arguments)
         return result;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        result.message = QStringLiteral("Unexpected argument \"%1\".\nTry velmar-sim --help.").arg(parser.positionalArguments().first());
+        result.message = QStringLiteral("Unexpected argument \"%1\".\nTry velmar-sim --help.")
+                             .arg(parser.positionalArguments().first());
         result.exitCode = 2;
         return result;
     }
@@ -143,13 +153,13 @@ ParsedOptions ParseSimOptions(const QStringList& arguments)
     constexpr int kMany = 1000000;
     int pauseMs = 50;
     QString error;
-    const bool ok = readCount(parser, QStringLiteral("silent"), 0, kMany, f.silentFrames, error)
-                    && readCount(parser, QStringLiteral("bad-check"), 0, kMany, f.badCheckReplies, error)
-                    && readCount(parser, QStringLiteral("stray-bytes"), 0, kMany, f.strayByteReplies, error)
-                    && readCount(parser, QStringLiteral("split"), 0, kMany, f.splitReplies, error)
-                    && readCount(parser, QStringLiteral("split-pieces"), 2, 16, f.splitPieces, error)
-                    && readCount(parser, QStringLiteral("split-pause"), 0, 5000, pauseMs, error)
-                    && readCount(parser, QStringLiteral("restart"), 0, kMany, f.restartReplies, error);
+    const bool ok = readCount(parser, QStringLiteral("silent"), 0, kMany, f.silentFrames, error) &&
+                    readCount(parser, QStringLiteral("bad-check"), 0, kMany, f.badCheckReplies, error) &&
+                    readCount(parser, QStringLiteral("stray-bytes"), 0, kMany, f.strayByteReplies, error) &&
+                    readCount(parser, QStringLiteral("split"), 0, kMany, f.splitReplies, error) &&
+                    readCount(parser, QStringLiteral("split-pieces"), 2, 16, f.splitPieces, error) &&
+                    readCount(parser, QStringLiteral("split-pause"), 0, 5000, pauseMs, error) &&
+                    readCount(parser, QStringLiteral("restart"), 0, kMany, f.restartReplies, error);
     if (!ok) {
         result.message = error;
         result.exitCode = 2;

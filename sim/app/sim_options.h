@@ -12,8 +12,8 @@ namespace velmar::sim {
 // What velmar-sim was asked to do on its command line.
 struct SimOptions {
     QString systemFile;
-    QString logFile;        // empty: no log; "-": standard error
-    QString linkPath;       // empty: no symlink
+    QString logFile;  // empty: no log; "-": standard error
+    QString linkPath; // empty: no symlink
     // Faults given on the command line, added on top of those of the system file.
     FaultSwitches extraFaults;
     bool splitPiecesGiven = false;

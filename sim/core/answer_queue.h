@@ -11,9 +11,9 @@ namespace velmar::sim {
 // on the reply to some later frame.
 struct ModuleAnswer {
     std::vector<std::uint8_t> values;
-    int framesToWait = 1;          // frames that must pass first; 0: may ride on the request's own reply
-    bool emptyFramesOnly = false;  // only empty frames count, and only their replies carry it
-    bool badCheck = false;         // the reply that carries it fails its check
+    int framesToWait = 1;         // frames that must pass first; 0: may ride on the request's own reply
+    bool emptyFramesOnly = false; // only empty frames count, and only their replies carry it
+    bool badCheck = false;        // the reply that carries it fails its check
 };
 
 // Answers waiting for a reply to ride on, oldest first. One reply carries at most one.

@@ -10,7 +10,7 @@ constexpr std::uint8_t kShortGroups = 40;
 constexpr std::uint8_t kLongGroups = 44;
 
 struct Group {
-    int first;   // function number of bit 0
+    int first; // function number of bit 0
     int count;
     std::uint32_t bits;
 };
@@ -62,7 +62,10 @@ bool ApplyDecoderFrame(SystemDescription& system, std::span<const std::uint8_t> 
     DecoderFunctions& functions = system.decoders[{block, decoder}];
     const std::uint32_t mask = ((1u << group->count) - 1) << group->first;
     functions = (functions & ~mask) | (group->bits << group->first);
-    note = QStringLiteral("decoder %1 in block %2: functions on: %3").arg(decoder).arg(block).arg(DescribeFunctions(functions));
+    note = QStringLiteral("decoder %1 in block %2: functions on: %3")
+               .arg(decoder)
+               .arg(block)
+               .arg(DescribeFunctions(functions));
     return true;
 }
 

@@ -54,16 +54,11 @@ Values classicRequest(const SystemDescription& system, std::uint8_t subCode)
 {
     const InterfaceModule& wb = system.interfaceModule;
     switch (subCode) {
-    case Classic::kDip:
-        return {kInterface, Command::kClassic, static_cast<std::uint8_t>(wb.dipBits & 0x0F)};
-    case Classic::kCapacity:
-        return {kInterface, Command::kClassic, Classic::kCapacityAnswer, wb.remainingCapacity};
-    case Classic::kLicence:
-        return {kInterface, Command::kClassic, Classic::kLicence, wb.licence};
-    case Classic::kProbe:
-        return {kInterface, Command::kClassic, Classic::kProbe};
-    case Classic::kTrackPresence:
-        return moduleBits(subCode, 16, [&](int i) { return system.track[i].present; });
+    case Classic::kDip: return {kInterface, Command::kClassic, static_cast<std::uint8_t>(wb.dipBits & 0x0F)};
+    case Classic::kCapacity: return {kInterface, Command::kClassic, Classic::kCapacityAnswer, wb.remainingCapacity};
+    case Classic::kLicence: return {kInterface, Command::kClassic, Classic::kLicence, wb.licence};
+    case Classic::kProbe: return {kInterface, Command::kClassic, Classic::kProbe};
+    case Classic::kTrackPresence: return moduleBits(subCode, 16, [&](int i) { return system.track[i].present; });
     case Classic::kTrackType:
         // The classic view knows two kinds only: everything that is not a Nebo-r reads as Kv-E.
         return moduleBits(subCode, 16, [&](int i) {
@@ -71,10 +66,8 @@ Values classicRequest(const SystemDescription& system, std::uint8_t subCode)
         });
     case Classic::kTrackState:
         return moduleBits(subCode, 16, [&](int i) { return system.track[i].present && system.track[i].fault; });
-    case Classic::kPowerPresence:
-        return moduleBits(subCode, 8, [&](int i) { return system.power[i].present; });
-    default:
-        return {};
+    case Classic::kPowerPresence: return moduleBits(subCode, 8, [&](int i) { return system.power[i].present; });
+    default: return {};
     }
 }
 
@@ -156,8 +149,7 @@ std::vector<std::uint8_t> AnswerInterfaceRequest(SystemDescription& system, std:
                        .arg(value);
         }
         return {};
-    default:
-        return {};
+    default: return {};
     }
 }
 

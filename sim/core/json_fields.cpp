@@ -37,8 +37,8 @@ QString oneLine(const QString& text)
     QString line;
     for (QChar c : text) {
         const QChar::Category category = c.category();
-        if (category == QChar::Other_Control || category == QChar::Separator_Line
-            || category == QChar::Separator_Paragraph)
+        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph)
             line += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
         else
             line += c;
@@ -76,7 +76,8 @@ void JsonFields::onlyKeys(const QJsonObject& object, const QString& path, std::i
             QStringList list;
             for (const char* k : known)
                 list << QLatin1String(k);
-            fail(child(path, key), QStringLiteral("unknown field (known here: %1)").arg(list.join(QStringLiteral(", "))));
+            fail(child(path, key),
+                 QStringLiteral("unknown field (known here: %1)").arg(list.join(QStringLiteral(", "))));
         }
     }
 }
@@ -140,7 +141,8 @@ std::optional<VersionCode> JsonFields::version(const QJsonValue& value, const QS
     if (value.isArray()) {
         const QJsonArray pair = value.toArray();
         if (pair.size() != 2) {
-            fail(path, QStringLiteral("wrong type: a raw version is two data values [a, b], found %1 values").arg(pair.size()));
+            fail(path, QStringLiteral("wrong type: a raw version is two data values [a, b], found %1 values")
+                           .arg(pair.size()));
             return std::nullopt;
         }
         const auto a = integer(pair[0], element(path, 0), 0, 127);
@@ -150,7 +152,9 @@ std::optional<VersionCode> JsonFields::version(const QJsonValue& value, const QS
         return VersionCode{static_cast<std::uint8_t>(*a), static_cast<std::uint8_t>(*b)};
     }
     if (!value.isDouble()) {
-        fail(path, QStringLiteral("wrong type: expected a version number such as 3101, or [a, b], found %1").arg(show(value)));
+        fail(
+            path,
+            QStringLiteral("wrong type: expected a version number such as 3101, or [a, b], found %1").arg(show(value)));
         return std::nullopt;
     }
     const auto number = integer(value, path, 0, 9999);
@@ -158,8 +162,9 @@ std::optional<VersionCode> JsonFields::version(const QJsonValue& value, const QS
         return std::nullopt;
     const auto code = VersionCode::fromNumber(*number);
     if (!code)
-        fail(path, QStringLiteral("out of range: %1 cannot be sent as a version (its second and fourth digits must be 0..7)")
-                       .arg(*number));
+        fail(path,
+             QStringLiteral("out of range: %1 cannot be sent as a version (its second and fourth digits must be 0..7)")
+                 .arg(*number));
     return code;
 }
 

@@ -47,8 +47,7 @@ void HandlePowerCommand(SystemDescription& system, std::span<const std::uint8_t>
     PowerSettings& settings = flag ? module.permanent : module.active;
     const QString set = flag ? QStringLiteral("permanent") : QStringLiteral("active");
     const std::size_t arguments = data.size() - 3;
-    const std::optional<int> device =
-        arguments >= 1 && data[3] < kDevices ? std::optional<int>(data[3]) : std::nullopt;
+    const std::optional<int> device = arguments >= 1 && data[3] < kDevices ? std::optional<int>(data[3]) : std::nullopt;
 
     std::optional<ModuleAnswer> answer;
     const auto reply = [&](std::vector<std::uint8_t> values) {
@@ -100,8 +99,7 @@ void HandlePowerCommand(SystemDescription& system, std::span<const std::uint8_t>
         if (device)
             reply({0, self, code(Answer::kDevicePower), data[3], settings.power[*device]});
         break;
-    default:
-        break;
+    default: break;
     }
 
     if (answer && !module.answers.silent)

@@ -38,7 +38,8 @@ std::uint8_t TrackPart::stateByte() const
 {
     if (!present)
         return 0;
-    return static_cast<std::uint8_t>(kPresentBit | (idle ? kIdleBit : 0) | (fault ? kFaultOrHoldBit : 0) | (typeCode & 7));
+    return static_cast<std::uint8_t>(kPresentBit | (idle ? kIdleBit : 0) | (fault ? kFaultOrHoldBit : 0) |
+                                     (typeCode & 7));
 }
 
 std::uint8_t PowerModule::stateByte() const

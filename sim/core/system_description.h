@@ -56,16 +56,16 @@ TrackSettings DefaultTrackSettings(int busAddress);
 
 // How a module hands its answers back through the interface module.
 struct AnswerHabits {
-    bool silent = false;          // never answers a request
-    bool badCheck = false;        // every reply that carries one of its answers fails its check
-    int delayFrames = 1;          // frames that must pass before the answer rides on a reply (0: the request's own reply)
+    bool silent = false;   // never answers a request
+    bool badCheck = false; // every reply that carries one of its answers fails its check
+    int delayFrames = 1;   // frames that must pass before the answer rides on a reply (0: the request's own reply)
 };
 
 // How a module takes a Set (or any write): as it should, or as a failing module does,
 // so that a restore that never compares what it read back can be caught.
 struct SetHabits {
-    bool ignored = false;                        // a Set is answered but changes nothing
-    std::optional<std::uint8_t> storedInstead;   // a Set stores this value, whatever it carried
+    bool ignored = false;                      // a Set is answered but changes nothing
+    std::optional<std::uint8_t> storedInstead; // a Set stores this value, whatever it carried
 
     // What a Set carrying `sent` leaves where `held` was.
     std::uint8_t result(std::uint8_t held, std::uint8_t sent) const;
@@ -91,9 +91,9 @@ struct TrackPart {
 };
 
 struct PowerSettings {
-    std::uint8_t defaultTiming = 12;            // sixtieths of a second
-    std::array<std::uint8_t, 64> timing{};      // 0: the default timing applies
-    std::array<std::uint8_t, 64> power{};       // 0 Normal, 1 Low, 2 High, 3 Unlimited
+    std::uint8_t defaultTiming = 12;       // sixtieths of a second
+    std::array<std::uint8_t, 64> timing{}; // 0: the default timing applies
+    std::array<std::uint8_t, 64> power{};  // 0 Normal, 1 Low, 2 High, 3 Unlimited
 };
 
 struct PowerModule {
@@ -126,12 +126,12 @@ inline constexpr int kNebo = 10;
 
 struct InterfaceModule {
     int typeCode = InterfaceType::kWbL;
-    VersionCode systemVersion{8, 11};           // 1.01 C
-    VersionCode protocolVersion{25, 1};         // 3.10 A
+    VersionCode systemVersion{8, 11};   // 1.01 C
+    VersionCode protocolVersion{25, 1}; // 3.10 A
     std::uint8_t licence = 0;
     std::uint8_t remainingCapacity = 0;
-    std::uint8_t dipBits = 0;                   // bit i set: switch i + 1 is Off
-    std::uint8_t configuration = 0;             // active configuration bits 0..7
+    std::uint8_t dipBits = 0;       // bit i set: switch i + 1 is Off
+    std::uint8_t configuration = 0; // active configuration bits 0..7
     std::uint8_t permanentConfiguration = 0;
     std::uint8_t options = 0;
 };
@@ -142,8 +142,8 @@ using DecoderFunctions = std::uint32_t;
 // The whole system, as described by a file and then as changed by the requests it served.
 struct SystemDescription {
     InterfaceModule interfaceModule;
-    bool fault = false;         // cleared by "Reset Fault"
-    bool hold = false;          // held from outside, whatever the stop bit says
+    bool fault = false; // cleared by "Reset Fault"
+    bool hold = false;  // held from outside, whatever the stop bit says
     std::array<TrackPart, 32> track{};
     std::array<PowerModule, 8> power{};
     std::array<GyModule, 16> gy{};

@@ -62,9 +62,12 @@ public:
         if (root.contains(QLatin1String("interface")))
             readInterface(root.value(QLatin1String("interface")), QStringLiteral("interface"));
         readStatus(root);
-        forEachModule(root, "trackModules", 16, [this](const QJsonObject& o, const QString& p, int a) { readTrack(o, p, a); });
-        forEachModule(root, "powerModules", 8, [this](const QJsonObject& o, const QString& p, int a) { readPower(o, p, a); });
-        forEachModule(root, "gyModules", 16, [this](const QJsonObject& o, const QString& p, int a) { readGy(o, p, a); });
+        forEachModule(root, "trackModules", 16,
+                      [this](const QJsonObject& o, const QString& p, int a) { readTrack(o, p, a); });
+        forEachModule(root, "powerModules", 8,
+                      [this](const QJsonObject& o, const QString& p, int a) { readPower(o, p, a); });
+        forEachModule(root, "gyModules", 16,
+                      [this](const QJsonObject& o, const QString& p, int a) { readGy(o, p, a); });
         if (root.contains(QLatin1String("faults")))
             readFaults(root.value(QLatin1String("faults")), QStringLiteral("faults"));
     }
@@ -78,8 +81,9 @@ private:
         const auto o = f_.object(value, path);
         if (!o)
             return;
-        f_.onlyKeys(*o, path, {"model", "systemVersion", "protocolVersion", "licence", "remainingCapacity",
-                               "dipSwitches", "configuration", "permanentConfiguration", "options"});
+        f_.onlyKeys(*o, path,
+                    {"model", "systemVersion", "protocolVersion", "licence", "remainingCapacity", "dipSwitches",
+                     "configuration", "permanentConfiguration", "options"});
         InterfaceModule& wb = out_.interfaceModule;
         f_.read(*o, path, "model", wb.typeCode, 0, 127, kInterfaceModels);
         f_.readVersion(*o, path, "systemVersion", wb.systemVersion);
@@ -96,7 +100,8 @@ private:
             return;
         const QString dipPath = JsonFields::child(path, QStringLiteral("dipSwitches"));
         if (!dip.isArray() || dip.toArray().size() != 4) {
-            f_.fail(dipPath, QStringLiteral("wrong type: expected four switches such as [\"on\", \"off\", \"on\", \"on\"]"));
+            f_.fail(dipPath,
+                    QStringLiteral("wrong type: expected four switches such as [\"on\", \"off\", \"on\", \"on\"]"));
             return;
         }
         wb.dipBits = 0;
@@ -223,9 +228,9 @@ private:
 
     void readTrack(const QJsonObject& o, const QString& path, int address)
     {
-        f_.onlyKeys(o, path, {"address", "type", "idle", "fault", "version", "clock", "silent", "badCheckAnswers",
-                              "answerDelayFrames", "ignoresSets", "storesOnSet", "settings", "permanentSettings",
-                              "secondary"});
+        f_.onlyKeys(o, path,
+                    {"address", "type", "idle", "fault", "version", "clock", "silent", "badCheckAnswers",
+                     "answerDelayFrames", "ignoresSets", "storesOnSet", "settings", "permanentSettings", "secondary"});
         if (!o.contains(QLatin1String("type"))) {
             f_.fail(JsonFields::child(path, QStringLiteral("type")), QStringLiteral("missing"));
             return;
@@ -244,15 +249,16 @@ private:
         const auto s = f_.object(secondary, p);
         if (!s)
             return;
-        f_.onlyKeys(*s, p, {"type", "idle", "fault", "version", "clock", "silent", "badCheckAnswers",
-                            "answerDelayFrames", "ignoresSets", "storesOnSet", "settings", "permanentSettings"});
+        f_.onlyKeys(*s, p,
+                    {"type", "idle", "fault", "version", "clock", "silent", "badCheckAnswers", "answerDelayFrames",
+                     "ignoresSets", "storesOnSet", "settings", "permanentSettings"});
         TrackPart& part = out_.track[static_cast<std::size_t>(address + 16)];
         part.typeCode = TrackType::kKvAx;
         readTrackPart(*s, p, address, part);
     }
 
-    void readDeviceValues(const QJsonObject& o, const QString& path, const char* key, std::array<std::uint8_t, 64>& values,
-                          const NameTable& names)
+    void readDeviceValues(const QJsonObject& o, const QString& path, const char* key,
+                          std::array<std::uint8_t, 64>& values, const NameTable& names)
     {
         const QJsonValue value = o.value(QLatin1String(key));
         if (value.isUndefined())
@@ -289,8 +295,9 @@ private:
 
     void readPower(const QJsonObject& o, const QString& path, int address)
     {
-        f_.onlyKeys(o, path, {"address", "idle", "hold", "version", "silent", "badCheckAnswers", "answerDelayFrames",
-                              "ignoresSets", "storesOnSet", "settings", "permanentSettings"});
+        f_.onlyKeys(o, path,
+                    {"address", "idle", "hold", "version", "silent", "badCheckAnswers", "answerDelayFrames",
+                     "ignoresSets", "storesOnSet", "settings", "permanentSettings"});
         PowerModule& module = out_.power[static_cast<std::size_t>(address)];
         module.present = true;
         f_.readBool(o, path, "idle", module.idle);
@@ -317,8 +324,9 @@ private:
         const auto o = f_.object(value, path);
         if (!o)
             return;
-        f_.onlyKeys(*o, path, {"silentFrames", "badCheckReplies", "strayByteReplies", "splitReplies", "splitPieces",
-                               "splitPauseMs", "restartReplies", "wireTime"});
+        f_.onlyKeys(*o, path,
+                    {"silentFrames", "badCheckReplies", "strayByteReplies", "splitReplies", "splitPieces",
+                     "splitPauseMs", "restartReplies", "wireTime"});
         FaultSwitches& faults = out_.faults;
         constexpr int kMany = 1000000;
         f_.read(*o, path, "silentFrames", faults.silentFrames, 0, kMany);

@@ -20,8 +20,7 @@ constexpr std::uint8_t kInterface = 1;
 
 } // namespace
 
-VelmarSystem::VelmarSystem(SystemDescription description)
-    : system_(std::move(description))
+VelmarSystem::VelmarSystem(SystemDescription description) : system_(std::move(description))
 {
     noise_.set(system_.faults.noiseShare, system_.faults.noiseSeed);
 }
@@ -69,9 +68,7 @@ std::vector<Emission> VelmarSystem::receive(std::span<const std::uint8_t> bytes)
         case LineEvent::Kind::BadCheck:
             log(LogEntry::Kind::In, event->bytes, QStringLiteral("(bad check, ignored)"));
             break;
-        case LineEvent::Kind::Frame:
-            serveFrame(*event, out);
-            break;
+        case LineEvent::Kind::Frame: serveFrame(*event, out); break;
         }
     }
     return out;
@@ -117,7 +114,8 @@ void VelmarSystem::serveFrame(const LineEvent& frame, std::vector<Emission>& out
     std::vector<std::uint8_t> line;
     for (const Emission& e : emissions)
         line.insert(line.end(), e.bytes.begin(), e.bytes.end());
-    log(LogEntry::Kind::Out, std::move(line), applied.isEmpty() ? QString() : QStringLiteral("(%1)").arg(applied.join(u", ")));
+    log(LogEntry::Kind::Out, std::move(line),
+        applied.isEmpty() ? QString() : QStringLiteral("(%1)").arg(applied.join(u", ")));
     out.insert(out.end(), std::make_move_iterator(emissions.begin()), std::make_move_iterator(emissions.end()));
 }
 

@@ -14,7 +14,8 @@ SimProcess::SimProcess(const QString& program, const QStringList& arguments)
     }
     device_ = QString::fromUtf8(process_.readLine()).trimmed();
     if (device_.isEmpty())
-        error_ = QStringLiteral("%1 printed no device: %2").arg(program, QString::fromUtf8(process_.readAllStandardError()));
+        error_ =
+            QStringLiteral("%1 printed no device: %2").arg(program, QString::fromUtf8(process_.readAllStandardError()));
 }
 
 SimProcess::~SimProcess()

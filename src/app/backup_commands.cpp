@@ -27,8 +27,7 @@ void BackupCommands::cmdBackup_Click()
     if (!RequireOpenPort(context_.link))
         return;
     const QString suggested = QStringLiteral("velmar-backup-%1.json").arg(QDate::currentDate().toString(Qt::ISODate));
-    const QString path =
-        context_.files().saveFileName(context_.window, QStringLiteral("Backup"), suggested, kFilter);
+    const QString path = context_.files().saveFileName(context_.window, QStringLiteral("Backup"), suggested, kFilter);
     if (path.isEmpty())
         return;
     BackupRunResult result;
@@ -40,8 +39,8 @@ void BackupCommands::cmdBackup_Click()
                                       "No keeps %2 as it is and writes the backup beside it, to %3.")
                            .arg(tally.missing.size())
                            .arg(QFileInfo(existing).fileName(), QFileInfo(IncompleteBackupPath(existing)).fileName()),
-                       MessageIcon::Exclamation, MessageButtons::YesNoKeep, tally.missing.join(QLatin1Char('\n')))
-                   == MessageAnswer::Yes;
+                       MessageIcon::Exclamation, MessageButtons::YesNoKeep,
+                       tally.missing.join(QLatin1Char('\n'))) == MessageAnswer::Yes;
         };
         result = RunBackup(context_.link, context_.registry, context_.hooks, progress, context_.interfaceBits(),
                            QCoreApplication::applicationVersion(), path, askToReplace);
@@ -61,11 +60,11 @@ void BackupCommands::cmdRestore_Click()
     {
         // Shown only once the file is accepted: a refused file is told without a flash of progress.
         std::optional<ProgressDialog> progress;
-        prepared = PrepareRestore(context_.link, context_.registry, context_.hooks, path,
-                                  [this, &progress](const SystemBackup&) -> Progress& {
-                                      return progress.emplace(context_.window,
-                                                              QStringLiteral("Restore: reading the system"));
-                                  });
+        prepared =
+            PrepareRestore(context_.link, context_.registry, context_.hooks, path,
+                           [this, &progress](const SystemBackup&) -> Progress& {
+                               return progress.emplace(context_.window, QStringLiteral("Restore: reading the system"));
+                           });
     }
     if (!prepared.plan) {
         context_.messages.show(prepared.message.join(QLatin1Char('\n')), MessageIcon::Exclamation);

@@ -61,8 +61,8 @@ int restore(MainWindow& window, const CommandLineJob& job)
             PrintToStderr(QStringLiteral("refused, left alone: ") + refused);
         return progress;
     };
-    const PreparedRestore prepared = PrepareRestore(window.link(), window.registry(),
-                                                    HooksWithProgress(window, progress), job.arguments.value(0), reading);
+    const PreparedRestore prepared = PrepareRestore(
+        window.link(), window.registry(), HooksWithProgress(window, progress), job.arguments.value(0), reading);
     if (!prepared.plan) {
         for (const QString& line : prepared.message)
             PrintToStderr(line);
@@ -82,8 +82,7 @@ int restore(MainWindow& window, const CommandLineJob& job)
         PrintToStderr(QStringLiteral("Nothing was written; give --yes to write."));
         return exitStatusOf(prepared.outcome);
     }
-    const RestoreResult result =
-        RunRestore(window.link(), plan, rows, SetsToWrite{.allValues = job.all}, progress);
+    const RestoreResult result = RunRestore(window.link(), plan, rows, SetsToWrite{.allValues = job.all}, progress);
     PrintToStderr(result.text);
     return exitStatusOf(result.outcome);
 }

@@ -11,10 +11,10 @@ class MainWindow;
 
 // The exit status of every command-line action, read by scripts and scheduled jobs.
 enum ExitStatus : int {
-    kExitDone = 0,     // done, and verified where the action verifies
-    kExitNotDone = 1,  // the system did not answer, a value did not verify, a named port would not open
-                       // (--diff: the files differ)
-    kExitRefused = 2,  // a usage error, a refused value or file, no --port for a port that cannot be opened
+    kExitDone = 0,    // done, and verified where the action verifies
+    kExitNotDone = 1, // the system did not answer, a value did not verify, a named port would not open
+                      // (--diff: the files differ)
+    kExitRefused = 2, // a usage error, a refused value or file, no --port for a port that cannot be opened
 };
 
 // One action without a window, as the options ask for it.

@@ -89,8 +89,8 @@ CommandLineOptions::CommandLineOptions()
         "a value did not verify, 2 on a usage error or a refused value or file."));
     parser_.addHelpOption();
     parser_.addVersionOption();
-    for (const QCommandLineOption* option : {&port_, &logFile_, &logFileMax_, &quitWhenShown_, &status_, &json_,
-                                             &get_, &set_, &report_, &permanent_, &backup_, &restore_, &yes_, &all_, &diff_})
+    for (const QCommandLineOption* option : {&port_, &logFile_, &logFileMax_, &quitWhenShown_, &status_, &json_, &get_,
+                                             &set_, &report_, &permanent_, &backup_, &restore_, &yes_, &all_, &diff_})
         parser_.addOption(*option);
 }
 
@@ -200,8 +200,12 @@ std::optional<CommandLineJob> CommandLineOptions::job(QString& error) const
     const QStringList positional = parser_.positionalArguments();
     if (positional.size() != operands) {
         switch (job.kind) {
-        case CommandLineJob::Kind::Diff: error = QStringLiteral("--diff compares two files: --diff A.json B.json"); break;
-        case CommandLineJob::Kind::Get: error = QStringLiteral("--get takes a module and a setting: --get 3 hfi"); break;
+        case CommandLineJob::Kind::Diff:
+            error = QStringLiteral("--diff compares two files: --diff A.json B.json");
+            break;
+        case CommandLineJob::Kind::Get:
+            error = QStringLiteral("--get takes a module and a setting: --get 3 hfi");
+            break;
         case CommandLineJob::Kind::Set:
             error = QStringLiteral("--set takes a module, a setting and a value: --set 3 hfi 7");
             break;
@@ -215,16 +219,17 @@ std::optional<CommandLineJob> CommandLineOptions::job(QString& error) const
     const struct {
         const QCommandLineOption& option;
         std::initializer_list<CommandLineJob::Kind> kinds;
-    } companions[] = {{yes_, {CommandLineJob::Kind::Restore}},
-                      {all_, {CommandLineJob::Kind::Restore}},
-                      {json_, {CommandLineJob::Kind::Status}},
-                      {permanent_, {CommandLineJob::Kind::Get, CommandLineJob::Kind::Set, CommandLineJob::Kind::Report}}};
+    } companions[] = {
+        {yes_, {CommandLineJob::Kind::Restore}},
+        {all_, {CommandLineJob::Kind::Restore}},
+        {json_, {CommandLineJob::Kind::Status}},
+        {permanent_, {CommandLineJob::Kind::Get, CommandLineJob::Kind::Set, CommandLineJob::Kind::Report}}};
     for (const auto& companion : companions) {
         if (!parser_.isSet(companion.option))
             continue;
         if (std::find(companion.kinds.begin(), companion.kinds.end(), job.kind) == companion.kinds.end()) {
-            error = QStringLiteral("%1 does not go with %2").arg(dashed(companion.option.names().first()),
-                                                                  asked.first());
+            error =
+                QStringLiteral("%1 does not go with %2").arg(dashed(companion.option.names().first()), asked.first());
             return std::nullopt;
         }
     }

@@ -37,8 +37,8 @@ DesktopTool::DesktopTool(const QStringList& portOptions, QStringList& warnings, 
     auto* onScreen = messages_ ? nullptr : new QtMessageBoxes;
     if (onScreen)
         messages_.reset(onScreen);
-    window_ = std::make_unique<MainWindow>(port_, clock_, *messages_, [this](int number) { return describe(number); },
-                                           logWindow);
+    window_ = std::make_unique<MainWindow>(
+        port_, clock_, *messages_, [this](int number) { return describe(number); }, logWindow);
     if (onScreen)
         onScreen->setParent(window_.get());
     window_->setPortIdentifier([this](int number) {
@@ -46,8 +46,8 @@ DesktopTool::DesktopTool(const QStringList& portOptions, QStringList& warnings, 
         return device ? IdentifyDevice(device->path) : DeviceIdentity{};
     });
 
-    watch_ = std::make_unique<PortWatch>(catalog_, devices == Devices::MappedAndDiscovered ? QStringLiteral("/dev")
-                                                                                            : QString());
+    watch_ = std::make_unique<PortWatch>(catalog_,
+                                         devices == Devices::MappedAndDiscovered ? QStringLiteral("/dev") : QString());
     watch_->setBusyCheck([this] { return window_->link().busy(); });
     QObject::connect(watch_.get(), &PortWatch::appeared, window_.get(), &MainWindow::deviceAppeared);
     QObject::connect(watch_.get(), &PortWatch::disappeared, window_.get(), &MainWindow::deviceDisappeared);
@@ -70,8 +70,8 @@ QString DesktopTool::describe(int number) const
 
 bool DesktopTool::recordLog(const QString& path, qint64 maxBytes, QString& error)
 {
-    const QString tool = QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(),
-                                                     QCoreApplication::applicationVersion());
+    const QString tool =
+        QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
     record_ = std::make_unique<LogRecord>(path, maxBytes, tool + QStringLiteral(" started, no port open"));
     if (!record_->open(error)) {
         record_.reset();

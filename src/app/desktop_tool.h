@@ -27,8 +27,8 @@ public:
     // sentence to `warnings`.
     // `messages`: where messages go instead of boxes on screen (the command line).
     // `logWindow`: a run without a display keeps the message log without its window.
-    DesktopTool(const QStringList& portOptions, QStringList& warnings,
-                Devices devices = Devices::MappedAndDiscovered, std::unique_ptr<MessageBoxes> messages = nullptr,
+    DesktopTool(const QStringList& portOptions, QStringList& warnings, Devices devices = Devices::MappedAndDiscovered,
+                std::unique_ptr<MessageBoxes> messages = nullptr,
                 MainWindow::LogWindow logWindow = MainWindow::LogWindow::Made);
     ~DesktopTool();
 

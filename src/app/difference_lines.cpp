@@ -22,8 +22,8 @@ int PrintDifferenceLines(const RestorePlan& plan, const std::vector<RestoreRow>&
             continue;
         ++differing;
         lines += QStringLiteral("%1\t%2\t%3\t%4 %5\t%6 %7\n")
-                     .arg(plan.modules()[static_cast<std::size_t>(row.moduleInPlan)].name, row.setting, SetName(row.set),
-                          labels.first, valueText(row.file), labels.second, valueText(row.now));
+                     .arg(plan.modules()[static_cast<std::size_t>(row.moduleInPlan)].name, row.setting,
+                          SetName(row.set), labels.first, valueText(row.file), labels.second, valueText(row.now));
     }
     PrintToStdout(lines);
     return differing;

@@ -54,7 +54,8 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
 
     log_ = new MessageLog(this);
     if (logWindow == LogWindow::Made) {
-        logWindow_ = new MessageLogWindow(*log_, [this]() -> FileDialogs& { return *files_; }, messages_, this);
+        logWindow_ = new MessageLogWindow(
+            *log_, [this]() -> FileDialogs& { return *files_; }, messages_, this);
         logWindow_->setTrafficOpener([this] { showTraffic(); });
     }
     link_ = std::make_unique<Link>(port_, clock, messages_, *log_);
@@ -80,9 +81,9 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
     hooks_.showWbType = [this](const QString& caption) { interfacePage_->showWbType(caption); };
     statusQuery_ = std::make_unique<StatusQuery>(*link_, registry_, hooks_, this);
 
-    backupCommands_ = std::make_unique<BackupCommands>(BackupContext{
-        *link_, registry_, hooks_, messages_, [this]() -> FileDialogs& { return *files_; },
-        [this] { return interfaceBits(); }, this});
+    backupCommands_ = std::make_unique<BackupCommands>(BackupContext{*link_, registry_, hooks_, messages_,
+                                                                     [this]() -> FileDialogs& { return *files_; },
+                                                                     [this] { return interfaceBits(); }, this});
     buildBackupButtons();
     powerPage_->setReportFileChooser([this](const QString& suggested) {
         return files_->saveFileName(this, QStringLiteral("Save Result"), suggested,
@@ -154,8 +155,8 @@ void MainWindow::buildPages()
     sstab1_->setObjectName(QStringLiteral("SSTab1"));
     twips::place(sstab1_, 240, 720, 7245, 7260);
     // The pages are laid out from the tab control's corner with a tab row of fixed height.
-    sstab1_->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; padding: 0px 12px; }")
-                               .arg(twips::toPixels(twips::kTabRow) - 4));
+    sstab1_->setStyleSheet(
+        QStringLiteral("QTabBar::tab { height: %1px; padding: 0px 12px; }").arg(twips::toPixels(twips::kTabRow) - 4));
     sstab1_->tabBar()->setExpanding(true);
 
     trackPage_ = new TrackPage(*session_, this);
@@ -206,8 +207,8 @@ void MainWindow::ScanPorts()
     port_.close();
     cboPort_->setCurrentIndex(-1);
 
-    QString tip = cboPort_->count() > 0 ? tr("Choose the port of the interface module")
-                                        : tr("No usable serial port was found");
+    QString tip =
+        cboPort_->count() > 0 ? tr("Choose the port of the interface module") : tr("No usable serial port was found");
     if (!unusable.isEmpty())
         tip += QStringLiteral("\n") + unusable.join(QStringLiteral("\n"));
     cboPort_->setToolTip(tip);
@@ -366,8 +367,9 @@ TrafficWindow* MainWindow::trafficWindow() const
 void MainWindow::showTraffic()
 {
     if (!trafficWindow_) {
-        trafficWindow_ = new TrafficWindow(link_->traffic(), TrafficVocabulary(registry_),
-                                           [this]() -> FileDialogs& { return *files_; }, messages_, this);
+        trafficWindow_ = new TrafficWindow(
+            link_->traffic(), TrafficVocabulary(registry_), [this]() -> FileDialogs& { return *files_; }, messages_,
+            this);
     }
     trafficWindow_->show();
     trafficWindow_->raise();

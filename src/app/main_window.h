@@ -1,9 +1,9 @@
 #pragma once
 
+#include "backup/system_backup.h"
 #include "link/device_identity.h"
 #include "link/message_log.h"
 #include "link/module_command.h"
-#include "backup/system_backup.h"
 #include "status/module_registry.h"
 #include "status/status_hooks.h"
 #include "widgets/file_dialogs.h"
@@ -123,7 +123,7 @@ private:
     FileDialogs* files_ = &qtFiles_;
     std::unique_ptr<BackupCommands> backupCommands_;
     bool closeWhenIdle_ = false;
-    int lostPort_ = 0; // the port whose device went away while open, until it is back or another is chosen
+    int lostPort_ = 0;            // the port whose device went away while open, until it is back or another is chosen
     DeviceIdentity openedDevice_; // what the device of the open (or lost) port was when it opened
     QString openQuestion_;        // "Port N is back … Open it again?" while it is shown
     bool questionWithdrawn_ = false;

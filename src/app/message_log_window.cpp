@@ -44,8 +44,8 @@ QDialog* MessageLogWindow::ensureWindow()
     if (window_)
         return window_;
     // A parented dialog has no task-bar entry of its own; fixed size, no min/max box.
-    auto* dialog = new QDialog(owner_, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    auto* dialog = new QDialog(owner_, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     dialog->setObjectName(QStringLiteral("dlgMsgLog"));
     dialog->setWindowTitle(QStringLiteral("Message Log"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -6,8 +6,8 @@ namespace velmar {
 
 namespace {
 
-const QString kAccepted = QStringLiteral(
-    "expected a track module 0..15, the second half of a KvAx as 0.1..15.1, or an FzAq module fz0..fz7");
+const QString kAccepted =
+    QStringLiteral("expected a track module 0..15, the second half of a KvAx as 0.1..15.1, or an FzAq module fz0..fz7");
 
 } // namespace
 

@@ -53,8 +53,7 @@ QString lacking(const SettingArgument& setting, const QString& kind, int type, b
 {
     return QStringLiteral("%1 (%2) has no %3 for %4 on the page; it %5: %6")
         .arg(moduleLabel(setting.module), kind, forSet ? QStringLiteral("Set") : QStringLiteral("Get"), setting.key,
-             forSet ? QStringLiteral("sets") : QStringLiteral("reads"),
-             keysFor(type, setting.module.part, forSet));
+             forSet ? QStringLiteral("sets") : QStringLiteral("reads"), keysFor(type, setting.module.part, forSet));
 }
 
 // The modules the status query registered, named as the command line takes them.
@@ -107,7 +106,8 @@ void printValue(const SettingArgument& setting, int value, bool permanent)
     PrintToStdout(QStringLiteral("%1 %2\n").arg(setting.key).arg(value));
     PrintToStderr(QStringLiteral("%1: %2 (%3) = %4")
                       .arg(moduleLabel(setting.module), setting.caption(),
-                           SetName(permanent ? SettingsSet::Permanent : SettingsSet::Active), valueText(setting, value)));
+                           SetName(permanent ? SettingsSet::Permanent : SettingsSet::Active),
+                           valueText(setting, value)));
 }
 
 struct Reading {
@@ -175,8 +175,8 @@ bool SettingArgument::accepts(int value) const
     return value >= 0 && value <= (power == PowerValue::DevicePower ? 3 : 127);
 }
 
-std::optional<SettingArgument> ParseSettingArgument(const QString& moduleText, const QString& settingText,
-                                                    bool forSet, QString& error)
+std::optional<SettingArgument> ParseSettingArgument(const QString& moduleText, const QString& settingText, bool forSet,
+                                                    QString& error)
 {
     const auto module = ParseModuleArgument(moduleText, error);
     if (!module)
@@ -190,8 +190,8 @@ std::optional<SettingArgument> ParseSettingArgument(const QString& moduleText, c
         if (settingText == QLatin1String("defaultTiming"))
             return setting;
         if (match.hasMatch() && match.captured(2).toInt() < kPowerDevices) {
-            setting.power = match.captured(1) == QLatin1String("timing") ? PowerValue::DeviceTiming
-                                                                          : PowerValue::DevicePower;
+            setting.power =
+                match.captured(1) == QLatin1String("timing") ? PowerValue::DeviceTiming : PowerValue::DevicePower;
             setting.device = match.captured(2).toInt();
             return setting;
         }
@@ -238,8 +238,8 @@ int RunGetCommand(MainWindow& window, const SettingArgument& setting, bool perma
         return kExitNotDone;
     }
     if (!read.value.value) {
-        PrintToStderr(QStringLiteral("%1: %2: %3").arg(moduleLabel(setting.module), setting.caption(),
-                                                       read.value.missing));
+        PrintToStderr(
+            QStringLiteral("%1: %2: %3").arg(moduleLabel(setting.module), setting.caption(), read.value.missing));
         return kExitNotDone;
     }
     printValue(setting, *read.value.value, permanent);

@@ -18,7 +18,7 @@ class MainWindow;
 struct SettingArgument {
     ModuleRef module;
     QString key;
-    std::optional<KvSettingVariant> track; // track modules
+    std::optional<KvSettingVariant> track;        // track modules
     PowerValue power = PowerValue::DefaultTiming; // FzAq modules
     int device = 0;
 

@@ -116,12 +116,13 @@ QByteArray StatusJson(const StatusListing& listing)
                                    {QStringLiteral("kind"), module.kind},
                                    {QStringLiteral("state"), module.state},
                                    {QStringLiteral("version"), textOrNull(module.version)}});
-    const QJsonObject root{{QStringLiteral("format"), QStringLiteral("VelmarConfig status")},
-                           {QStringLiteral("formatVersion"), kStatusJsonVersion},
-                           {QStringLiteral("view"), listing.classic ? QStringLiteral("classic") : QStringLiteral("newer")},
-                           {QStringLiteral("system"), system},
-                           {QStringLiteral("modules"), modules},
-                           {QStringLiteral("unanswered"), QJsonArray::fromStringList(listing.unanswered)}};
+    const QJsonObject root{
+        {QStringLiteral("format"), QStringLiteral("VelmarConfig status")},
+        {QStringLiteral("formatVersion"), kStatusJsonVersion},
+        {QStringLiteral("view"), listing.classic ? QStringLiteral("classic") : QStringLiteral("newer")},
+        {QStringLiteral("system"), system},
+        {QStringLiteral("modules"), modules},
+        {QStringLiteral("unanswered"), QJsonArray::fromStringList(listing.unanswered)}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

@@ -79,18 +79,14 @@ QVariant TrafficModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
-        return cellText(index.row(), index.column());
-    case Qt::ForegroundRole:
-        return failed(index.row()) ? QVariant(kFailedText) : QVariant();
-    case Qt::BackgroundRole:
-        return failed(index.row()) ? QVariant(kFailedBackground) : QVariant();
+    case Qt::ToolTipRole: return cellText(index.row(), index.column());
+    case Qt::ForegroundRole: return failed(index.row()) ? QVariant(kFailedText) : QVariant();
+    case Qt::BackgroundRole: return failed(index.row()) ? QVariant(kFailedBackground) : QVariant();
     case Qt::FontRole:
         if (index.column() == SentColumn || index.column() == ReplyColumn)
             return QFontDatabase::systemFont(QFontDatabase::FixedFont);
         return {};
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -110,9 +106,9 @@ bool TrafficModel::matchesFilter(qint64 number) const
     const ExchangeRecord& exchange = store_.at(number);
     // Not through the cache: a search over the whole store would only churn it.
     const ExchangeWords words = DescribeExchange(exchange, vocabulary_);
-    return words.request.contains(filter_, Qt::CaseInsensitive) || words.reply.contains(filter_, Qt::CaseInsensitive)
-        || SentHex(exchange).contains(filter_, Qt::CaseInsensitive)
-        || ReplyHex(exchange).contains(filter_, Qt::CaseInsensitive);
+    return words.request.contains(filter_, Qt::CaseInsensitive) || words.reply.contains(filter_, Qt::CaseInsensitive) ||
+           SentHex(exchange).contains(filter_, Qt::CaseInsensitive) ||
+           ReplyHex(exchange).contains(filter_, Qt::CaseInsensitive);
 }
 
 bool TrafficModel::passes(qint64 number) const

@@ -77,8 +77,9 @@ TrafficWindow::TrafficWindow(const TrafficStore& store, ExchangeVocabulary vocab
                                 fontMetrics().horizontalAdvance(QStringLiteral("00:00:00.000")) + margin);
     grdTraffic_->setColumnWidth(TrafficModel::SentColumn, longestFrame);
     grdTraffic_->setColumnWidth(TrafficModel::ReplyColumn, longestFrame);
-    grdTraffic_->setColumnWidth(TrafficModel::RequestColumn,
-                                fontMetrics().horizontalAdvance(QStringLiteral("Set HFI-level 9 · group All_Kvxx: Kv-E 0 · permanent")));
+    grdTraffic_->setColumnWidth(
+        TrafficModel::RequestColumn,
+        fontMetrics().horizontalAdvance(QStringLiteral("Set HFI-level 9 · group All_Kvxx: Kv-E 0 · permanent")));
     grdTraffic_->horizontalHeader()->setStretchLastSection(true);
 
     auto* top = new QHBoxLayout;
@@ -90,7 +91,8 @@ TrafficWindow::TrafficWindow(const TrafficStore& store, ExchangeVocabulary vocab
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(grdTraffic_);
-    resize(2 * longestFrame + 3 * grdTraffic_->columnWidth(TrafficModel::RequestColumn), 36 * (fontMetrics().height() + 6));
+    resize(2 * longestFrame + 3 * grdTraffic_->columnWidth(TrafficModel::RequestColumn),
+           36 * (fontMetrics().height() + 6));
 
     connect(txtFilter_, &QLineEdit::textChanged, model_, &TrafficModel::setFilter);
     connect(chkKeepAlive_, &QCheckBox::toggled, model_, &TrafficModel::setShowKeepAlive);
@@ -146,8 +148,9 @@ bool TrafficWindow::saveCsv(const QString& path, QString& error) const
 
 void TrafficWindow::cmdSave_Click()
 {
-    const QString path = files_().saveFileName(this, QStringLiteral("Save Traffic"), QStringLiteral("velmar-traffic.csv"),
-                                               QStringLiteral("CSV files (*.csv);;All files (*)"));
+    const QString path =
+        files_().saveFileName(this, QStringLiteral("Save Traffic"), QStringLiteral("velmar-traffic.csv"),
+                              QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty())
         return;
     QString error;

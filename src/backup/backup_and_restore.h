@@ -87,12 +87,12 @@ struct SetsToWrite {
 };
 
 enum class RowResult {
-    LeftAlone,  // its module or set was not chosen, or the file has no value for it
+    LeftAlone,   // its module or set was not chosen, or the file has no value for it
     AlreadyHeld, // chosen, but the module holds the file's value already
-    NotWritten, // chosen, but the run stopped before it
-    Written,    // written, the read-back not yet done when the run stopped
-    Verified,   // written and read back with the same value
-    Mismatch,   // written, and the read-back differs or did not come
+    NotWritten,  // chosen, but the run stopped before it
+    Written,     // written, the read-back not yet done when the run stopped
+    Verified,    // written and read back with the same value
+    Mismatch,    // written, and the read-back differs or did not come
 };
 
 struct RestoreResult {

@@ -65,8 +65,8 @@ public:
     bool fail(const QString& field, const QString& reason)
     {
         if (error_.isEmpty())
-            error_ = QStringLiteral("%1: %2: %3").arg(fileName_, field.isEmpty() ? QStringLiteral("(file)") : field,
-                                                      reason);
+            error_ =
+                QStringLiteral("%1: %2: %3").arg(fileName_, field.isEmpty() ? QStringLiteral("(file)") : field, reason);
         return false;
     }
     const QString& error() const { return error_; }
@@ -81,8 +81,8 @@ public:
     }
 
     // The member `name`, when it is there and of the type `isType` tests for.
-    bool typed(const QJsonObject& parent, const QString& path, const QString& name,
-               bool (QJsonValue::*isType)() const, const char* typeName, QJsonValue& out)
+    bool typed(const QJsonObject& parent, const QString& path, const QString& name, bool (QJsonValue::*isType)() const,
+               const char* typeName, QJsonValue& out)
     {
         if (!member(parent, path, name, out))
             return false;
@@ -107,8 +107,7 @@ public:
             return false;
         out = value.toArray();
         if (size >= 0 && out.size() != size)
-            return fail(join(path, name),
-                        QStringLiteral("holds %1 entries instead of %2").arg(out.size()).arg(size));
+            return fail(join(path, name), QStringLiteral("holds %1 entries instead of %2").arg(out.size()).arg(size));
         return true;
     }
 
@@ -122,8 +121,7 @@ public:
     }
 
     // A whole number for which `rangeFault` finds no fault (it names the fault).
-    bool integer(const QJsonValue& value, const QString& field, const std::function<QString(int)>& rangeFault,
-                 int& out)
+    bool integer(const QJsonValue& value, const QString& field, const std::function<QString(int)>& rangeFault, int& out)
     {
         const QString fault = integerFault(value, rangeFault, out);
         return fault.isEmpty() || fail(field, fault);
@@ -147,8 +145,8 @@ public:
             out = ReadValue::lacking(reason);
             // What the module answered, beside the reason it was not kept as a value.
             int answered = 0;
-            if (missing.contains(kAnswered) && !integer(missing.value(kAnswered), join(field, kAnswered),
-                                                          within(0, 127), answered))
+            if (missing.contains(kAnswered) &&
+                !integer(missing.value(kAnswered), join(field, kAnswered), within(0, 127), answered))
                 return false;
             if (missing.contains(kAnswered))
                 out.answered = answered;
@@ -226,7 +224,8 @@ bool readTrackModule(Reader& reader, const QJsonObject& object, const QString& p
         return false;
     const auto type = TrackKindByName(kind);
     if (!type)
-        return reader.fail(Reader::join(path, QStringLiteral("kind")), QStringLiteral("\"%1\" is no kind of track module").arg(kind));
+        return reader.fail(Reader::join(path, QStringLiteral("kind")),
+                           QStringLiteral("\"%1\" is no kind of track module").arg(kind));
     out.type = *type;
     if (out.part != 0 && out.type != kKvAx)
         return reader.fail(Reader::join(path, QStringLiteral("part")),
@@ -245,7 +244,7 @@ bool readTrackModule(Reader& reader, const QJsonObject& object, const QString& p
         if (!use.readable)
             return reader.fail(Reader::join(settingsPath, it.key()),
                                QString::fromLatin1(use.shown ? "the page does not read it from a %1 module"
-                                                        : "a %1 module has no such setting")
+                                                             : "a %1 module has no such setting")
                                    .arg(kind));
         TrackSettingBackup backup{it.key(), {}};
         if (!readSetPair(reader, settings, settingsPath, it.key(), acceptedBy(*setting->row), backup.values))
@@ -264,8 +263,8 @@ bool readPowerSettings(Reader& reader, const QJsonObject& parent, const QString&
     const QString field = Reader::join(path, name);
     QJsonValue defaultTiming;
     if (!reader.member(settings, field, QStringLiteral("defaultTiming"), defaultTiming) ||
-        !reader.readValue(defaultTiming, Reader::join(field, QStringLiteral("defaultTiming")), within(0, kMaxPowerTiming),
-                          out.defaultTiming))
+        !reader.readValue(defaultTiming, Reader::join(field, QStringLiteral("defaultTiming")),
+                          within(0, kMaxPowerTiming), out.defaultTiming))
         return false;
     QJsonArray timing;
     QJsonArray power;
@@ -339,8 +338,9 @@ bool readModules(Reader& reader, const QJsonObject& root, const QString& name, s
             return false;
         for (std::size_t earlier = 0; earlier < out.size(); ++earlier) {
             if (out[earlier].ref() == module.ref())
-                return reader.fail(Reader::join(path, QStringLiteral("address")),
-                                   QStringLiteral("the same module as %1").arg(Reader::at(name, static_cast<int>(earlier))));
+                return reader.fail(
+                    Reader::join(path, QStringLiteral("address")),
+                    QStringLiteral("the same module as %1").arg(Reader::at(name, static_cast<int>(earlier))));
         }
         out.push_back(module);
     }
@@ -355,8 +355,9 @@ QByteArray BackupToJson(const SystemBackup& backup)
     for (const TrackModuleBackup& module : backup.trackModules) {
         QJsonObject settings;
         for (const TrackSettingBackup& setting : module.settings)
-            settings.insert(setting.key, QJsonObject{{SetName(SettingsSet::Active), toJson(setting.values.active)},
-                                                     {SetName(SettingsSet::Permanent), toJson(setting.values.permanent)}});
+            settings.insert(setting.key,
+                            QJsonObject{{SetName(SettingsSet::Active), toJson(setting.values.active)},
+                                        {SetName(SettingsSet::Permanent), toJson(setting.values.permanent)}});
         tracks.append(QJsonObject{{QStringLiteral("address"), module.address},
                                   {QStringLiteral("part"), module.part},
                                   {QStringLiteral("kind"), TrackKindName(module.type)},
@@ -379,10 +380,9 @@ QByteArray BackupToJson(const SystemBackup& backup)
                      {QStringLiteral("interfaceModel"), backup.interfaceModel},
                      {QStringLiteral("interfaceVersion"), backup.interfaceVersion},
                      {QStringLiteral("licence"), backup.licence ? QJsonValue(*backup.licence) : QJsonValue()}}},
-        {QStringLiteral("interface"),
-         QJsonObject{{QStringLiteral("readFromModule"), false},
-                     {QStringLiteral("configuration"), backup.interfaceBits.configuration},
-                     {QStringLiteral("options"), backup.interfaceBits.options}}},
+        {QStringLiteral("interface"), QJsonObject{{QStringLiteral("readFromModule"), false},
+                                                  {QStringLiteral("configuration"), backup.interfaceBits.configuration},
+                                                  {QStringLiteral("options"), backup.interfaceBits.options}}},
         {QStringLiteral("trackModules"), tracks},
         {QStringLiteral("powerModules"), powers},
     };
@@ -424,7 +424,8 @@ std::optional<SystemBackup> ParseBackup(const QByteArray& json, const QString& f
     QString format;
     bool ok = false;
     if (document.isNull()) {
-        reader.fail({}, QStringLiteral("not JSON (%1 at byte %2)").arg(parseError.errorString()).arg(parseError.offset));
+        reader.fail({},
+                    QStringLiteral("not JSON (%1 at byte %2)").arg(parseError.errorString()).arg(parseError.offset));
     } else if (!document.isObject()) {
         reader.fail({}, QStringLiteral("not a backup: the document is not an object"));
     } else {

@@ -16,16 +16,14 @@ namespace {
 const QString kNoValidReply =
     QStringLiteral("no valid reply (\"Geen antwoord van Velmar\"); the rest of the module was not read");
 
-const QString kSilentModule =
-    QStringLiteral("not asked: the module answered none of its first requests");
+const QString kSilentModule = QStringLiteral("not asked: the module answered none of its first requests");
 constexpr int kSilentRequests = 2;
 
 } // namespace
 
 ConfigurationReader::ConfigurationReader(Link& link, const ModuleRegistry& registry, Progress& progress)
     : link_(link), registry_(registry), progress_(progress)
-{
-}
+{}
 
 int ConfigurationReader::stepsFor(const std::vector<ModuleRef>& trackModules,
                                   const std::vector<ModuleRef>& powerModules) const
@@ -82,7 +80,8 @@ RunOutcome ConfigurationReader::readTrackModule(TrackModuleBackup& out)
                 break;
             case KvReadOutcome::LinkFailed: backup.values[set] = damaged; break;
             }
-            step(QStringLiteral("%1: %2 (%3)").arg(TrackModuleName(out.ref(), out.type), setting.caption(), SetName(set)));
+            step(QStringLiteral("%1: %2 (%3)")
+                     .arg(TrackModuleName(out.ref(), out.type), setting.caption(), SetName(set)));
         }
         out.settings.push_back(backup);
     }

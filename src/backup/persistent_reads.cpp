@@ -23,7 +23,7 @@ bool ExchangeFailed(const KvRead& read)
 
 // One value of an accessory power module, and the query that asks for it.
 struct PowerQuery {
-    std::uint8_t code;              // kAskTiming or kAskPower
+    std::uint8_t code;                  // kAskTiming or kAskPower
     std::optional<std::uint8_t> device; // none: the default timing
     ReadValue* value;
 };
@@ -31,12 +31,9 @@ struct PowerQuery {
 class PowerValueAsker {
 public:
     PowerValueAsker(Link& link, int address, SettingsSet set, PowerSettings& settings)
-        : link_(link),
-          address_(static_cast<std::uint8_t>(address)),
-          flag_(PermanentFlag(set == SettingsSet::Permanent)),
-          settings_(settings)
-    {
-    }
+        : link_(link), address_(static_cast<std::uint8_t>(address)),
+          flag_(PermanentFlag(set == SettingsSet::Permanent)), settings_(settings)
+    {}
 
     // The values still missing, in the order the configuration read asks for them.
     std::vector<PowerQuery> missing()
@@ -131,7 +128,8 @@ RunOutcome ReadPowerSettingsAskingAgain(Link& link, int address, SettingsSet set
             break;
         if (progress.cancelRequested())
             return RunOutcome::Cancelled;
-        const KvRead read = AskWithRetries(link, kReadRetries, [&] { return asker.ask(query); }, ExchangeFailed);
+        const KvRead read = AskWithRetries(
+            link, kReadRetries, [&] { return asker.ask(query); }, ExchangeFailed);
         switch (read.outcome) {
         case KvReadOutcome::Answered: ++answered; break;
         case KvReadOutcome::NoAnswer: ++unanswered; break;

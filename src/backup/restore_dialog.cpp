@@ -176,7 +176,7 @@ void RestoreDialog::buildModuleTable()
             plan_.setTarget(m, chosen <= 0 ? std::nullopt
                                            : std::optional<ModuleRef>(targets[static_cast<std::size_t>(chosen - 1)]));
             modules_->item(m, 0)->setCheckState(plan_.modules()[static_cast<std::size_t>(m)].chosen ? Qt::Checked
-                                                                                                     : Qt::Unchecked);
+                                                                                                    : Qt::Unchecked);
             fillValueTable();
         });
     }

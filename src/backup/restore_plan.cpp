@@ -64,8 +64,8 @@ QString RestorePlan::otherSystem() const
     if (file_.licence && now_.licence && *file_.licence != *now_.licence)
         differences << QStringLiteral("licence %1 in the file, %2 now").arg(*file_.licence).arg(*now_.licence);
     if (file_.interfaceModel != now_.interfaceModel)
-        differences << QStringLiteral("interface model %1 in the file, %2 now")
-                           .arg(file_.interfaceModel, now_.interfaceModel);
+        differences
+            << QStringLiteral("interface model %1 in the file, %2 now").arg(file_.interfaceModel, now_.interfaceModel);
     if (differences.isEmpty())
         return {};
     return QStringLiteral("This file comes from another system (%1).").arg(differences.join(QStringLiteral("; ")));
@@ -144,15 +144,30 @@ std::vector<RestoreRow> RestorePlan::rows() const
         const PowerModuleBackup* now = entry.target ? nowPower(entry.target->address) : nullptr;
         for (SettingsSet set : kBothSets) {
             const PowerSettings& file = module[set];
-            rows.push_back({moduleIndex, set, RestoreRow::Kind::DefaultTiming, {}, 0,
-                            PowerValueCaption(PowerValue::DefaultTiming), file.defaultTiming,
+            rows.push_back({moduleIndex,
+                            set,
+                            RestoreRow::Kind::DefaultTiming,
+                            {},
+                            0,
+                            PowerValueCaption(PowerValue::DefaultTiming),
+                            file.defaultTiming,
                             now ? (*now)[set].defaultTiming : kNotThere});
             for (int device = 0; device < kPowerDevices; ++device) {
-                rows.push_back({moduleIndex, set, RestoreRow::Kind::DeviceTiming, {}, device,
-                                PowerValueCaption(PowerValue::DeviceTiming, device), file.timing[device],
+                rows.push_back({moduleIndex,
+                                set,
+                                RestoreRow::Kind::DeviceTiming,
+                                {},
+                                device,
+                                PowerValueCaption(PowerValue::DeviceTiming, device),
+                                file.timing[device],
                                 now ? (*now)[set].timing[device] : kNotThere});
-                rows.push_back({moduleIndex, set, RestoreRow::Kind::DevicePower, {}, device,
-                                PowerValueCaption(PowerValue::DevicePower, device), file.power[device],
+                rows.push_back({moduleIndex,
+                                set,
+                                RestoreRow::Kind::DevicePower,
+                                {},
+                                device,
+                                PowerValueCaption(PowerValue::DevicePower, device),
+                                file.power[device],
                                 now ? (*now)[set].power[device] : kNotThere});
             }
         }

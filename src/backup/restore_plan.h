@@ -10,11 +10,11 @@ namespace velmar {
 
 // One module of the file and where on the system it would be restored.
 struct RestoreModule {
-    int fileIndex = 0;      // into the file's trackModules or powerModules
-    ModuleRef fileModule;   // the module the file holds: a track or an accessory power module
-    int type = kKvUnknown;  // track modules only
-    QString name;           // "Track 3.1 (KvAx)", "FzAq 4"
-    QString presence;       // what the system holds at the file's address now
+    int fileIndex = 0;               // into the file's trackModules or powerModules
+    ModuleRef fileModule;            // the module the file holds: a track or an accessory power module
+    int type = kKvUnknown;           // track modules only
+    QString name;                    // "Track 3.1 (KvAx)", "FzAq 4"
+    QString presence;                // what the system holds at the file's address now
     std::optional<ModuleRef> target; // nothing: skipped
     bool chosen = true;
 };

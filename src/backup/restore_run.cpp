@@ -116,8 +116,9 @@ private:
             if (!sent)
                 return RunOutcome::LinkFailed;
             result_.results[i] = RowResult::Written;
-            progress_.step(QStringLiteral("%1: writing %2 (%3)").arg(PowerModuleName(address), row.setting, SetName(set)),
-                           done_, total_);
+            progress_.step(
+                QStringLiteral("%1: writing %2 (%3)").arg(PowerModuleName(address), row.setting, SetName(set)), done_,
+                total_);
         }
         progress_.step(QStringLiteral("%1: reading back (%2)").arg(PowerModuleName(address), SetName(set)), done_,
                        total_);
@@ -179,10 +180,11 @@ private:
         else if (result_.outcome == RunOutcome::Cancelled)
             text = QStringLiteral("Restore cancelled.");
         else
-            text = mismatched == 0 ? QStringLiteral("Restore complete.")
-                                   : QStringLiteral("Restore finished: %1 %2 not read back as written.")
-                                         .arg(mismatched)
-                                         .arg(mismatched == 1 ? QStringLiteral("value did") : QStringLiteral("values did"));
+            text = mismatched == 0
+                       ? QStringLiteral("Restore complete.")
+                       : QStringLiteral("Restore finished: %1 %2 not read back as written.")
+                             .arg(mismatched)
+                             .arg(mismatched == 1 ? QStringLiteral("value did") : QStringLiteral("values did"));
         text += QStringLiteral("\n%1 values written and verified, %2 did not match, %3 written but not verified, "
                                "%4 not written, %5 left as they were (the module held them already), "
                                "%6 have no value in the file to write back, %7 not chosen.")
@@ -217,8 +219,7 @@ bool RestoreResult::everythingVerified() const
 {
     const bool wentThrough =
         outcome == RunOutcome::Complete || outcome == RunOutcome::Incomplete || outcome == RunOutcome::Refused;
-    return wentThrough &&
-           std::none_of(results.begin(), results.end(), [](RowResult r) {
+    return wentThrough && std::none_of(results.begin(), results.end(), [](RowResult r) {
                return r == RowResult::Mismatch || r == RowResult::Written || r == RowResult::NotWritten;
            });
 }

@@ -44,7 +44,8 @@ BackupTally TallyOf(const SystemBackup& backup)
 {
     BackupTally result;
     for (const QString& module : backup.unidentified)
-        result.missing << module + QStringLiteral(": not identified by the status query; none of its settings were read");
+        result.missing << module +
+                              QStringLiteral(": not identified by the status query; none of its settings were read");
     for (const TrackModuleBackup& module : backup.trackModules) {
         for (const TrackSettingBackup& setting : module.settings) {
             for (SettingsSet set : kBothSets)

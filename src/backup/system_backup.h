@@ -72,10 +72,7 @@ struct PowerModuleBackup {
 
     ModuleRef ref() const { return ModuleRef::power(address); }
     PowerSettings& operator[](SettingsSet set) { return set == SettingsSet::Active ? active : permanent; }
-    const PowerSettings& operator[](SettingsSet set) const
-    {
-        return set == SettingsSet::Active ? active : permanent;
-    }
+    const PowerSettings& operator[](SettingsSet set) const { return set == SettingsSet::Active ? active : permanent; }
 };
 
 // The configuration and option bits as the interface page's boxes show them; no

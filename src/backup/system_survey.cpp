@@ -3,8 +3,8 @@
 #include "backup/system_backup.h"
 #include "link/ask_again.h"
 #include "link/link.h"
-#include "status/status_query.h"
 #include "status/status_fields.h"
+#include "status/status_query.h"
 
 namespace velmar {
 

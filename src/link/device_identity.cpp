@@ -43,8 +43,8 @@ void readUsb(const QString& nodeName, const QString& sysRoot, DeviceIdentity& id
             const QString ids = vendor + QLatin1Char(':') + product;
             const QString serial = attribute(dir, QStringLiteral("serial"));
             // Without a serial number, two adapters of a kind differ only in where they are plugged in.
-            const QString which = serial.isEmpty() ? QStringLiteral("at ") + dir.dirName()
-                                                   : QStringLiteral("serial ") + serial;
+            const QString which =
+                serial.isEmpty() ? QStringLiteral("at ") + dir.dirName() : QStringLiteral("serial ") + serial;
             identity.usb = ids + QLatin1Char(' ') + which;
             const QString name = attribute(dir, QStringLiteral("product"));
             const QString where = QStringLiteral("USB %1, %2").arg(ids, which);

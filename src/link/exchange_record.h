@@ -27,7 +27,7 @@ struct ExchangeRecord {
     qint64 lastTime = 0;
     std::uint32_t repeats = 1;
     std::array<std::uint8_t, 9> sent{}; // header, data bytes, check byte, as written
-    ReplyBytes reply{}; // header, data values, check value, bit 7 cleared, as collected
+    ReplyBytes reply{};                 // header, data values, check value, bit 7 cleared, as collected
     std::uint8_t sentSize = 0;
     std::uint8_t replySize = 0; // bytes of the reply collected, header included
     ExchangeOutcome outcome = ExchangeOutcome::Answered;

@@ -43,14 +43,10 @@ QString listOrNone(const QStringList& items, const QString& none)
 QString trackModuleName(ModuleRef module, const ExchangeVocabulary& vocabulary)
 {
     switch (vocabulary.trackKind ? vocabulary.trackKind(module) : kKvNone) {
-    case kKvE:
-        return QStringLiteral("Kv-E %1").arg(module.address);
-    case kNeboR:
-        return QStringLiteral("Nebo-r %1").arg(module.address);
-    case kKvAx:
-        return QStringLiteral("KvAx ") + module.numberText(true);
-    default:
-        return QStringLiteral("track module ") + module.numberText(false);
+    case kKvE: return QStringLiteral("Kv-E %1").arg(module.address);
+    case kNeboR: return QStringLiteral("Nebo-r %1").arg(module.address);
+    case kKvAx: return QStringLiteral("KvAx ") + module.numberText(true);
+    default: return QStringLiteral("track module ") + module.numberText(false);
     }
 }
 
@@ -144,8 +140,8 @@ QString trackRequest(const ExchangeRecord& exchange, const SentValues& d, const 
     if (d.count() == 4)
         return QStringLiteral("Get ") + caption + kSeparator + module + kSeparator + set;
     if (d.count() == 5)
-        return QStringLiteral("Set %1 %2").arg(caption, trackValueText(vocabulary, parameter, d[5])) + kSeparator
-            + module + kSeparator + set;
+        return QStringLiteral("Set %1 %2").arg(caption, trackValueText(vocabulary, parameter, d[5])) + kSeparator +
+               module + kSeparator + set;
     return kNotUnderstood;
 }
 
@@ -210,8 +206,8 @@ QString interfaceRequest(const SentValues& d)
         return QStringLiteral("Wb-L option bits: ") + listOrNone(bitsSet(d[3], 7), QStringLiteral("none"));
     if (d.count() == 4 && (command == kWriteConfiguration || command == kWriteConfiguration + 1)) {
         const int bits = d[3] % 16 + 16 * (d[4] % 16);
-        return QStringLiteral("Wb-L configuration bits: ") + listOrNone(bitsSet(bits, 8), QStringLiteral("none"))
-            + kSeparator + setName(command != kWriteConfiguration);
+        return QStringLiteral("Wb-L configuration bits: ") + listOrNone(bitsSet(bits, 8), QStringLiteral("none")) +
+               kSeparator + setName(command != kWriteConfiguration);
     }
     return kNotUnderstood;
 }
@@ -307,9 +303,9 @@ QString trackAnswer(const ReplyBytes& r, const ExchangeVocabulary& vocabulary)
     const QString caption = vocabulary.trackSetting ? vocabulary.trackSetting(parameter) : QString();
     if (caption.isEmpty())
         return kNotUnderstood;
-    return QStringLiteral("%1: %2 = %3").arg(trackModuleName(module, vocabulary), caption,
-                                             trackValueText(vocabulary, parameter, r[5]))
-        + kSeparator + setName(r[4] >= kPermanentFlag);
+    return QStringLiteral("%1: %2 = %3")
+               .arg(trackModuleName(module, vocabulary), caption, trackValueText(vocabulary, parameter, r[5])) +
+           kSeparator + setName(r[4] >= kPermanentFlag);
 }
 
 QString powerAnswer(const ReplyBytes& r)
@@ -363,7 +359,8 @@ QString classicAnswer(const ReplyBytes& r)
     if (ReplyIs(r, 4, {kToInterface, kAskClassicStatus, kCapacityAnswer}))
         return QStringLiteral("remaining capacity %1").arg(ClassicNumberOf(r));
     if (ReplyLength(r) == 4 && ClassicAnswerSubCode(r) == kAskPowerPresence)
-        return modulesWithBit(r, kPowerAddresses, QStringLiteral("FzAq present at "), QStringLiteral("no FzAq present"));
+        return modulesWithBit(r, kPowerAddresses, QStringLiteral("FzAq present at "),
+                              QStringLiteral("no FzAq present"));
     if (ReplyLength(r) != 6)
         return kNotUnderstood;
     switch (ClassicAnswerSubCode(r)) {
@@ -371,13 +368,12 @@ QString classicAnswer(const ReplyBytes& r)
         return modulesWithBit(r, kTrackAddresses, QStringLiteral("track modules present at "),
                               QStringLiteral("no track module present"));
     case kAskTrackType:
-        return modulesWithBit(r, kTrackAddresses, QStringLiteral("KvRd at "), QStringLiteral("no KvRd"))
-            + QStringLiteral(", any other present module Kv-E");
+        return modulesWithBit(r, kTrackAddresses, QStringLiteral("KvRd at "), QStringLiteral("no KvRd")) +
+               QStringLiteral(", any other present module Kv-E");
     case kAskTrackState:
         return modulesWithBit(r, kTrackAddresses, QStringLiteral("in fault: "),
                               QStringLiteral("no track module in fault"));
-    default:
-        return kNotUnderstood;
+    default: return kNotUnderstood;
     }
 }
 
@@ -390,8 +386,8 @@ QString moduleStateAnswer(const ReplyBytes& r)
     const ModuleStateValues answer = ModuleStateOf(r);
     if (!ModulePresent(answer.state))
         return module + QStringLiteral(": Not Found");
-    const QString version = QStringLiteral("version ")
-        + ModuleVersionText(DecodeVersion(answer.version.a, answer.version.b));
+    const QString version =
+        QStringLiteral("version ") + ModuleVersionText(DecodeVersion(answer.version.a, answer.version.b));
     if (selector < kTrackModules) { // a secondary part is a KvAx or an error
         if (TrackModelOf(answer.state) != kModelKvAx)
             return module + QStringLiteral(": Error (type code %1)").arg(TrackModelOf(answer.state));
@@ -399,9 +395,10 @@ QString moduleStateAnswer(const ReplyBytes& r)
     }
     if (selector < kPowerModules) {
         const QString kind = TrackModelOf(answer.state) <= kModelNeboR
-            ? KvTypeFromState(answer.state).text
-            : QStringLiteral("Unknown (type code %1)").arg(TrackModelOf(answer.state));
-        return QStringLiteral("%1: %2, %3, %4").arg(module, kind, ModuleStateText(kTrackModules, answer.state), version);
+                                 ? KvTypeFromState(answer.state).text
+                                 : QStringLiteral("Unknown (type code %1)").arg(TrackModelOf(answer.state));
+        return QStringLiteral("%1: %2, %3, %4")
+            .arg(module, kind, ModuleStateText(kTrackModules, answer.state), version);
     }
     const auto family = selector < kGyModules ? kPowerModules : kGyModules;
     return QStringLiteral("%1: %2, %3").arg(module, ModuleStateText(family, answer.state), version);
@@ -414,43 +411,37 @@ QString interfaceAnswer(const ReplyBytes& r)
     case kAskProtocolVersion:
         if (ReplyLength(r) != 4)
             return kNotUnderstood;
-        return QStringLiteral("protocol version %1").arg(VersionText(DecodeVersion(ProtocolVersionOf(r).a,
-                                                                                   ProtocolVersionOf(r).b)))
-            + kSeparator + QStringLiteral("system ")
-            + QString::fromLatin1(kSystemStates[static_cast<std::size_t>(SystemStatusOf(r))]);
+        return QStringLiteral("protocol version %1")
+                   .arg(VersionText(DecodeVersion(ProtocolVersionOf(r).a, ProtocolVersionOf(r).b))) +
+               kSeparator + QStringLiteral("system ") +
+               QString::fromLatin1(kSystemStates[static_cast<std::size_t>(SystemStatusOf(r))]);
     case kAskSystemVersion: {
         if (ReplyLength(r) != 5)
             return kNotUnderstood;
         const QString model = WbTypeCaption(InterfaceTypeOf(r));
         const VersionValues version = SystemVersionOf(r);
         return QStringLiteral("%1, system version %2")
-            .arg(model == QLatin1String("Unknown") ? QStringLiteral("interface type %1").arg(InterfaceTypeOf(r)) : model,
+            .arg(model == QLatin1String("Unknown") ? QStringLiteral("interface type %1").arg(InterfaceTypeOf(r))
+                                                   : model,
                  VersionText(DecodeVersion(version.a, version.b)));
     }
-    case kAskClassicStatus:
-        return classicAnswer(r);
-    case kAskModuleState:
-        return ReplyLength(r) == 6 ? moduleStateAnswer(r) : kNotUnderstood;
-    default:
-        return kNotUnderstood;
+    case kAskClassicStatus: return classicAnswer(r);
+    case kAskModuleState: return ReplyLength(r) == 6 ? moduleStateAnswer(r) : kNotUnderstood;
+    default: return kNotUnderstood;
     }
 }
 
 QString failureWords(const ExchangeRecord& exchange)
 {
     switch (exchange.outcome) {
-    case ExchangeOutcome::NoReply:
-        return QStringLiteral("failed: no reply within 2 s");
+    case ExchangeOutcome::NoReply: return QStringLiteral("failed: no reply within 2 s");
     case ExchangeOutcome::Incomplete:
         return QStringLiteral("failed: the reply broke off after %1 of %2 bytes")
             .arg(exchange.replySize)
             .arg(ReplyLength(exchange.reply) + 2);
-    case ExchangeOutcome::BadCheck:
-        return QStringLiteral("failed: bad check byte");
-    case ExchangeOutcome::PortLost:
-        return QStringLiteral("failed: the port's device went away");
-    case ExchangeOutcome::Answered:
-        break;
+    case ExchangeOutcome::BadCheck: return QStringLiteral("failed: bad check byte");
+    case ExchangeOutcome::PortLost: return QStringLiteral("failed: the port's device went away");
+    case ExchangeOutcome::Answered: break;
     }
     return {};
 }

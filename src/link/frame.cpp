@@ -11,8 +11,8 @@ QString ByteToHex(std::uint8_t b)
     return text;
 }
 
-std::optional<std::vector<std::uint8_t>> BuildFrame(std::uint8_t count, const DataValues& values,
-                                                     bool stop, std::uint8_t seqToggle)
+std::optional<std::vector<std::uint8_t>> BuildFrame(std::uint8_t count, const DataValues& values, bool stop,
+                                                    std::uint8_t seqToggle)
 {
     if (count > kMaxDataValues)
         return std::nullopt;

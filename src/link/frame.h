@@ -22,8 +22,8 @@ QString ByteToHex(std::uint8_t b);
 
 // Header, data bytes (value + 128) and check byte of one request frame. Empty when
 // the frame cannot be carried: more than seven values, or a value above 127.
-std::optional<std::vector<std::uint8_t>> BuildFrame(std::uint8_t count, const DataValues& values,
-                                                     bool stop, std::uint8_t seqToggle);
+std::optional<std::vector<std::uint8_t>> BuildFrame(std::uint8_t count, const DataValues& values, bool stop,
+                                                    std::uint8_t seqToggle);
 
 // The sent column of a log line: ">>", a group per byte, a filler per unsent
 // data slot, always 29 characters so the reply column lines up.

@@ -30,8 +30,7 @@ const QString kLineBreak = QStringLiteral("\r\n");
 } // namespace
 
 Link::Link(SerialPort& port, Clock& clock, MessageBoxes& messages, MessageLog& log, QObject* parent)
-    : QObject(parent), port_(port), clock_(clock), messages_(messages), log_(log),
-      traffic_(MessageLog::kMaxLines)
+    : QObject(parent), port_(port), clock_(clock), messages_(messages), log_(log), traffic_(MessageLog::kMaxLines)
 {
     timer1_.setObjectName(QStringLiteral("Timer1"));
     timer1_.setInterval(kKeepAliveMs);
@@ -76,8 +75,9 @@ bool Link::SendFrame(std::uint8_t count, const DataValues& values)
     const bool stop = stopBit_ ? stopBit_() : false;
     const auto frame = BuildFrame(count, values, stop, seqToggle_);
     if (!frame) {
-        log_.append(QStringLiteral("!! frame refused, it cannot be carried: count %1, values up to 127 only")
-                        .arg(count) + kLineBreak);
+        log_.append(
+            QStringLiteral("!! frame refused, it cannot be carried: count %1, values up to 127 only").arg(count) +
+            kLineBreak);
         return false;
     }
 

@@ -17,8 +17,7 @@ QString RecordTimePrefix(qint64 msecsSinceEpoch)
 
 LogRecord::LogRecord(QString path, qint64 maxBytes, QString heading)
     : file_(std::move(path)), maxBytes_(maxBytes), heading_(std::move(heading))
-{
-}
+{}
 
 bool LogRecord::open(QString& error)
 {
@@ -107,8 +106,9 @@ void LogRecord::fail(const QString& what)
 {
     file_.close();
     if (onFailure_)
-        std::exchange(onFailure_, {})(
-            QStringLiteral("Writing the log file %1 failed (%2); the tool goes on without it.").arg(file_.fileName(), what));
+        std::exchange(onFailure_,
+                      {})(QStringLiteral("Writing the log file %1 failed (%2); the tool goes on without it.")
+                              .arg(file_.fileName(), what));
 }
 
 } // namespace velmar

@@ -98,17 +98,13 @@ void ModuleCommandDispatcher::SendModuleCommand(ModuleFamily family, const Modul
     bool sent = true;
     switch (family) {
     case kTrackModules:
-        sent = sendToEach(trackTargets_, [this](int code) { return trackTargetIndices(code, kvTypeByAddr_); },
-                          [](int index) { return ModuleRef::fromTrackIndex(index).value(); }, command);
+        sent = sendToEach(
+            trackTargets_, [this](int code) { return trackTargetIndices(code, kvTypeByAddr_); },
+            [](int index) { return ModuleRef::fromTrackIndex(index).value(); }, command);
         break;
-    case kPowerModules:
-        sent = sendToEach(powerTargets_, powerTargetAddresses, ModuleRef::power, command);
-        break;
-    case kInterfaceModule:
-        sent = SendCommandFrame(link_, {kToInterface}, command.code(), command);
-        break;
-    default:
-        break;
+    case kPowerModules: sent = sendToEach(powerTargets_, powerTargetAddresses, ModuleRef::power, command); break;
+    case kInterfaceModule: sent = SendCommandFrame(link_, {kToInterface}, command.code(), command); break;
+    default: break;
     }
     if (sent)
         link_.sendEmptyFrame();

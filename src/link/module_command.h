@@ -21,13 +21,10 @@ class Link;
 class ModuleCommand {
 public:
     constexpr explicit ModuleCommand(std::uint8_t code) : code_(code) {}
-    constexpr ModuleCommand(std::uint8_t code, std::uint8_t argument) : code_(code), arguments_{argument}, count_(1)
-    {
-    }
+    constexpr ModuleCommand(std::uint8_t code, std::uint8_t argument) : code_(code), arguments_{argument}, count_(1) {}
     constexpr ModuleCommand(std::uint8_t code, std::uint8_t first, std::uint8_t second)
         : code_(code), arguments_{first, second}, count_(2)
-    {
-    }
+    {}
 
     constexpr std::uint8_t code() const { return code_; }
     constexpr std::span<const std::uint8_t> arguments() const { return {arguments_.data(), count_}; }

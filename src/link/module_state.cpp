@@ -20,30 +20,21 @@ QString ModuleStateText(ModuleFamily family, std::uint8_t state)
 KvTypeOfState KvTypeFromState(std::uint8_t state)
 {
     switch (TrackModelOf(state)) {
-    case kModelKvE:
-        return {QStringLiteral("Kv-E"), kKvE};
-    case kModelKvAx:
-        return {QStringLiteral("KvAx"), kKvAx};
-    case kModelNeboR:
-        return {QStringLiteral("Nebo-r"), kNeboR};
-    default:
-        return {QStringLiteral("Unknown"), kKvUnknown};
+    case kModelKvE: return {QStringLiteral("Kv-E"), kKvE};
+    case kModelKvAx: return {QStringLiteral("KvAx"), kKvAx};
+    case kModelNeboR: return {QStringLiteral("Nebo-r"), kNeboR};
+    default: return {QStringLiteral("Unknown"), kKvUnknown};
     }
 }
 
 QString WbTypeCaption(int typeCode)
 {
     switch (typeCode) {
-    case kWbE:
-        return QStringLiteral("Wb-E");
-    case kWbL:
-        return QStringLiteral("Wb-L");
-    case kWbG:
-        return QStringLiteral("Wb-G");
-    case kNebo:
-        return QStringLiteral("Nebo");
-    default:
-        return QStringLiteral("Unknown");
+    case kWbE: return QStringLiteral("Wb-E");
+    case kWbL: return QStringLiteral("Wb-L");
+    case kWbG: return QStringLiteral("Wb-G");
+    case kNebo: return QStringLiteral("Nebo");
+    default: return QStringLiteral("Unknown");
     }
 }
 

@@ -125,7 +125,8 @@ std::vector<PortDevice> PortCatalog::discover(const QString& deviceRoot)
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
         QString description = info.description();
         if (!info.manufacturer().isEmpty())
-            description = description.isEmpty() ? info.manufacturer() : description + QStringLiteral(", ") + info.manufacturer();
+            description =
+                description.isEmpty() ? info.manufacturer() : description + QStringLiteral(", ") + info.manufacturer();
         const QString node = info.systemLocation();
         const auto link = std::find_if(links.begin(), links.end(), [&](const PortDevice& l) { return l.node == node; });
         if (link != links.end())
@@ -143,7 +144,8 @@ std::vector<PortDevice> PortCatalog::discoverPluggable(const QString& deviceRoot
     const QStringList patterns{QStringLiteral("ttyUSB*"), QStringLiteral("ttyACM*")};
     for (const QFileInfo& entry : root.entryInfoList(patterns, QDir::Files | QDir::System, QDir::Name)) {
         const QString node = entry.absoluteFilePath();
-        const bool linked = std::any_of(found.begin(), found.end(), [&](const PortDevice& d) { return d.node == node; });
+        const bool linked =
+            std::any_of(found.begin(), found.end(), [&](const PortDevice& d) { return d.node == node; });
         if (!linked)
             found.push_back({node, {}});
     }

@@ -19,9 +19,8 @@ constexpr qsizetype kBinaryLockSize = 4;
 
 bool looksLikeText(const QByteArray& content)
 {
-    return std::all_of(content.begin(), content.end(), [](char c) {
-        return c == '\n' || c == '\r' || c == '\t' || (c >= ' ' && c <= '~');
-    });
+    return std::all_of(content.begin(), content.end(),
+                       [](char c) { return c == '\n' || c == '\r' || c == '\t' || (c >= ' ' && c <= '~'); });
 }
 
 bool isRunning(qint64 pid)

@@ -36,7 +36,8 @@ void PortWatch::watchDirectories()
 {
     QStringList folders;
     if (!deviceRoot_.isEmpty())
-        folders << deviceRoot_ << deviceRoot_ + QStringLiteral("/serial") << deviceRoot_ + QStringLiteral("/serial/by-id");
+        folders << deviceRoot_ << deviceRoot_ + QStringLiteral("/serial")
+                << deviceRoot_ + QStringLiteral("/serial/by-id");
     for (const auto& [number, device] : catalog_.entries())
         folders << QFileInfo(device.path).absolutePath();
     const QStringList watched = watcher_.directories();

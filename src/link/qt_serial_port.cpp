@@ -52,9 +52,9 @@ bool QtSerialPort::open(int number, QString* reason)
     port_.setPortName(device->path);
     if (!port_.open(QIODevice::ReadWrite))
         return refuse(port_.errorString());
-    const bool configured = port_.setBaudRate(QSerialPort::Baud19200) && port_.setDataBits(QSerialPort::Data8)
-                            && port_.setParity(QSerialPort::NoParity) && port_.setStopBits(QSerialPort::OneStop)
-                            && port_.setFlowControl(QSerialPort::NoFlowControl);
+    const bool configured = port_.setBaudRate(QSerialPort::Baud19200) && port_.setDataBits(QSerialPort::Data8) &&
+                            port_.setParity(QSerialPort::NoParity) && port_.setStopBits(QSerialPort::OneStop) &&
+                            port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!configured) {
         if (reason)
             *reason = QStringLiteral("Port %1 (%2) refused the line settings 19200 baud 8N1: %3")
@@ -70,7 +70,7 @@ bool QtSerialPort::open(int number, QString* reason)
     port_.clearError();
     number_ = number;
     lowLatency_ = requestLowLatency_ && requestLowLatency_(static_cast<int>(port_.handle())) ? LowLatency::On
-                                                                                          : LowLatency::NotOffered;
+                                                                                             : LowLatency::NotOffered;
     return true;
 }
 

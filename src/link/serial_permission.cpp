@@ -30,8 +30,8 @@ std::optional<QString> DialoutHint(const PortCatalog& catalog, bool portsGiven,
     const auto& devices = catalog.entries();
     if (portsGiven || devices.empty())
         return std::nullopt;
-    const bool anyMayOpen = std::any_of(devices.begin(), devices.end(),
-                                        [&](const auto& entry) { return mayOpen(entry.second.path); });
+    const bool anyMayOpen =
+        std::any_of(devices.begin(), devices.end(), [&](const auto& entry) { return mayOpen(entry.second.path); });
     if (anyMayOpen)
         return std::nullopt;
     return QStringLiteral("To use the serial ports of this computer, %1.").arg(DialoutAdvice());
@@ -90,13 +90,16 @@ QString OpenFailureText(int number, const OpenFailure& failure)
     case OpenFailure::Problem::Missing:
         return QStringLiteral("Port %1 does not exist (is the adapter plugged in?).").arg(which);
     case OpenFailure::Problem::Locked:
-        return QStringLiteral("Port %1 is in use by %2 (process %3).").arg(which, failure.holder.program).arg(failure.holder.pid);
+        return QStringLiteral("Port %1 is in use by %2 (process %3).")
+            .arg(which, failure.holder.program)
+            .arg(failure.holder.pid);
     case OpenFailure::Problem::Busy: {
         QString text = QStringLiteral("Port %1 is in use by another program.").arg(which);
         if (isAcmDevice(failure.device))
-            text += QStringLiteral(" Right after it is plugged in, ModemManager may hold an ACM adapter for some seconds "
-                                   "while it looks for a modem: wait a little and try again; if it keeps happening, "
-                                   "tell ModemManager to leave the adapter alone (see the README).");
+            text +=
+                QStringLiteral(" Right after it is plugged in, ModemManager may hold an ACM adapter for some seconds "
+                               "while it looks for a modem: wait a little and try again; if it keeps happening, "
+                               "tell ModemManager to leave the adapter alone (see the README).");
         return text;
     }
     case OpenFailure::Problem::NoPermission:

@@ -32,8 +32,7 @@ constexpr int kFzHeaderRow = 7;
 
 } // namespace
 
-DlgVelmarStatus::DlgVelmarStatus(QWidget* owner)
-    : StatusWindow(owner, QStringLiteral("dlgVelmarStatus"), 6315, 6480)
+DlgVelmarStatus::DlgVelmarStatus(QWidget* owner) : StatusWindow(owner, QStringLiteral("dlgVelmarStatus"), 6315, 6480)
 {
     addSystemRows(QStringLiteral("lblStatus"));
     txtCap_ = addLabelledBox(QStringLiteral("lblCap"), QStringLiteral("Remaining Cap"), QStringLiteral("txtCap"),
@@ -44,7 +43,8 @@ DlgVelmarStatus::DlgVelmarStatus(QWidget* owner)
     for (int i = 0; i < 4; ++i) {
         const int left = kLabelLeft + i * kDipPitch;
         const QString number = QString::number(i + 1);
-        QLabel* label = addLabel(ArrayName(QStringLiteral("lblDIP"), i), number, left, rowTop(kDipRow), kDipNumberWidth);
+        QLabel* label =
+            addLabel(ArrayName(QStringLiteral("lblDIP"), i), number, left, rowTop(kDipRow), kDipNumberWidth);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         txtDIP_[i] = addBox(ArrayName(QStringLiteral("txtDIP"), i), dipCaption.trimmed() + QLatin1Char(' ') + number,
                             left + kDipBoxOffset, rowTop(kDipRow), kDipBoxWidth);
@@ -56,8 +56,8 @@ DlgVelmarStatus::DlgVelmarStatus(QWidget* owner)
         const int top = rowTop(kFzHeaderRow + 1 + j);
         const QString row = QStringLiteral("Fz#%1").arg(j);
         addLabel(ArrayName(QStringLiteral("lblFz"), j), row, kLabelLeft, top, kLabelWidth);
-        txtFzstatus_[j] = addBox(ArrayName(QStringLiteral("txtFzstatus"), j), row + QStringLiteral(" Status"),
-                                 kBoxLeft, top, kBoxWidth);
+        txtFzstatus_[j] = addBox(ArrayName(QStringLiteral("txtFzstatus"), j), row + QStringLiteral(" Status"), kBoxLeft,
+                                 top, kBoxWidth);
     }
 
     addLabel(QStringLiteral("lblKvmodule"), QStringLiteral("Module"), kKvLabelLeft, rowTop(0), kKvLabelWidth);

@@ -72,9 +72,9 @@ DlgVelmarStatusAx::DlgVelmarStatusAx(QWidget* owner)
             const QString suffix = part == 0 ? QString() : QStringLiteral(" secondary");
             txtKvstatus_[index] = addBox(ArrayName(QStringLiteral("txtKvstatus"), index),
                                          row + QStringLiteral(" Status") + suffix, left, top, kKvStatusWidth);
-            txtKvversion_[index] = addBox(ArrayName(QStringLiteral("txtKvversion"), index),
-                                          row + QStringLiteral(" Version") + suffix,
-                                          left + kKvPartWidth - kKvVersionWidth, top, kKvVersionWidth);
+            txtKvversion_[index] =
+                addBox(ArrayName(QStringLiteral("txtKvversion"), index), row + QStringLiteral(" Version") + suffix,
+                       left + kKvPartWidth - kKvVersionWidth, top, kKvVersionWidth);
         }
     }
 

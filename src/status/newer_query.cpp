@@ -57,8 +57,7 @@ std::optional<ModuleAnswer> ShowModule(Link& link, int selector, int retries, Mo
     return answer;
 }
 
-void AskTrackModule(Link& link, ModuleRegistry& registry, NewerStatusFields& fields, int address,
-                    StatusAsking& asking)
+void AskTrackModule(Link& link, ModuleRegistry& registry, NewerStatusFields& fields, int address, StatusAsking& asking)
 {
     bool unidentified = false;
     const auto primary = ShowModule(link, kTrackModules + address, asking.retries, kTrackModules,

@@ -10,7 +10,7 @@ namespace velmar {
 // question once; a backup asks a failed one again, and must know which modules stayed
 // unknown, for their settings are then not read.
 struct StatusAsking {
-    int retries = 0;                    // times a question without a valid answer is asked again
+    int retries = 0;                          // times a question without a valid answer is asked again
     std::vector<ModuleRef> unidentifiedTrack; // track modules that may be there but were not identified
     std::vector<ModuleRef> unidentifiedPower; // accessory power modules likewise
 };

@@ -1,7 +1,7 @@
 #include "status/status_listing.h"
 
-#include "status/interface_model.h"
 #include "link/version_rules.h"
+#include "status/interface_model.h"
 
 namespace velmar {
 
@@ -35,10 +35,10 @@ void listNewer(const NewerStatusFields& fields, StatusListing& listing)
         const ModuleRef primary = ModuleRef::track(address);
         const ModuleRef secondary = ModuleRef::track(address, 1);
         const bool twoParts = fields.kvKind[address] == kKvAx;
-        listNewerModule(listing,
-                        {primary, twoParts, fields.kvType[address], fields.kvStatus[address],
-                         told(fields.kvVersion[address])},
-                        primary.name(false));
+        listNewerModule(
+            listing,
+            {primary, twoParts, fields.kvType[address], fields.kvStatus[address], told(fields.kvVersion[address])},
+            primary.name(false));
         // Only a KvAx primary part that is there has its secondary part asked.
         if (twoParts && isThere(fields.kvStatus[address]))
             listNewerModule(listing,

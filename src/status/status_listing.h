@@ -17,9 +17,9 @@ namespace velmar {
 struct ListedModule {
     ModuleRef module;      // of the family kTrackModules, kPowerModules or kGyModules
     bool twoParts = false; // a KvAx: its list entries read "3.0" and "3.1"
-    QString kind;        // track modules: the window's type text; the family's name for the others
-    QString state;       // "Active", "Idle", "Fault", "Hold", "OK", "Error" …
-    QString version;     // empty in the classic view, which tells none
+    QString kind;          // track modules: the window's type text; the family's name for the others
+    QString state;         // "Active", "Idle", "Fault", "Hold", "OK", "Error" …
+    QString version;       // empty in the classic view, which tells none
 };
 
 // What the status windows show, as one record: the system line and the modules that

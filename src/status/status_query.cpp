@@ -24,8 +24,7 @@ std::optional<StatusFindings> RunStatusQuery(Link& link, ModuleRegistry& registr
 
 StatusQuery::StatusQuery(Link& link, ModuleRegistry& registry, StatusHooks hooks, QWidget* windowOwner)
     : link_(link), registry_(registry), hooks_(std::move(hooks)), windowOwner_(windowOwner)
-{
-}
+{}
 
 StatusQuery::~StatusQuery() = default;
 

@@ -16,8 +16,8 @@ QString ArrayName(const QString& name, int index)
 }
 
 StatusWindow::StatusWindow(QWidget* owner, const QString& objectName, int clientWidth, int clientHeight)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                         | Qt::WindowCloseButtonHint)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint)
 {
     setObjectName(objectName);
     setWindowTitle(QStringLiteral("VelmarConfig - Velmar Status"));
@@ -63,7 +63,8 @@ void StatusWindow::addSystemRows(const QString& statusLabelName)
         return addLabelledBox(labelName, caption, boxName, kLabelLeft, kLabelWidth, kBoxLeft, rowTop(index), kBoxWidth);
     };
     txtSystem_ = row(statusLabelName, QStringLiteral("System Status"), QStringLiteral("txtSystem"), 0);
-    txtProtVer_ = row(QStringLiteral("lblProtVer"), QStringLiteral("Protocol Version"), QStringLiteral("txtProtVer"), 1);
+    txtProtVer_ =
+        row(QStringLiteral("lblProtVer"), QStringLiteral("Protocol Version"), QStringLiteral("txtProtVer"), 1);
     txtSysVer_ = row(QStringLiteral("lblSysVer"), QStringLiteral("System Version"), QStringLiteral("txtSysVer"), 2);
     txtLicense_ = row(QStringLiteral("lblLicense"), QStringLiteral("License code"), QStringLiteral("txtLicense"), 3);
 }

@@ -35,8 +35,8 @@ protected:
     // A read-only box; `accessibleName` is what a screen reader announces for it.
     QLineEdit* addBox(const QString& name, const QString& accessibleName, int left, int top, int width);
     // A box beside its own label, which names it. The label's top is the box's top.
-    QLineEdit* addLabelledBox(const QString& labelName, const QString& caption, const QString& boxName,
-                              int labelLeft, int labelWidth, int boxLeft, int top, int boxWidth);
+    QLineEdit* addLabelledBox(const QString& labelName, const QString& caption, const QString& boxName, int labelLeft,
+                              int labelWidth, int boxLeft, int top, int boxWidth);
 
     // The four system rows at the top of the left column; the first row's label is
     // called `statusLabelName`, which differs between the two windows.

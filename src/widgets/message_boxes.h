@@ -18,10 +18,8 @@ public:
     virtual ~MessageBoxes() = default;
     // `detail`: a line of it is shown below the text; several lines wait behind a
     // button, so a long list does not fill the screen.
-    virtual MessageAnswer show(const QString& text,
-                               MessageIcon icon = MessageIcon::Exclamation,
-                               MessageButtons buttons = MessageButtons::Ok,
-                               const QString& detail = {}) = 0;
+    virtual MessageAnswer show(const QString& text, MessageIcon icon = MessageIcon::Exclamation,
+                               MessageButtons buttons = MessageButtons::Ok, const QString& detail = {}) = 0;
     // Takes a box with this text off the screen unanswered, when what it asks about
     // has gone by; its show() then returns the answer of its close button.
     virtual void withdraw(const QString& text) { (void)text; }

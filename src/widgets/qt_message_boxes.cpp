@@ -5,8 +5,7 @@
 
 namespace velmar {
 
-MessageAnswer QtMessageBoxes::show(const QString& text, MessageIcon icon, MessageButtons buttons,
-                                   const QString& detail)
+MessageAnswer QtMessageBoxes::show(const QString& text, MessageIcon icon, MessageButtons buttons, const QString& detail)
 {
     QMessageBox box(parent_);
     box.setWindowTitle(QStringLiteral("VelmarConfig"));
@@ -47,8 +46,9 @@ MessageAnswer QtMessageBoxes::show(const QString& text, MessageIcon icon, Messag
     case QMessageBox::Cancel: return MessageAnswer::Cancel;
     case QMessageBox::Yes: return MessageAnswer::Yes;
     case QMessageBox::No: return MessageAnswer::No;
-    default: return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? MessageAnswer::Ok
-                                                                                       : MessageAnswer::No;
+    default:
+        return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? MessageAnswer::Ok
+                                                                                    : MessageAnswer::No;
     }
 }
 

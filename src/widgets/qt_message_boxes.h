@@ -21,7 +21,6 @@ public:
 private:
     QWidget* parent_;
     QList<QPointer<QMessageBox>> shown_; // a box may open while another waits
-
 };
 
 } // namespace velmar

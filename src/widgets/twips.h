@@ -13,7 +13,10 @@ constexpr int kPerPixel = 15;
 // tab page count from the tab control's top-left corner, tab row included.
 constexpr int kTabRow = 520;
 
-constexpr int toPixels(int twips) { return (twips + kPerPixel / 2) / kPerPixel; }
+constexpr int toPixels(int twips)
+{
+    return (twips + kPerPixel / 2) / kPerPixel;
+}
 QSize size(int width, int height);
 // Places a control inside its container; width and height 0 keep the control's own size hint.
 void place(QWidget* widget, int left, int top, int width = 0, int height = 0);

@@ -3,9 +3,9 @@
 #include "sim_process.h"
 #include "tool_process.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,7 +51,8 @@ private slots:
         QVERIFY2(look.err.contains(QStringLiteral("0 of 596 values differ.")), qPrintable(look.err));
         QVERIFY(look.err.contains(QStringLiteral("Nothing was written; give --yes to write.")));
 
-        const Run restore = runTool({QStringLiteral("--restore"), file, QStringLiteral("--yes"), QStringLiteral("--all")});
+        const Run restore =
+            runTool({QStringLiteral("--restore"), file, QStringLiteral("--yes"), QStringLiteral("--all")});
         QVERIFY2(restore.exitCode == 0, qPrintable(restore.err));
         QVERIFY2(restore.err.contains(QStringLiteral("596 values written and verified, 0 did not match")),
                  qPrintable(restore.err));

@@ -74,7 +74,8 @@ private slots:
     void initTestCase()
     {
         const QString demo = QStringLiteral(VELMAR_SOURCE_DIR "/systems/demo.json");
-        demo_ = std::make_unique<SimProcess>(QStringLiteral(VELMAR_SIM_BINARY), QStringList{QStringLiteral("--system"), demo});
+        demo_ = std::make_unique<SimProcess>(QStringLiteral(VELMAR_SIM_BINARY),
+                                             QStringList{QStringLiteral("--system"), demo});
         QVERIFY2(demo_->started(), qPrintable(demo_->error()));
 
         // The same layout on the night FzAq 4 is switched off.
@@ -104,7 +105,8 @@ private slots:
         QCOMPARE(incomplete.out, beside + QLatin1Char('\n'));
         QCOMPARE(readBytes(layout), good);
         QVERIFY(readJson(beside)["powerModules"][1]["active"]["defaultTiming"]["missing"].isString());
-        QVERIFY2(incomplete.err.contains(QStringLiteral("Backup written to %1.").arg(beside)), qPrintable(incomplete.err));
+        QVERIFY2(incomplete.err.contains(QStringLiteral("Backup written to %1.").arg(beside)),
+                 qPrintable(incomplete.err));
         QVERIFY(incomplete.err.contains(QStringLiteral("%1 was kept as it was").arg(layout)));
     }
 
@@ -131,9 +133,9 @@ private slots:
         QTest::newRow("a setting the kind has not") << restore << "address" << 2
                                                     << "FILE: trackModules[0].settings.address: a Kv-E module has no "
                                                        "such setting";
-        QTest::newRow("--all without --restore") << QStringList{QStringLiteral("--backup"), QStringLiteral("FILE"),
-                                                                QStringLiteral("--all")}
-                                                 << "" << 2 << "--all does not go with --backup";
+        QTest::newRow("--all without --restore")
+            << QStringList{QStringLiteral("--backup"), QStringLiteral("FILE"), QStringLiteral("--all")} << "" << 2
+            << "--all does not go with --backup";
     }
     void theExitStatusSaysWhatHappened()
     {
@@ -185,7 +187,8 @@ private slots:
             const Run run = runTool(*demo_, {QStringLiteral("--backup"), path("quiet.json")}, session);
             QCOMPARE(run.exitCode, 0);
             for (const QString& line : run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                QVERIFY2(line.startsWith(QStringLiteral("velmarconfig: ")) || line == QStringLiteral("600 values read, 0 missing."),
+                QVERIFY2(line.startsWith(QStringLiteral("velmarconfig: ")) ||
+                             line == QStringLiteral("600 values read, 0 missing."),
                          qPrintable(line));
         }
     }
@@ -193,7 +196,8 @@ private slots:
     void theLogFileIsKeptDuringABackup()
     {
         const QString log = path("night.log");
-        const Run run = runTool(*demo_, {QStringLiteral("--log-file"), log, QStringLiteral("--backup"), path("logged.json")});
+        const Run run =
+            runTool(*demo_, {QStringLiteral("--log-file"), log, QStringLiteral("--backup"), path("logged.json")});
         QCOMPARE(run.exitCode, 0);
         const QString text = QString::fromUtf8(readBytes(log));
         QVERIFY2(text.contains(QStringLiteral("== velmarconfig 1.32 started")), qPrintable(text.left(400)));
@@ -213,8 +217,9 @@ private slots:
     void aLogFileLimitBeyondReasonIsRefused()
     {
         QFETCH(QString, megabytes);
-        const Run run = runTool(*demo_, {QStringLiteral("--log-file"), path("big.log"), QStringLiteral("--log-file-max"),
-                                         megabytes, QStringLiteral("--backup"), path("unwritten.json")});
+        const Run run =
+            runTool(*demo_, {QStringLiteral("--log-file"), path("big.log"), QStringLiteral("--log-file-max"), megabytes,
+                             QStringLiteral("--backup"), path("unwritten.json")});
         QCOMPARE(run.exitCode, 2); // a usage error, as every action without a window says
         QVERIFY2(run.err.contains(QStringLiteral("--log-file-max %1").arg(megabytes)), qPrintable(run.err));
         QVERIFY(!QFile::exists(path("unwritten.json")));

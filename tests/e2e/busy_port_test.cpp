@@ -75,7 +75,8 @@ Run backupOn(const QString& device, bool ordinary = false)
     if (ordinary && geteuid() == 0) {
         arguments.prepend(program);
         arguments = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                QStringLiteral("--clear-groups")} + arguments;
+                                QStringLiteral("--clear-groups")} +
+                    arguments;
         program = QStringLiteral("setpriv");
     }
     QProcess tool;
@@ -198,10 +199,14 @@ private slots:
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("program"); // the name the tool gives the holder
-        QTest::newRow("padded id alone") << "text" << "sleep";
-        QTest::newRow("binary id") << "binary" << "sleep";
-        QTest::newRow("id, program, user") << "named" << "minicom";
-        QTest::newRow("serial port library") << "library" << "velmarconfig";
+        QTest::newRow("padded id alone") << "text"
+                                         << "sleep";
+        QTest::newRow("binary id") << "binary"
+                                   << "sleep";
+        QTest::newRow("id, program, user") << "named"
+                                           << "minicom";
+        QTest::newRow("serial port library") << "library"
+                                             << "velmarconfig";
     }
     void aLockOfARunningProgramKeepsThePortClosed()
     {
@@ -236,7 +241,8 @@ private slots:
         running.kill();
         running.waitForFinished();
         QCOMPARE(run.exitCode, 1);
-        const QString sentence = QStringLiteral("Port 1 (%1) is in use by %2 (process %3).").arg(pty.device(), program).arg(pid);
+        const QString sentence =
+            QStringLiteral("Port 1 (%1) is in use by %2 (process %3).").arg(pty.device(), program).arg(pid);
         QVERIFY2(run.err.contains(sentence), qPrintable(run.err));
         QVERIFY(kept);
     }
@@ -247,8 +253,9 @@ private slots:
         QTest::addColumn<bool>("exclusive");
         QTest::addColumn<QString>("said");
         QTest::newRow("opened exclusively") << true << "Port 1 (%1) is in use by another program.";
-        QTest::newRow("not this user's") << false << "No permission to use port 1 (%1): your user must be in the group "
-                                                     "'dialout'";
+        QTest::newRow("not this user's") << false
+                                         << "No permission to use port 1 (%1): your user must be in the group "
+                                            "'dialout'";
     }
     void onlyAPermissionProblemGetsTheDialoutAdvice()
     {

@@ -55,8 +55,9 @@ QString stateOf(const QJsonObject& module, const char* flag, bool classic)
 QJsonObject listed(const QString& name, const QString& family, int address, int part, const QString& kind,
                    const QString& state, const QJsonValue& version)
 {
-    return {{QStringLiteral("module"), name}, {QStringLiteral("family"), family}, {QStringLiteral("address"), address},
-            {QStringLiteral("part"), part},   {QStringLiteral("kind"), kind},     {QStringLiteral("state"), state},
+    return {{QStringLiteral("module"), name},     {QStringLiteral("family"), family},
+            {QStringLiteral("address"), address}, {QStringLiteral("part"), part},
+            {QStringLiteral("kind"), kind},       {QStringLiteral("state"), state},
             {QStringLiteral("version"), version}};
 }
 
@@ -89,11 +90,10 @@ QJsonArray expectedModules(const QJsonObject& system, bool classic)
         for (const QJsonValue& value : system[QStringLiteral("gyModules")].toArray()) {
             const QJsonObject module = value.toObject();
             const int address = module[QStringLiteral("address")].toInt();
-            modules.push_back(listed(QStringLiteral("gy%1").arg(address), QStringLiteral("gy"), address, 0,
-                                     QStringLiteral("Gy"),
-                                     module[QStringLiteral("idle")].toBool() ? QStringLiteral("Idle")
-                                                                             : QStringLiteral("Active"),
-                                     versionOf(module)));
+            modules.push_back(
+                listed(QStringLiteral("gy%1").arg(address), QStringLiteral("gy"), address, 0, QStringLiteral("Gy"),
+                       module[QStringLiteral("idle")].toBool() ? QStringLiteral("Idle") : QStringLiteral("Active"),
+                       versionOf(module)));
         }
     }
     const QStringList familyOrder{QStringLiteral("track"), QStringLiteral("fzaq"), QStringLiteral("gy")};
@@ -121,10 +121,10 @@ private:
 
     static std::unique_ptr<SimProcess> startSimulator(const QString& system, const QString& log)
     {
-        return std::make_unique<SimProcess>(
-            QStringLiteral(VELMAR_SIM_BINARY),
-            QStringList{QStringLiteral("--system"), QStringLiteral(VELMAR_SOURCE_DIR "/") + system,
-                        QStringLiteral("--log"), log});
+        return std::make_unique<SimProcess>(QStringLiteral(VELMAR_SIM_BINARY),
+                                            QStringList{QStringLiteral("--system"),
+                                                        QStringLiteral(VELMAR_SOURCE_DIR "/") + system,
+                                                        QStringLiteral("--log"), log});
     }
 
     static ProgramRun runTool(const SimProcess& sim, const QStringList& arguments)
@@ -165,11 +165,13 @@ private slots:
         QVERIFY2(json.exitCode == 0, qPrintable(json.err));
         const QJsonObject status = QJsonDocument::fromJson(json.out.toUtf8()).object();
         QCOMPARE(status[QStringLiteral("formatVersion")].toInt(), 1);
-        QCOMPARE(status[QStringLiteral("view")].toString(), classic ? QStringLiteral("classic") : QStringLiteral("newer"));
+        QCOMPARE(status[QStringLiteral("view")].toString(),
+                 classic ? QStringLiteral("classic") : QStringLiteral("newer"));
         const QJsonObject systemLine = status[QStringLiteral("system")].toObject();
         // Every frame the tool sends carries the stop bit ("Stop" is ticked), so an OK system is on hold.
         QCOMPARE(systemLine[QStringLiteral("status")].toString(), QStringLiteral("Hold"));
-        QCOMPARE(systemLine[QStringLiteral("interfaceModel")].toString(), interface[QStringLiteral("model")].toString());
+        QCOMPARE(systemLine[QStringLiteral("interfaceModel")].toString(),
+                 interface[QStringLiteral("model")].toString());
         QCOMPARE(systemLine[QStringLiteral("interfaceVersion")].toString(),
                  velmar::VersionText(interface[QStringLiteral("systemVersion")].toInt()));
         QCOMPARE(systemLine[QStringLiteral("protocolVersion")].toString(),
@@ -191,8 +193,10 @@ private slots:
         const qsizetype stateColumn = lines[1].indexOf(QStringLiteral("State"));
         for (qsizetype i = 2; i < lines.size(); ++i) {
             const QJsonObject module = expectedModules(file, classic)[i - 2].toObject();
-            QVERIFY2(lines[i].startsWith(module[QStringLiteral("module")].toString() + QLatin1Char(' ')), qPrintable(lines[i]));
-            QCOMPARE(lines[i].mid(stateColumn).section(QLatin1Char(' '), 0, 0), module[QStringLiteral("state")].toString());
+            QVERIFY2(lines[i].startsWith(module[QStringLiteral("module")].toString() + QLatin1Char(' ')),
+                     qPrintable(lines[i]));
+            QCOMPARE(lines[i].mid(stateColumn).section(QLatin1Char(' '), 0, 0),
+                     module[QStringLiteral("state")].toString());
         }
     }
 
@@ -264,10 +268,10 @@ private slots:
                                        << "track 0: permanent parameter 1 := 12";
         QTest::newRow("PWM multiplier") << QStringList{"9", "pwmMultiplier", "32"}
                                         << "track 9: active parameter 9 := 32";
-        QTest::newRow("FzAq device power") << QStringList{"fz4", "power.5", "2", "--permanent"}
-                                           << "power 4: permanent power of device 5 := 2";
-        QTest::newRow("FzAq default timing") << QStringList{"fz1", "defaultTiming", "30"}
-                                             << "power 1: active default timing := 30";
+        QTest::newRow("FzAq device power")
+            << QStringList{"fz4", "power.5", "2", "--permanent"} << "power 4: permanent power of device 5 := 2";
+        QTest::newRow("FzAq default timing")
+            << QStringList{"fz1", "defaultTiming", "30"} << "power 1: active default timing := 30";
     }
     void setChangesTheModuleAndGetReadsItBack()
     {
@@ -300,8 +304,8 @@ private slots:
     {
         const auto sim = startSimulator(QStringLiteral("systems/demo.json"), dir_.filePath(QStringLiteral("nebo.log")));
         QVERIFY2(sim->started(), qPrintable(sim->error()));
-        const ProgramRun run = runTool(*sim, {QStringLiteral("--set"), QStringLiteral("5"), QStringLiteral("loopCurrentB"),
-                                              QStringLiteral("40")});
+        const ProgramRun run = runTool(
+            *sim, {QStringLiteral("--set"), QStringLiteral("5"), QStringLiteral("loopCurrentB"), QStringLiteral("40")});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(QStringLiteral("wrote 40")) && run.err.contains(QStringLiteral("not verified")),
                  qPrintable(run.err));
@@ -312,11 +316,12 @@ private slots:
     void aSettingTheKindLacksIsRefusedAfterTheStatusQuery()
     {
         const std::size_t framesBefore = ReceivedFramesInLog(simLog_).size();
-        const ProgramRun run = runTool(*sim_, {QStringLiteral("--set"), QStringLiteral("3"),
-                                               QStringLiteral("masterSlave"), QStringLiteral("1")});
+        const ProgramRun run = runTool(
+            *sim_, {QStringLiteral("--set"), QStringLiteral("3"), QStringLiteral("masterSlave"), QStringLiteral("1")});
         QCOMPARE(run.exitCode, 2);
-        QVERIFY2(run.err.contains(QStringLiteral("Track 3 (KvAx) has no Set for masterSlave on the page; it sets: hfi")),
-                 qPrintable(run.err));
+        QVERIFY2(
+            run.err.contains(QStringLiteral("Track 3 (KvAx) has no Set for masterSlave on the page; it sets: hfi")),
+            qPrintable(run.err));
         const auto frames = ReceivedFramesInLog(simLog_);
         QVERIFY(frames.size() > framesBefore);
         for (std::size_t i = framesBefore; i < frames.size(); ++i) {
@@ -351,8 +356,8 @@ private slots:
         QCOMPARE(runTool(*sim_, {QStringLiteral("--backup"), first}).exitCode, 0);
         QCOMPARE(runTool(*sim_, {QStringLiteral("--backup"), second}).exitCode, 0);
         for (const QString& other : {first, second}) {
-            const ProgramRun same = RunWithoutDisplay(QStringLiteral(VELMAR_TOOL_BINARY),
-                                                      {QStringLiteral("--diff"), first, other});
+            const ProgramRun same =
+                RunWithoutDisplay(QStringLiteral(VELMAR_TOOL_BINARY), {QStringLiteral("--diff"), first, other});
             QVERIFY2(same.exitCode == 0, qPrintable(same.err));
             QCOMPARE(same.out, QString());
         }
@@ -368,8 +373,8 @@ private slots:
         file.write("{\"format\": \"something else\"}");
         file.close();
         for (const QStringList& files : {QStringList{good, broken}, QStringList{broken, good}}) {
-            const ProgramRun run = RunWithoutDisplay(QStringLiteral(VELMAR_TOOL_BINARY),
-                                                     QStringList{QStringLiteral("--diff")} + files);
+            const ProgramRun run =
+                RunWithoutDisplay(QStringLiteral(VELMAR_TOOL_BINARY), QStringList{QStringLiteral("--diff")} + files);
             QCOMPARE(run.exitCode, 2);
             QVERIFY2(run.err.contains(broken + QStringLiteral(": ")), qPrintable(run.err));
             QCOMPARE(run.out, QString());
@@ -381,14 +386,14 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("withPort");
         QTest::addColumn<QString>("said");
-        QTest::newRow("report of no FzAq address") << QStringList{"--report", "9"} << true
-                                                   << "--report 9: expected an FzAq module 0..7";
-        QTest::newRow("report of a track module") << QStringList{"--report", "3.1"} << true
-                                                  << "--report 3.1: expected an FzAq module 0..7";
+        QTest::newRow("report of no FzAq address")
+            << QStringList{"--report", "9"} << true << "--report 9: expected an FzAq module 0..7";
+        QTest::newRow("report of a track module")
+            << QStringList{"--report", "3.1"} << true << "--report 3.1: expected an FzAq module 0..7";
         QTest::newRow("two actions") << QStringList{"--status", "--report", "1"} << true
                                      << "give only one of --status, --report";
-        QTest::newRow("an option of another action") << QStringList{"--status", "--yes"} << true
-                                                     << "--yes does not go with --status";
+        QTest::newRow("an option of another action")
+            << QStringList{"--status", "--yes"} << true << "--yes does not go with --status";
         QTest::newRow("unknown option") << QStringList{"--status", "--colour"} << true << "Unknown option 'colour'";
         QTest::newRow("one file to compare") << QStringList{"--diff", "a.json"} << true << "--diff compares two files";
         QTest::newRow("unknown module") << QStringList{"--get", "16", "hfi"} << true
@@ -399,22 +404,21 @@ private slots:
                                                   << "fz4 has no setting \"hfi\"; an FzAq module has defaultTiming";
         QTest::newRow("setting a KvAx part lacks") << QStringList{"--set", "3.1", "powerControl", "1"} << true
                                                    << "Track 3.1 (KvAx) has no Set for powerControl on the page";
-        QTest::newRow("value out of range") << QStringList{"--set", "3", "hfi", "16"} << true
-                                            << "16 is not a value the page can set; it takes 0..15";
-        QTest::newRow("no such option value") << QStringList{"--set", "0", "pwmMultiplier", "3"} << true
-                                              << "it takes 2, 4, 8, 16, 32";
-        QTest::newRow("FzAq power out of range") << QStringList{"--set", "fz4", "power.5", "4"} << true
-                                                 << "it takes 0..3";
+        QTest::newRow("value out of range")
+            << QStringList{"--set", "3", "hfi", "16"} << true << "16 is not a value the page can set; it takes 0..15";
+        QTest::newRow("no such option value")
+            << QStringList{"--set", "0", "pwmMultiplier", "3"} << true << "it takes 2, 4, 8, 16, 32";
+        QTest::newRow("FzAq power out of range")
+            << QStringList{"--set", "fz4", "power.5", "4"} << true << "it takes 0..3";
         QTest::newRow("FzAq device 64") << QStringList{"--get", "fz4", "timing.64"} << true
                                         << "fz4 has no setting \"timing.64\"";
-        QTest::newRow("set without a value") << QStringList{"--set", "3", "hfi"} << true
-                                             << "--set takes a module, a setting and a value";
+        QTest::newRow("set without a value")
+            << QStringList{"--set", "3", "hfi"} << true << "--set takes a module, a setting and a value";
         QTest::newRow("mistyped port") << QStringList{"--port", "17=/dev/null", "--status"} << true
                                        << "--port 17=/dev/null: port numbers run from 1 to 16";
         QTest::newRow("an action's option alone") << QStringList{"--json"} << true << "give one of --backup";
         QTest::newRow("unknown option") << QStringList{"--bogus", "--status"} << true << "Unknown option 'bogus'";
-        QTest::newRow("missing port") << QStringList{"--status"} << false
-                                      << "No serial device is known as port 1.";
+        QTest::newRow("missing port") << QStringList{"--status"} << false << "No serial device is known as port 1.";
     }
     void badArgumentsAreRefusedBeforeAnythingIsSent()
     {
@@ -422,8 +426,8 @@ private slots:
         QFETCH(bool, withPort);
         QFETCH(QString, said);
         const std::size_t framesBefore = ReceivedFramesInLog(simLog_).size();
-        const ProgramRun run = withPort ? runTool(*sim_, arguments)
-                                        : RunWithoutDisplay(QStringLiteral(VELMAR_TOOL_BINARY), arguments);
+        const ProgramRun run =
+            withPort ? runTool(*sim_, arguments) : RunWithoutDisplay(QStringLiteral(VELMAR_TOOL_BINARY), arguments);
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.contains(said), qPrintable(run.err));
         QCOMPARE(run.out, QString());

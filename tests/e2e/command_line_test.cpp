@@ -136,8 +136,8 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral(".SH OPTIONS")), qPrintable(page));
         for (const QString& option : options) {
             // As a word of its own: "--split" is not found in "--split-pause".
-            const QRegularExpression word(QStringLiteral("(^|[^\\w-])%1($|[^\\w-])")
-                                              .arg(QRegularExpression::escape(option)));
+            const QRegularExpression word(
+                QStringLiteral("(^|[^\\w-])%1($|[^\\w-])").arg(QRegularExpression::escape(option)));
             QVERIFY2(text.contains(word), qPrintable(page + QStringLiteral(" does not describe ") + option));
         }
     }
@@ -169,13 +169,20 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QStringList>("offered");
         QTest::newRow("option") << "velmarconfig --sta" << QStringList{"--status"};
-        QTest::newRow("secondary parts") << "velmarconfig --get 1" << QStringList{"1", "10", "11", "12", "13", "14", "15", "1.1", "10.1", "11.1", "12.1", "13.1", "14.1", "15.1"};
-        QTest::newRow("FzAq modules") << "velmarconfig --set fz" << QStringList{"fz0", "fz1", "fz2", "fz3", "fz4", "fz5", "fz6", "fz7"};
-        QTest::newRow("FzAq settings") << "velmarconfig --get fz4 " << QStringList{"defaultTiming", "timing.", "power."};
-        QTest::newRow("FzAq device") << "velmarconfig --set fz4 power.6" << QStringList{"power.6", "power.60", "power.61", "power.62", "power.63"};
+        QTest::newRow("secondary parts") << "velmarconfig --get 1"
+                                         << QStringList{"1",   "10",   "11",   "12",   "13",   "14",   "15",
+                                                        "1.1", "10.1", "11.1", "12.1", "13.1", "14.1", "15.1"};
+        QTest::newRow("FzAq modules") << "velmarconfig --set fz"
+                                      << QStringList{"fz0", "fz1", "fz2", "fz3", "fz4", "fz5", "fz6", "fz7"};
+        QTest::newRow("FzAq settings") << "velmarconfig --get fz4 "
+                                       << QStringList{"defaultTiming", "timing.", "power."};
+        QTest::newRow("FzAq device") << "velmarconfig --set fz4 power.6"
+                                     << QStringList{"power.6", "power.60", "power.61", "power.62", "power.63"};
         QTest::newRow("track setting") << "velmarconfig --set 3.1 dc" << QStringList{"dcShift"};
-        QTest::newRow("report") << "velmarconfig --report fz" << QStringList{"fz0", "fz1", "fz2", "fz3", "fz4", "fz5", "fz6", "fz7"};
-        QTest::newRow("port number") << "velmarconfig --port 1" << QStringList{"1=", "10=", "11=", "12=", "13=", "14=", "15=", "16="};
+        QTest::newRow("report") << "velmarconfig --report fz"
+                                << QStringList{"fz0", "fz1", "fz2", "fz3", "fz4", "fz5", "fz6", "fz7"};
+        QTest::newRow("port number") << "velmarconfig --port 1"
+                                     << QStringList{"1=", "10=", "11=", "12=", "13=", "14=", "15=", "16="};
         QTest::newRow("diff's second file") << "velmarconfig --diff a.json " VELMAR_SOURCE_DIR "/systems/cla"
                                             << QStringList{VELMAR_SOURCE_DIR "/systems/classic.json"};
     }
@@ -193,11 +200,16 @@ private slots:
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("said");
-        QTest::newRow("malformed") << "ttyUSB0" << "expected N=DEVICE";
-        QTest::newRow("not a number") << "x=/dev/ttyUSB0" << "is not a port number";
-        QTest::newRow("zero") << "0=/dev/ttyUSB0" << "port numbers run from 1 to 16";
-        QTest::newRow("seventeen") << "17=/dev/ttyUSB0" << "port numbers run from 1 to 16";
-        QTest::newRow("missing device") << "2=/dev/velmar-no-such-device" << "does not exist";
+        QTest::newRow("malformed") << "ttyUSB0"
+                                   << "expected N=DEVICE";
+        QTest::newRow("not a number") << "x=/dev/ttyUSB0"
+                                      << "is not a port number";
+        QTest::newRow("zero") << "0=/dev/ttyUSB0"
+                              << "port numbers run from 1 to 16";
+        QTest::newRow("seventeen") << "17=/dev/ttyUSB0"
+                                   << "port numbers run from 1 to 16";
+        QTest::newRow("missing device") << "2=/dev/velmar-no-such-device"
+                                        << "does not exist";
     }
     void badPortValuesAreReportedAndTheToolStillStarts()
     {
@@ -217,7 +229,8 @@ private slots:
         QVERIFY2(run.err.contains(QStringLiteral("The log file %1 cannot be opened").arg(path)), qPrintable(run.err));
         QCOMPARE(run.err.count(path), 1);
 
-        const Run zero = runTool({QStringLiteral("--log-file-max"), QStringLiteral("0"), QStringLiteral("--quit-when-shown")});
+        const Run zero =
+            runTool({QStringLiteral("--log-file-max"), QStringLiteral("0"), QStringLiteral("--quit-when-shown")});
         QCOMPARE(zero.exitCode, 1);
         QVERIFY(zero.err.contains(QStringLiteral("--log-file-max 0")));
     }

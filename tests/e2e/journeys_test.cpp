@@ -44,7 +44,8 @@ public:
     {
         sim_.reset();
         QStringList arguments{QStringLiteral("--system"), QStringLiteral(VELMAR_SOURCE_DIR "/systems/") + system_,
-                              QStringLiteral("--log"), logPath(), QStringLiteral("--link"), devicePath()};
+                              QStringLiteral("--log"),    logPath(),
+                              QStringLiteral("--link"),   devicePath()};
         sim_ = std::make_unique<SimProcess>(QStringLiteral(VELMAR_SIM_BINARY), arguments + options);
     }
     void stopSimulator() { sim_->kill(); }
@@ -331,7 +332,8 @@ private slots:
         QVERIFY(recorded.filter(QStringLiteral("port 1 opened: ") + j.devicePath()).size() == 1);
         // A pseudo-terminal has no latency timer to shorten; the record says so right after.
         const auto opened = recorded.indexOf(recorded.filter(QStringLiteral("port 1 opened: ")).first());
-        QVERIFY(recorded.value(opened + 1).endsWith(QStringLiteral(" == port 1: low latency not offered by this device")));
+        QVERIFY(
+            recorded.value(opened + 1).endsWith(QStringLiteral(" == port 1: low latency not offered by this device")));
         QStringList lines; // the record without its headings, each line without its date and time
         for (const QString& line : recorded) {
             const QString text = line.mid(24);

@@ -41,18 +41,20 @@ private slots:
                         QStringLiteral("--log"), log});
         QVERIFY2(sim.started(), qPrintable(sim.error()));
 
-        const ProgramRun backup = RunWithoutDisplay(QStringLiteral(VELMAR_TOOL_BINARY),
-                                      {QStringLiteral("--port"), QStringLiteral("1=") + sim.device(),
-                                       QStringLiteral("--backup"), file});
+        const ProgramRun backup = RunWithoutDisplay(
+            QStringLiteral(VELMAR_TOOL_BINARY),
+            {QStringLiteral("--port"), QStringLiteral("1=") + sim.device(), QStringLiteral("--backup"), file});
         sim.stop();
         QVERIFY2(backup.exitCode == 0, qPrintable(backup.err));
         QFile written(file);
         QVERIFY(written.open(QIODevice::ReadOnly));
         int compared = 0;
-        const QStringList differences = BackupDifferences(QJsonDocument::fromJson(written.readAll()).object(),
-                                                          ReadSourceJson(QStringLiteral("systems/demo.json")), compared);
+        const QStringList differences =
+            BackupDifferences(QJsonDocument::fromJson(written.readAll()).object(),
+                              ReadSourceJson(QStringLiteral("systems/demo.json")), compared);
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
-        QVERIFY2(backup.err.contains(QStringLiteral("%1 values read, 0 missing.").arg(compared)), qPrintable(backup.err));
+        QVERIFY2(backup.err.contains(QStringLiteral("%1 values read, 0 missing.").arg(compared)),
+                 qPrintable(backup.err));
         QVERIFY2(readText(log).contains(QStringLiteral(" note noise: ")), "the line was not disturbed");
     }
 
@@ -63,16 +65,17 @@ private slots:
         QTest::newRow("share above one") << QStringList{"--noise", "2"} << "--noise: expected a share 0..1";
         QTest::newRow("negative share") << QStringList{"--noise", "-0.1"} << "--noise: expected a share 0..1";
         QTest::newRow("not a number") << QStringList{"--noise", "often"} << "--noise: expected a share 0..1";
-        QTest::newRow("negative seed") << QStringList{"--noise", "0.1", "--seed", "-1"} << "--seed: expected a whole number";
+        QTest::newRow("negative seed") << QStringList{"--noise", "0.1", "--seed", "-1"}
+                                       << "--seed: expected a whole number";
         QTest::newRow("seed too large") << QStringList{"--seed", "4294967296"} << "--seed: expected a whole number";
     }
     void badNoiseOptionsAreUsageErrors()
     {
         QFETCH(QStringList, options);
         QFETCH(QString, said);
-        const ProgramRun run = RunWithoutDisplay(QStringLiteral(VELMAR_SIM_BINARY),
-                                   QStringList{QStringLiteral("--system"),
-                                               QStringLiteral(VELMAR_SOURCE_DIR "/systems/demo.json")} + options);
+        const ProgramRun run = RunWithoutDisplay(
+            QStringLiteral(VELMAR_SIM_BINARY),
+            QStringList{QStringLiteral("--system"), QStringLiteral(VELMAR_SOURCE_DIR "/systems/demo.json")} + options);
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.contains(said), qPrintable(run.err));
     }

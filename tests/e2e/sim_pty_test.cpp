@@ -56,7 +56,8 @@ public:
             SimReply reply = collectReply({velmar::sim::Emission{0, received}});
             if (reply.complete)
                 return reply;
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0)
                 return reply;
             pollfd p{fd_, POLLIN, 0};
@@ -92,8 +93,8 @@ void SimPtyTest::servesFramesAndSurvivesReconnects()
     const QString link = dir.filePath(QStringLiteral("velmar-tty"));
     QProcess sim;
     sim.start(QStringLiteral(VELMAR_SIM_BINARY),
-              {QStringLiteral("--system"), QStringLiteral(VELMAR_SOURCE_DIR "/systems/demo.json"), QStringLiteral("--log"), log,
-               QStringLiteral("--link"), link});
+              {QStringLiteral("--system"), QStringLiteral(VELMAR_SOURCE_DIR "/systems/demo.json"),
+               QStringLiteral("--log"), log, QStringLiteral("--link"), link});
     QVERIFY(sim.waitForStarted());
     QVERIFY(sim.waitForReadyRead(10000));
     QVERIFY(sim.canReadLine() || sim.waitForReadyRead(5000));
@@ -169,7 +170,8 @@ void SimPtyTest::wrongSystemFileEndsWithItsReason()
     QCOMPARE(sim.exitCode(), 1);
     QVERIFY(sim.readAllStandardOutput().isEmpty());
     QCOMPARE(QString::fromLocal8Bit(sim.readAllStandardError()).trimmed(),
-             QStringLiteral("velmar-sim: %1: trackModules[0].settings.hfi: out of range: 200 is not within 0..127").arg(path));
+             QStringLiteral("velmar-sim: %1: trackModules[0].settings.hfi: out of range: 200 is not within 0..127")
+                 .arg(path));
 }
 
 void SimPtyTest::helpExplainsTheStopBit()

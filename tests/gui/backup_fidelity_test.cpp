@@ -153,10 +153,10 @@ private slots:
         QTest::addColumn<Values>("question"); // the status question whose every reply is damaged
         QTest::addColumn<QStringList>("named");
 
-        QTest::newRow("newer query, an FzAq module") << "systems/demo.json" << Values{1, 11, 64 + 4}
-                                                     << QStringList{"FzAq 4"};
-        QTest::newRow("newer query, a KvAx's secondary part") << "systems/demo.json" << Values{1, 11, 0 + 3}
-                                                              << QStringList{"Track 3.1"};
+        QTest::newRow("newer query, an FzAq module")
+            << "systems/demo.json" << Values{1, 11, 64 + 4} << QStringList{"FzAq 4"};
+        QTest::newRow("newer query, a KvAx's secondary part")
+            << "systems/demo.json" << Values{1, 11, 0 + 3} << QStringList{"Track 3.1"};
         QStringList allTrack;
         for (int i = 0; i < 16; ++i)
             allTrack << QStringLiteral("Track %1").arg(i);
@@ -176,9 +176,9 @@ private slots:
         LineTamper tamper;
         tamper.install(tool.system(), [question](const Values& frame) { return frame == question; });
         QuietProgress progress;
-        const BackupRunResult result = RunBackup(tool.window().link(), tool.window().registry(),
-                                                 tool.window().statusHooks(), progress, {}, "test",
-                                                 path("gap.json"), keepOlderFile);
+        const BackupRunResult result =
+            RunBackup(tool.window().link(), tool.window().registry(), tool.window().statusHooks(), progress, {}, "test",
+                      path("gap.json"), keepOlderFile);
         QVERIFY(result.written());
         QVERIFY(tamper.damaged > 1); // asked again before giving up
         for (const QString& name : named) {
@@ -197,16 +197,21 @@ private slots:
         ToolFixture tool(QStringLiteral("systems/demo.json"));
         tool.selectPort();
         LineTamper tamper;
-        tamper.install(tool.system(), [](const Values& frame) { return frame == Values{1, 11, 64 + 4}; }, 1);
+        tamper.install(
+            tool.system(),
+            [](const Values& frame) {
+                return frame == Values{1, 11, 64 + 4};
+            },
+            1);
         QuietProgress progress;
-        const BackupRunResult result = RunBackup(tool.window().link(), tool.window().registry(),
-                                                 tool.window().statusHooks(), progress, {}, "test",
-                                                 path("once.json"), keepOlderFile);
+        const BackupRunResult result =
+            RunBackup(tool.window().link(), tool.window().registry(), tool.window().statusHooks(), progress, {}, "test",
+                      path("once.json"), keepOlderFile);
         QCOMPARE(tamper.damaged, 1);
         QVERIFY2(result.tally.missing.isEmpty(), qPrintable(result.tally.missing.join('\n')));
         int compared = 0;
-        const QStringList differences =
-            BackupDifferences(readJson(path("once.json")), ReadSourceJson(QStringLiteral("systems/demo.json")), compared);
+        const QStringList differences = BackupDifferences(
+            readJson(path("once.json")), ReadSourceJson(QStringLiteral("systems/demo.json")), compared);
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
     }
 
@@ -216,15 +221,13 @@ private slots:
         QTest::addColumn<QString>("told"); // a line of the summary
 
         const auto track0 = [](const std::function<void(QJsonObject&)>& change) {
-            return QJsonDocument(withChanges(QStringLiteral("systems/demo.json"), [&change](QJsonObject& s) {
-                       changeModule(s, "trackModules", 0, change);
-                   }))
+            return QJsonDocument(withChanges(QStringLiteral("systems/demo.json"),
+                                             [&change](QJsonObject& s) { changeModule(s, "trackModules", 0, change); }))
                 .toJson();
         };
         const auto fzaq1 = [](const std::function<void(QJsonObject&)>& change) {
-            return QJsonDocument(withChanges(QStringLiteral("systems/demo.json"), [&change](QJsonObject& s) {
-                       changeModule(s, "powerModules", 0, change);
-                   }))
+            return QJsonDocument(withChanges(QStringLiteral("systems/demo.json"),
+                                             [&change](QJsonObject& s) { changeModule(s, "powerModules", 0, change); }))
                 .toJson();
         };
         // The backup holds the demo's values: HFI 7 at track 0, default timing 12 at FzAq 1.
@@ -322,11 +325,14 @@ private slots:
         QVERIFY(dialog);
         LineTamper tamper;
         // Only reads: a Get has no value after its parameter, a query is no write.
-        tamper.install(tool.system(), [damaged](const Values& f) {
-            const bool read = f.size() >= 3 && f[0] == damaged[0] && f[1] == damaged[1] &&
-                              (f[1] < 64 ? f.size() == 4 : (f[2] & 63) >= 48);
-            return read;
-        }, times);
+        tamper.install(
+            tool.system(),
+            [damaged](const Values& f) {
+                const bool read = f.size() >= 3 && f[0] == damaged[0] && f[1] == damaged[1] &&
+                                  (f[1] < 64 ? f.size() == 4 : (f[2] & 63) >= 48);
+                return read;
+            },
+            times);
         tool.messages().clear();
         tool.click(QStringLiteral("cmdRestoreWrite"));
         QCOMPARE(tamper.damaged, times);

@@ -10,12 +10,12 @@
 #include "backup/progress.h"
 #include "backup/restore_dialog.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -32,8 +32,7 @@ class TestProgress final : public Progress {
 public:
     explicit TestProgress(int atStep = -1, std::function<void()> action = {})
         : atStep_(atStep), action_(std::move(action))
-    {
-    }
+    {}
     // The user presses Cancel once this many steps are behind.
     static TestProgress cancellingAt(int step)
     {
@@ -84,8 +83,7 @@ struct Tool {
     }
     explicit Tool(const QString& system = QStringLiteral("systems/demo.json"))
         : Tool(std::make_unique<ToolFixture>(system))
-    {
-    }
+    {}
 
     void backupTo(const QString& path)
     {
@@ -154,9 +152,10 @@ private slots:
         t.tool->clearFrames();
         t.tool->click(QStringLiteral("cmdRestoreWrite"));
         const QString summary = t.tool->find<QLabel>(QStringLiteral("lblRestoreSummary"))->text();
-        QVERIFY2(summary.startsWith(QStringLiteral("Restore complete.\n%1 values written and verified, 0 did not match")
-                                        .arg(differing)),
-                 qPrintable(summary));
+        QVERIFY2(
+            summary.startsWith(
+                QStringLiteral("Restore complete.\n%1 values written and verified, 0 did not match").arg(differing)),
+            qPrintable(summary));
         dialog->close();
 
         t.backupTo(path("after.json"));
@@ -222,30 +221,31 @@ private slots:
             tracks[0] = first;
             root["trackModules"] = tracks;
         };
-        QTest::newRow("not JSON") << QByteArray("{\"format\": ") << "(file)" << "not JSON";
+        QTest::newRow("not JSON") << QByteArray("{\"format\": ") << "(file)"
+                                  << "not JSON";
         QTest::newRow("newer format") << changed([](QJsonObject& r) { r["formatVersion"] = 2; }) << "formatVersion"
                                       << "written in format 2 by a newer tool";
         QTest::newRow("no format field") << changed([](QJsonObject& r) { r.remove("formatVersion"); })
-                                         << "formatVersion" << "missing";
-        QTest::newRow("missing kind")
-            << changed([&](QJsonObject& r) { setTrack(r, [](QJsonObject& m) { m.remove("kind"); }); })
-            << "trackModules[0].kind" << "missing";
-        QTest::newRow("a module twice")
-            << changed([](QJsonObject& r) {
-                   QJsonArray tracks = r["trackModules"].toArray();
-                   tracks.append(tracks[0]);
-                   r["trackModules"] = tracks;
-               })
-            << "trackModules[6].address" << "the same module as trackModules[0]";
-        QTest::newRow("a setting the kind has not")
-            << changed([&](QJsonObject& r) {
-                   setTrack(r, [](QJsonObject& m) {
-                       QJsonObject settings = m["settings"].toObject();
-                       settings["address"] = QJsonObject{{"active", 4}, {"permanent", 4}};
-                       m["settings"] = settings;
-                   });
-               })
-            << "trackModules[0].settings.address" << "a Kv-E module has no such setting";
+                                         << "formatVersion"
+                                         << "missing";
+        QTest::newRow("missing kind") << changed([&](QJsonObject& r) {
+            setTrack(r, [](QJsonObject& m) { m.remove("kind"); });
+        }) << "trackModules[0].kind"
+                                      << "missing";
+        QTest::newRow("a module twice") << changed([](QJsonObject& r) {
+            QJsonArray tracks = r["trackModules"].toArray();
+            tracks.append(tracks[0]);
+            r["trackModules"] = tracks;
+        }) << "trackModules[6].address"
+                                        << "the same module as trackModules[0]";
+        QTest::newRow("a setting the kind has not") << changed([&](QJsonObject& r) {
+            setTrack(r, [](QJsonObject& m) {
+                QJsonObject settings = m["settings"].toObject();
+                settings["address"] = QJsonObject{{"active", 4}, {"permanent", 4}};
+                m["settings"] = settings;
+            });
+        }) << "trackModules[0].settings.address"
+                                                    << "a Kv-E module has no such setting";
     }
     void badFilesAreRefusedBeforeAnythingIsSent()
     {
@@ -261,7 +261,8 @@ private slots:
         QVERIFY(t.tool->frames().empty());
         QCOMPARE(t.tool->messages().shown().size(), 1);
         const QString said = t.tool->messages().shown().first().text;
-        QVERIFY2(said.startsWith(file + QStringLiteral(": ") + field + QStringLiteral(": ") + reason), qPrintable(said));
+        QVERIFY2(said.startsWith(file + QStringLiteral(": ") + field + QStringLiteral(": ") + reason),
+                 qPrintable(said));
     }
 
     void aLostLineStopsTheRestoreAndSaysWhatWasWritten()
@@ -328,12 +329,12 @@ private slots:
             writeFile(file, "{\"format\": ");
         TestProgress reading = TestProgress::cancellingAt(condition == QLatin1String("cancelled") ? 3 : 0);
         bool asked = false;
-        const PreparedRestore prepared = PrepareRestore(
-            t.tool->window().link(), t.tool->window().registry(), t.tool->window().statusHooks(), file,
-            [&](const SystemBackup&) -> Progress& {
-                asked = true;
-                return reading;
-            });
+        const PreparedRestore prepared =
+            PrepareRestore(t.tool->window().link(), t.tool->window().registry(), t.tool->window().statusHooks(), file,
+                           [&](const SystemBackup&) -> Progress& {
+                               asked = true;
+                               return reading;
+                           });
         t.tool->system().faults().silentFrames = 0;
 
         QCOMPARE(int(prepared.outcome), outcome);
@@ -400,18 +401,21 @@ private slots:
 
         const auto keepOlder = [](const BackupTally&, const QString&) { return false; };
         TestProgress cancelling = TestProgress::cancellingAt(50);
-        const BackupRunResult cancelled = RunBackup(t.tool->window().link(), t.tool->window().registry(),
-                                                    t.tool->window().statusHooks(), cancelling, {}, "test", file, keepOlder);
+        const BackupRunResult cancelled =
+            RunBackup(t.tool->window().link(), t.tool->window().registry(), t.tool->window().statusHooks(), cancelling,
+                      {}, "test", file, keepOlder);
         QVERIFY(!cancelled.written());
         QCOMPARE(cancelled.message, QStringLiteral("Cancelled. Nothing was written."));
         QCOMPARE(cancelling.steps(), 50);
 
         TestProgress quiet;
         const QString unwritable = path("no-such-folder/backup.json");
-        const BackupRunResult failed = RunBackup(t.tool->window().link(), t.tool->window().registry(),
-                                                 t.tool->window().statusHooks(), quiet, {}, "test", unwritable, keepOlder);
+        const BackupRunResult failed =
+            RunBackup(t.tool->window().link(), t.tool->window().registry(), t.tool->window().statusHooks(), quiet, {},
+                      "test", unwritable, keepOlder);
         QVERIFY(!failed.written());
-        QVERIFY2(failed.message.startsWith(unwritable + QStringLiteral(": cannot be written")), qPrintable(failed.message));
+        QVERIFY2(failed.message.startsWith(unwritable + QStringLiteral(": cannot be written")),
+                 qPrintable(failed.message));
 
         QFile kept(file);
         QVERIFY(kept.open(QIODevice::ReadOnly));

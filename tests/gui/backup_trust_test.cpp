@@ -111,7 +111,8 @@ int tableRow(QTableWidget* table, const QString& module, const QString& setting,
 QString trackValue(const QJsonObject& backup, int module, const char* key, const char* set)
 {
     const QJsonValue value = backup["trackModules"][module]["settings"][QLatin1String(key)][QLatin1String(set)];
-    return value.isDouble() ? QString::number(value.toInt()) : QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    return value.isDouble() ? QString::number(value.toInt())
+                            : QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
 }
 
 } // namespace
@@ -150,7 +151,8 @@ private slots:
         const auto& shown = t.tool->messages().shown();
         QCOMPARE(shown.size(), 2);
         QCOMPARE(shown[0].buttons, MessageButtons::YesNoKeep);
-        QVERIFY2(shown[0].text.contains(QStringLiteral("Replace layout-%1.json").arg(replace)), qPrintable(shown[0].text));
+        QVERIFY2(shown[0].text.contains(QStringLiteral("Replace layout-%1.json").arg(replace)),
+                 qPrintable(shown[0].text));
         QCOMPARE(shown[1].icon, MessageIcon::Exclamation);
         if (replace) {
             QVERIFY(readBytes(layout) != good);
@@ -160,7 +162,8 @@ private slots:
         QCOMPARE(readBytes(layout), good);
         const QJsonObject incomplete = readJson(beside);
         QVERIFY(incomplete["powerModules"][1]["active"]["defaultTiming"]["missing"].isString());
-        QVERIFY2(shown[1].text.startsWith(QStringLiteral("Backup written to %1.").arg(beside)), qPrintable(shown[1].text));
+        QVERIFY2(shown[1].text.startsWith(QStringLiteral("Backup written to %1.").arg(beside)),
+                 qPrintable(shown[1].text));
         QVERIFY(shown[1].text.contains(QStringLiteral("%1 was kept as it was").arg(layout)));
     }
 
@@ -169,9 +172,8 @@ private slots:
     void anAnswerOutsideThePageRangeIsKeptButNeverWrittenBack()
     {
         Tool t(ToolFixture::fromJson(demoWith([](QJsonObject& system) {
-            changeEntry(system, "trackModules", 0, [](QJsonObject& m) {
-                changeMember(m, "settings", [](QJsonObject& s) { s["hfi"] = 16; });
-            });
+            changeEntry(system, "trackModules", 0,
+                        [](QJsonObject& m) { changeMember(m, "settings", [](QJsonObject& s) { s["hfi"] = 16; }); });
         })));
         const QString file = path("outside.json");
         t.backupTo(file);
@@ -194,15 +196,17 @@ private slots:
         QVERIFY(row >= 0);
         QCOMPARE(t.table()->item(row, 6)->text(), QString());
         // Every value of the file is counted once: the one kept without a value on its own.
-        QVERIFY2(t.restoreSummary().startsWith(QStringLiteral(
-                     "Restore complete.\n595 values written and verified, 0 did not match, 0 written but not verified, "
-                     "0 not written, 0 left as they were (the module held them already), 1 have no value in the file to "
-                     "write back, 0 not chosen.")),
-                 qPrintable(t.restoreSummary()));
+        QVERIFY2(
+            t.restoreSummary().startsWith(QStringLiteral(
+                "Restore complete.\n595 values written and verified, 0 did not match, 0 written but not verified, "
+                "0 not written, 0 left as they were (the module held them already), 1 have no value in the file to "
+                "write back, 0 not chosen.")),
+            qPrintable(t.restoreSummary()));
         dialog->close();
         t.backupTo(path("outside-after.json"));
-        QCOMPARE(readJson(path("outside-after.json"))["trackModules"][0]["settings"]["hfi"]["active"]["answered"].toInt(),
-                 16);
+        QCOMPARE(
+            readJson(path("outside-after.json"))["trackModules"][0]["settings"]["hfi"]["active"]["answered"].toInt(),
+            16);
     }
 
     // The page only reads a KvAx module's master/slave mode: a restore leaves it alone.
@@ -247,14 +251,15 @@ private slots:
         QTest::newRow("above range") << "hfi" << QJsonValue(16) << "trackModules[0].settings.hfi.active"
                                      << "16 is outside 0..15";
         QTest::newRow("not a number") << "hfi" << QJsonValue(QStringLiteral("seven"))
-                                      << "trackModules[0].settings.hfi.active" << "not a whole number";
+                                      << "trackModules[0].settings.hfi.active"
+                                      << "not a whole number";
         QTest::newRow("far beyond any int") << "hfi" << QJsonValue(1e300) << "trackModules[0].settings.hfi.active"
                                             << "1e+300 is out of range";
         QTest::newRow("a fraction") << "hfi" << QJsonValue(2.5) << "trackModules[0].settings.hfi.active"
                                     << "not a whole number";
-        QTest::newRow("no such multiplier") << "pwmMultiplier" << QJsonValue(6)
-                                            << "trackModules[0].settings.pwmMultiplier.active"
-                                            << "6 is not one of 2, 4, 8, 16, 32";
+        QTest::newRow("no such multiplier")
+            << "pwmMultiplier" << QJsonValue(6) << "trackModules[0].settings.pwmMultiplier.active"
+            << "6 is not one of 2, 4, 8, 16, 32";
         QTest::newRow("power level") << "power" << QJsonValue(4) << "powerModules[0].active.power[5]"
                                      << "4 is outside 0..3";
     }
@@ -327,7 +332,9 @@ private slots:
         t.backupTo(file);
         QJsonObject backup = readJson(file);
         changeEntry(backup, "trackModules", 0, [](QJsonObject& m) {
-            changeMember(m, "settings", [](QJsonObject& s) { s["hfi"] = QJsonObject{{"active", 3}, {"permanent", 3}}; });
+            changeMember(m, "settings", [](QJsonObject& s) {
+                s["hfi"] = QJsonObject{{"active", 3}, {"permanent", 3}};
+            });
         });
         writeJson(file, backup);
         RestoreDialog* dialog = t.openRestore(file);
@@ -401,13 +408,14 @@ private slots:
 
         // Each value is named as its page captions it.
         QTableWidget* table = t.table();
-        const int dcShift = tableRow(table, QStringLiteral("Track 3.0 (KvAx)"), QStringLiteral("DC-Shift"),
-                                     QStringLiteral("active"));
+        const int dcShift =
+            tableRow(table, QStringLiteral("Track 3.0 (KvAx)"), QStringLiteral("DC-Shift"), QStringLiteral("active"));
         const int timing = tableRow(table, QStringLiteral("FzAq 4"), QStringLiteral("Device 5 Time (1/60 s)"),
                                     QStringLiteral("permanent"));
         QVERIFY(dcShift >= 0 && timing >= 0);
         for (const char* caption : {"Alarm-delay (On)", "Switch-delay (Off, Bank 1)", "HFI-level"})
-            QVERIFY2(tableRow(table, QStringLiteral("Track 0 (Kv-E)"), QLatin1String(caption), QStringLiteral("active")) >= 0,
+            QVERIFY2(tableRow(table, QStringLiteral("Track 0 (Kv-E)"), QLatin1String(caption),
+                              QStringLiteral("active")) >= 0,
                      caption);
         QCOMPARE(table->item(dcShift, 5)->text(), QStringLiteral("yes"));
 

@@ -44,20 +44,25 @@ private slots:
         QTest::addColumn<QString>("decoder");
         QTest::addColumn<QList<int>>("ticked");
         QTest::addColumn<std::vector<std::uint8_t>>("frame");
-        QTest::newRow("F1..F4+L of decoder 3") << 0 << "0" << "3" << QList<int>{0, 4}
-                                               << std::vector<std::uint8_t>{40, 0, 17, 3};
-        QTest::newRow("F13..F20 of decoder 300") << 3 << "2" << "300" << QList<int>{7}
-                                                 << std::vector<std::uint8_t>{44, 2, 5, 0, 44, 2};
-        QTest::newRow("decoder 127") << 1 << "0" << "127" << QList<int>{} << std::vector<std::uint8_t>{40, 0, 48, 127};
-        QTest::newRow("decoder 128") << 2 << "0" << "128" << QList<int>{}
-                                     << std::vector<std::uint8_t>{40, 0, 32, 0, 1};
-        QTest::newRow("empty decoder is 0") << 0 << "0" << "" << QList<int>{} << std::vector<std::uint8_t>{40, 0, 0, 0};
-        QTest::newRow("letters are 0") << 4 << "abc" << "x1" << QList<int>{} << std::vector<std::uint8_t>{44, 0, 6, 0, 0};
-        QTest::newRow("halves go to even") << 0 << "12.5" << "13.5" << QList<int>{}
-                                           << std::vector<std::uint8_t>{40, 12, 0, 14};
-        QTest::newRow("a small negative rounds to 0") << 0 << "-0.4" << "1" << QList<int>{}
-                                                      << std::vector<std::uint8_t>{40, 0, 0, 1};
-        QTest::newRow("highest numbers") << 4 << "127" << "16383.4" << QList<int>{0, 7}
+        QTest::newRow("F1..F4+L of decoder 3") << 0 << "0"
+                                               << "3" << QList<int>{0, 4} << std::vector<std::uint8_t>{40, 0, 17, 3};
+        QTest::newRow("F13..F20 of decoder 300")
+            << 3 << "2"
+            << "300" << QList<int>{7} << std::vector<std::uint8_t>{44, 2, 5, 0, 44, 2};
+        QTest::newRow("decoder 127") << 1 << "0"
+                                     << "127" << QList<int>{} << std::vector<std::uint8_t>{40, 0, 48, 127};
+        QTest::newRow("decoder 128") << 2 << "0"
+                                     << "128" << QList<int>{} << std::vector<std::uint8_t>{40, 0, 32, 0, 1};
+        QTest::newRow("empty decoder is 0") << 0 << "0"
+                                            << "" << QList<int>{} << std::vector<std::uint8_t>{40, 0, 0, 0};
+        QTest::newRow("letters are 0") << 4 << "abc"
+                                       << "x1" << QList<int>{} << std::vector<std::uint8_t>{44, 0, 6, 0, 0};
+        QTest::newRow("halves go to even") << 0 << "12.5"
+                                           << "13.5" << QList<int>{} << std::vector<std::uint8_t>{40, 12, 0, 14};
+        QTest::newRow("a small negative rounds to 0") << 0 << "-0.4"
+                                                      << "1" << QList<int>{} << std::vector<std::uint8_t>{40, 0, 0, 1};
+        QTest::newRow("highest numbers") << 4 << "127"
+                                         << "16383.4" << QList<int>{0, 7}
                                          << std::vector<std::uint8_t>{44, 127, 7, 1, 127, 127};
     }
     void sends()
@@ -91,13 +96,26 @@ private slots:
         QTest::addColumn<QString>("block");
         QTest::addColumn<QString>("decoder");
         QTest::addColumn<QString>("named");
-        QTest::newRow("block 128") << "128" << "1" << "Block";
-        QTest::newRow("block 127.5 rounds to 128") << "127.5" << "1" << "Block";
-        QTest::newRow("block -1") << "-1" << "1" << "Block";
-        QTest::newRow("huge block") << QString(400, QLatin1Char('9')) << "1" << "Block";
-        QTest::newRow("decoder 16384") << "0" << "16384" << "Decoder";
-        QTest::newRow("decoder 16383.5 rounds to 16384") << "0" << "16383.5" << "Decoder";
-        QTest::newRow("decoder -3") << "0" << "-3" << "Decoder";
+        QTest::newRow("block 128") << "128"
+                                   << "1"
+                                   << "Block";
+        QTest::newRow("block 127.5 rounds to 128") << "127.5"
+                                                   << "1"
+                                                   << "Block";
+        QTest::newRow("block -1") << "-1"
+                                  << "1"
+                                  << "Block";
+        QTest::newRow("huge block") << QString(400, QLatin1Char('9')) << "1"
+                                    << "Block";
+        QTest::newRow("decoder 16384") << "0"
+                                       << "16384"
+                                       << "Decoder";
+        QTest::newRow("decoder 16383.5 rounds to 16384") << "0"
+                                                         << "16383.5"
+                                                         << "Decoder";
+        QTest::newRow("decoder -3") << "0"
+                                    << "-3"
+                                    << "Decoder";
     }
     void refusesWhatCannotBeFramed()
     {

@@ -38,18 +38,21 @@ private slots:
         const Frames whole{{}, {1, 5, 2}, {}};
         QTest::newRow("stray bytes before the header")
             << Fault([](FaultSwitches& f) { f.strayByteReplies = 3; }) << QStringList{} << whole;
-        QTest::newRow("replies split with short pauses")
-            << Fault([](FaultSwitches& f) { f.splitReplies = 3; f.splitPieces = 3; f.splitPauseSeconds = 0.4; })
-            << QStringList{} << whole;
+        QTest::newRow("replies split with short pauses") << Fault([](FaultSwitches& f) {
+            f.splitReplies = 3;
+            f.splitPieces = 3;
+            f.splitPauseSeconds = 0.4;
+        }) << QStringList{} << whole;
         QTest::newRow("a second header restarts the reply")
             << Fault([](FaultSwitches& f) { f.restartReplies = 3; }) << QStringList{} << whole;
         QTest::newRow("silence: the opening frame fails, nothing more is sent")
             << Fault([](FaultSwitches& f) { f.silentFrames = 1; }) << QStringList{kNoAnswer} << Frames{{}};
         QTest::newRow("bad check on the opening reply")
             << Fault([](FaultSwitches& f) { f.badCheckReplies = 1; }) << QStringList{kNoAnswer} << Frames{{}};
-        QTest::newRow("a reply that arrives after the time-out")
-            << Fault([](FaultSwitches& f) { f.splitReplies = 1; f.splitPauseSeconds = 2.5; })
-            << QStringList{kNoAnswer} << Frames{{}};
+        QTest::newRow("a reply that arrives after the time-out") << Fault([](FaultSwitches& f) {
+            f.splitReplies = 1;
+            f.splitPauseSeconds = 2.5;
+        }) << QStringList{kNoAnswer} << Frames{{}};
     }
     void faultsOnOneExchange()
     {

@@ -18,9 +18,8 @@ struct NumberBox {
 
 // Track boxes are sent to module 0 (a Kv-E of demo.json); the FzAq boxes to "All".
 const NumberBox kBoxes[] = {
-    {"txtHFI", "cmdHFI(0)", 0, 15, 4},       {"txtAL", "cmdAL(0)", 0, 127, 4},
-    {"txtSW", "cmdSW(0)", 0, 7, 4},          {"txtDCShift", "cmdDCShift(0)", 0, 7, 4},
-    {"txtLC", "cmdLC(0)", 20, 70, 4},        {"txtAD", "cmdAD(0)", 0, 15, 4},
+    {"txtHFI", "cmdHFI(0)", 0, 15, 4},          {"txtAL", "cmdAL(0)", 0, 127, 4},    {"txtSW", "cmdSW(0)", 0, 7, 4},
+    {"txtDCShift", "cmdDCShift(0)", 0, 7, 4},   {"txtLC", "cmdLC(0)", 20, 70, 4},    {"txtAD", "cmdAD(0)", 0, 15, 4},
     {"txtFzdevice", "cmdDeviceTime", 0, 63, 3}, {"txtFztime", "cmdTIME", 0, 127, 3},
 };
 
@@ -68,7 +67,7 @@ private slots:
         row(QStringLiteral("-inf"), 0, 0);
         row(QStringLiteral("0x1F"), 0, 0);
         row(QStringLiteral("\u0661\u0662"), 0, 0); // Arabic-Indic digits are no digits here
-        row(QStringLiteral("12,5"), 12, 12);      // a comma ends the number in every locale
+        row(QStringLiteral("12,5"), 12, 12);       // a comma ends the number in every locale
         row(QStringLiteral("+3.5junk"), 3.5, 4);
         row(QStringLiteral("--5"), 0, 0);
         row(QStringLiteral(".5"), 0.5, 0);

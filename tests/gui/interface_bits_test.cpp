@@ -72,18 +72,17 @@ private slots:
         QTest::addColumn<QList<int>>("options");
         QTest::addColumn<bool>("permanent");
         QTest::addColumn<Frames>("frames");
-        QTest::newRow("JxAq NA and Fz64") << "cmdConfig" << QList<int>{3, 5} << QList<int>{} << false
-                                          << Frames{{1, 6, 8, 2}};
-        QTest::newRow("JxAq NA and Fz64, permanent") << "cmdConfig" << QList<int>{3, 5} << QList<int>{} << true
-                                                     << Frames{{1, 7, 8, 2}};
-        QTest::newRow("nothing ticked") << "cmdConfig" << QList<int>{} << QList<int>{} << false
-                                        << Frames{{1, 6, 0, 0}};
-        QTest::newRow("every shown configuration box") << "cmdConfig" << QList<int>{0, 3, 4, 5, 6} << QList<int>{}
-                                                       << false << Frames{{1, 6, 9, 7}};
-        QTest::newRow("options ignore Permanent") << "cmdOptions" << QList<int>{3} << QList<int>{1, 6} << true
-                                                  << Frames{{1, 5, 66}};
-        QTest::newRow("every shown option box") << "cmdOptions" << QList<int>{} << QList<int>{1, 4, 5, 6} << false
-                                                << Frames{{1, 5, 114}};
+        QTest::newRow("JxAq NA and Fz64")
+            << "cmdConfig" << QList<int>{3, 5} << QList<int>{} << false << Frames{{1, 6, 8, 2}};
+        QTest::newRow("JxAq NA and Fz64, permanent")
+            << "cmdConfig" << QList<int>{3, 5} << QList<int>{} << true << Frames{{1, 7, 8, 2}};
+        QTest::newRow("nothing ticked") << "cmdConfig" << QList<int>{} << QList<int>{} << false << Frames{{1, 6, 0, 0}};
+        QTest::newRow("every shown configuration box")
+            << "cmdConfig" << QList<int>{0, 3, 4, 5, 6} << QList<int>{} << false << Frames{{1, 6, 9, 7}};
+        QTest::newRow("options ignore Permanent")
+            << "cmdOptions" << QList<int>{3} << QList<int>{1, 6} << true << Frames{{1, 5, 66}};
+        QTest::newRow("every shown option box")
+            << "cmdOptions" << QList<int>{} << QList<int>{1, 4, 5, 6} << false << Frames{{1, 5, 114}};
         QTest::newRow("no option") << "cmdOptions" << QList<int>{} << QList<int>{} << false << Frames{{1, 5, 0}};
     }
     // No status query first: the interface module needs no registration.
@@ -119,8 +118,8 @@ private slots:
         ToolFixture tool;
         tool.click(QStringLiteral("cmdConfig"));
         tool.click(QStringLiteral("cmdOptions"));
-        QCOMPARE(tool.messages().texts(),
-                 (QStringList{QStringLiteral("Selecteer communicatie poort"), QStringLiteral("Selecteer communicatie poort")}));
+        QCOMPARE(tool.messages().texts(), (QStringList{QStringLiteral("Selecteer communicatie poort"),
+                                                       QStringLiteral("Selecteer communicatie poort")}));
         QVERIFY(tool.frames().empty());
     }
 
@@ -135,12 +134,12 @@ private slots:
         QTest::addColumn<QList<int>>("options");
         QTest::newRow("Wb-E") << QJsonValue("Wb-E") << 1013 << "Wb-E" << false << false << QList<int>{3, 4}
                               << QList<int>{};
-        QTest::newRow("Wb-L 1010") << QJsonValue("Wb-L") << 1010 << "Wb-L" << true << true
-                                   << QList<int>{0, 3, 4, 5, 6} << QList<int>{1, 6};
-        QTest::newRow("Wb-L 1011") << QJsonValue("Wb-L") << 1011 << "Wb-L" << true << true
-                                   << QList<int>{0, 3, 4, 5, 6} << QList<int>{1, 4, 5, 6};
-        QTest::newRow("Wb-G 1010") << QJsonValue("Wb-G") << 1010 << "Wb-G" << true << true
-                                   << QList<int>{0, 3, 4, 5, 6} << QList<int>{1, 6};
+        QTest::newRow("Wb-L 1010") << QJsonValue("Wb-L") << 1010 << "Wb-L" << true << true << QList<int>{0, 3, 4, 5, 6}
+                                   << QList<int>{1, 6};
+        QTest::newRow("Wb-L 1011") << QJsonValue("Wb-L") << 1011 << "Wb-L" << true << true << QList<int>{0, 3, 4, 5, 6}
+                                   << QList<int>{1, 4, 5, 6};
+        QTest::newRow("Wb-G 1010") << QJsonValue("Wb-G") << 1010 << "Wb-G" << true << true << QList<int>{0, 3, 4, 5, 6}
+                                   << QList<int>{1, 6};
         QTest::newRow("Nebo 1020") << QJsonValue("Nebo") << 1020 << "Nebo" << true << false << QList<int>{3, 4}
                                    << QList<int>{};
         QTest::newRow("Nebo 1021") << QJsonValue("Nebo") << 1021 << "Nebo" << true << true << QList<int>{3, 4}

@@ -24,7 +24,10 @@ struct Tool : ScriptedWindow {
     Tool() { port.open(1); }
 
     template <typename T>
-    T* find(const QString& name) const { return window->findChild<T*>(name); }
+    T* find(const QString& name) const
+    {
+        return window->findChild<T*>(name);
+    }
     // Shown and active, with the decoder panel's two boxes empty and the first of them focused.
     QLineEdit* showWithEmptyBoxes()
     {
@@ -145,8 +148,8 @@ private slots:
         QVERIFY(tool.link.sendEmptyFrame());
         QCOMPARE(!tool.link.log().text().isEmpty(), logged);
         if (logged)
-            QVERIFY(tool.link.log().text().startsWith(QStringLiteral(">> 28 58") + QString(21, QLatin1Char(' '))
-                                                          + QStringLiteral("  <<")));
+            QVERIFY(tool.link.log().text().startsWith(QStringLiteral(">> 28 58") + QString(21, QLatin1Char(' ')) +
+                                                      QStringLiteral("  <<")));
         QCOMPARE(decodeCalls, decoded ? 1 : 0);
 
         // The same reply to a frame with data is never decoded.

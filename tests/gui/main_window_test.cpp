@@ -70,7 +70,10 @@ public:
         else
             dev_.plugUsb(node_, {QStringLiteral("0403"), QStringLiteral("6001"), adapter}, name(adapter));
     }
-    void unplug(const QString& adapter) { dev_.unplug(node_, adapter == QLatin1String("-") ? QString() : name(adapter)); }
+    void unplug(const QString& adapter)
+    {
+        dev_.unplug(node_, adapter == QLatin1String("-") ? QString() : name(adapter));
+    }
 
 private:
     const QString node_ = QStringLiteral("ttyUSB0");
@@ -288,12 +291,18 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("reopened");
-        QTest::newRow("same, Reconnect") << "A" << "A" << true << int(MessageAnswer::No) << false << true;
-        QTest::newRow("same, asked") << "A" << "A" << false << int(MessageAnswer::Yes) << true << true;
-        QTest::newRow("another, Reconnect, no") << "A" << "X" << true << int(MessageAnswer::No) << true << false;
-        QTest::newRow("another, yes") << "A" << "X" << true << int(MessageAnswer::Yes) << true << true;
-        QTest::newRow("another that says nothing") << "A" << "-" << true << int(MessageAnswer::No) << true << false;
-        QTest::newRow("nothing known at open") << "-" << "X" << true << int(MessageAnswer::No) << false << true;
+        QTest::newRow("same, Reconnect") << "A"
+                                         << "A" << true << int(MessageAnswer::No) << false << true;
+        QTest::newRow("same, asked") << "A"
+                                     << "A" << false << int(MessageAnswer::Yes) << true << true;
+        QTest::newRow("another, Reconnect, no") << "A"
+                                                << "X" << true << int(MessageAnswer::No) << true << false;
+        QTest::newRow("another, yes") << "A"
+                                      << "X" << true << int(MessageAnswer::Yes) << true << true;
+        QTest::newRow("another that says nothing") << "A"
+                                                   << "-" << true << int(MessageAnswer::No) << true << false;
+        QTest::newRow("nothing known at open") << "-"
+                                               << "X" << true << int(MessageAnswer::No) << false << true;
     }
     void onlyTheSameAdapterIsOpenedUnasked()
     {

@@ -41,10 +41,11 @@ private slots:
         MessageLog log;
         ScriptedFileDialogs files;
         MessageRecorder messages;
-        MessageLogWindow logWindow(log, [&]() -> FileDialogs& { return files; }, messages, &owner);
+        MessageLogWindow logWindow(
+            log, [&]() -> FileDialogs& { return files; }, messages, &owner);
         log.append(kExchange + QStringLiteral("\r\n"));
         log.append(QStringLiteral("\r\n")); // a failed empty frame
-        log.append(kSent); // still waiting for its reply
+        log.append(kSent);                  // still waiting for its reply
         logWindow.showWindow();
         auto* view = logWindow.window()->findChild<QPlainTextEdit*>(QStringLiteral("txtMsgLog"));
         auto* times = logWindow.window()->findChild<QCheckBox*>(QStringLiteral("chkTimes"));

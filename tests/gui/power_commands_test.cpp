@@ -41,31 +41,42 @@ private slots:
         QTest::addColumn<QString>("deviceAfter");
         QTest::addColumn<QString>("timingAfter");
 
-        QTest::newRow("device 70 is sent as 63") << "cmdDeviceTime" << 1 << false << "70" << "12" << 0
-                                                 << Frames{{0, 65, 32, 63, 12}} << "63" << "12";
-        QTest::newRow("device -3 is sent as 0") << "cmdDeviceTime" << 1 << false << "-3" << "12" << 0
-                                                << Frames{{0, 65, 32, 0, 12}} << "0" << "12";
-        QTest::newRow("timing 12.5 sends 12") << "cmdDeviceTime" << 4 << false << "2" << "12.5" << 0
-                                              << Frames{{0, 68, 32, 2, 12}} << "2" << "12.5";
-        QTest::newRow("timing 13.5 sends 14") << "cmdDeviceTime" << 4 << false << "2" << "13.5" << 0
-                                              << Frames{{0, 68, 32, 2, 14}} << "2" << "13.5";
-        QTest::newRow("timing 200 becomes 127") << "cmdDeviceTime" << 4 << false << "2" << "200" << 0
-                                                << Frames{{0, 68, 32, 2, 127}} << "2" << "127";
+        QTest::newRow("device 70 is sent as 63") << "cmdDeviceTime" << 1 << false << "70"
+                                                 << "12" << 0 << Frames{{0, 65, 32, 63, 12}} << "63"
+                                                 << "12";
+        QTest::newRow("device -3 is sent as 0") << "cmdDeviceTime" << 1 << false << "-3"
+                                                << "12" << 0 << Frames{{0, 65, 32, 0, 12}} << "0"
+                                                << "12";
+        QTest::newRow("timing 12.5 sends 12") << "cmdDeviceTime" << 4 << false << "2"
+                                              << "12.5" << 0 << Frames{{0, 68, 32, 2, 12}} << "2"
+                                              << "12.5";
+        QTest::newRow("timing 13.5 sends 14") << "cmdDeviceTime" << 4 << false << "2"
+                                              << "13.5" << 0 << Frames{{0, 68, 32, 2, 14}} << "2"
+                                              << "13.5";
+        QTest::newRow("timing 200 becomes 127") << "cmdDeviceTime" << 4 << false << "2"
+                                                << "200" << 0 << Frames{{0, 68, 32, 2, 127}} << "2"
+                                                << "127";
         QTest::newRow("all eight addresses, permanent")
-            << "cmdDeviceTime" << -1 << true << "5" << "30" << 0
-            << Frames{{0, 64, 96, 5, 30}, {0, 65, 96, 5, 30}, {0, 66, 96, 5, 30}, {0, 67, 96, 5, 30},
-                      {0, 68, 96, 5, 30}, {0, 69, 96, 5, 30}, {0, 70, 96, 5, 30}, {0, 71, 96, 5, 30}}
-            << "5" << "30";
-        QTest::newRow("default time, letters send 0") << "cmdTIME" << 1 << false << "99" << "abc" << 0
-                                                      << Frames{{0, 65, 32, 0}} << "99" << "abc";
-        QTest::newRow("default time, permanent") << "cmdTIME" << 4 << true << "0" << "12" << 0
-                                                 << Frames{{0, 68, 96, 12}} << "0" << "12";
-        QTest::newRow("power, time box untouched") << "cmdDevicePower" << 4 << false << "63" << "500" << 3
-                                                   << Frames{{0, 68, 40, 63, 3}} << "63" << "500";
-        QTest::newRow("power low, permanent") << "cmdDevicePower" << 1 << true << "80" << "12" << 1
-                                              << Frames{{0, 65, 104, 63, 1}} << "63" << "12";
-        QTest::newRow("power high") << "cmdDevicePower" << 1 << false << "7" << "12" << 2
-                                    << Frames{{0, 65, 40, 7, 2}} << "7" << "12";
+            << "cmdDeviceTime" << -1 << true << "5"
+            << "30" << 0 << Frames{{0, 64, 96, 5, 30}, {0, 65, 96, 5, 30}, {0, 66, 96, 5, 30}, {0, 67, 96, 5, 30},
+                                   {0, 68, 96, 5, 30}, {0, 69, 96, 5, 30}, {0, 70, 96, 5, 30}, {0, 71, 96, 5, 30}}
+            << "5"
+            << "30";
+        QTest::newRow("default time, letters send 0") << "cmdTIME" << 1 << false << "99"
+                                                      << "abc" << 0 << Frames{{0, 65, 32, 0}} << "99"
+                                                      << "abc";
+        QTest::newRow("default time, permanent") << "cmdTIME" << 4 << true << "0"
+                                                 << "12" << 0 << Frames{{0, 68, 96, 12}} << "0"
+                                                 << "12";
+        QTest::newRow("power, time box untouched") << "cmdDevicePower" << 4 << false << "63"
+                                                   << "500" << 3 << Frames{{0, 68, 40, 63, 3}} << "63"
+                                                   << "500";
+        QTest::newRow("power low, permanent") << "cmdDevicePower" << 1 << true << "80"
+                                              << "12" << 1 << Frames{{0, 65, 104, 63, 1}} << "63"
+                                              << "12";
+        QTest::newRow("power high") << "cmdDevicePower" << 1 << false << "7"
+                                    << "12" << 2 << Frames{{0, 65, 40, 7, 2}} << "7"
+                                    << "12";
     }
     void commandFrames()
     {
@@ -214,13 +225,20 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("device box") << "txtFzdevice" << "Device";
-        QTest::newRow("time box") << "txtFztime" << "Time (1/60s)";
-        QTest::newRow("permanent") << "chkFzperm" << "Permanent";
-        QTest::newRow("erase") << "cmdFzerase" << "Erase All";
-        QTest::newRow("power option") << "optFzpower(3)" << "Unlimited";
-        QTest::newRow("report button") << "cmdGetFzConfig" << "Get Configuration";
-        QTest::newRow("report box") << "textFzReport" << "Configuration report";
+        QTest::newRow("device box") << "txtFzdevice"
+                                    << "Device";
+        QTest::newRow("time box") << "txtFztime"
+                                  << "Time (1/60s)";
+        QTest::newRow("permanent") << "chkFzperm"
+                                   << "Permanent";
+        QTest::newRow("erase") << "cmdFzerase"
+                               << "Erase All";
+        QTest::newRow("power option") << "optFzpower(3)"
+                                      << "Unlimited";
+        QTest::newRow("report button") << "cmdGetFzConfig"
+                                       << "Get Configuration";
+        QTest::newRow("report box") << "textFzReport"
+                                    << "Configuration report";
     }
     void screenReaderNames()
     {

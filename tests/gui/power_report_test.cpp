@@ -50,8 +50,7 @@ QStringList exampleLines()
 
 std::unique_ptr<ToolFixture> toolWith(QJsonObject module, bool wireTime = false)
 {
-    const QJsonObject system{{"powerModules", QJsonArray{module}},
-                             {"faults", QJsonObject{{"wireTime", wireTime}}}};
+    const QJsonObject system{{"powerModules", QJsonArray{module}}, {"faults", QJsonObject{{"wireTime", wireTime}}}};
     auto tool = ToolFixture::fromJson(QJsonDocument(system).toJson());
     tool->selectPort();
     tool->pressStatus();

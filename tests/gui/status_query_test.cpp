@@ -87,8 +87,17 @@ private slots:
         tool.selectPort();
         tool.pressStatus();
 
-        QCOMPARE(tool.frames(), (Frames{{1, 2}, {1, 10}, {1, 3, 31}, {1, 3, 1}, {1, 3, 127}, {1, 3, 0}, {1, 3, 2},
-                                        {1, 3, 4}, {1, 3, 3}, {1, 3, 6}, {}}));
+        QCOMPARE(tool.frames(), (Frames{{1, 2},
+                                        {1, 10},
+                                        {1, 3, 31},
+                                        {1, 3, 1},
+                                        {1, 3, 127},
+                                        {1, 3, 0},
+                                        {1, 3, 2},
+                                        {1, 3, 4},
+                                        {1, 3, 3},
+                                        {1, 3, 6},
+                                        {}}));
         QVERIFY(tool.messages().shown().isEmpty());
         QVERIFY(!query(tool).newerWindow());
         DlgVelmarStatus* window = query(tool).classicWindow();
@@ -98,10 +107,10 @@ private slots:
 
         const QStringList fields{
             // "Stop" is ticked at start, so the system holds.
-            "txtSystem=Hold",      "txtProtVer=3.10",       "txtSysVer=Wb-L 1.01",   "txtLicense=7",
-            "txtCap=55",           "txtDIP(0)=Off",         "txtDIP(1)=On",          "txtDIP(2)=Off",
-            "txtDIP(3)=On",        "txtKvstatus(0)=OK",     "txtKvtype(0)=Kv-E",     "txtKvstatus(2)=Fault",
-            "txtKvtype(2)=Kv-E",   "txtKvstatus(7)=OK",     "txtKvtype(7)=KvRd",     "txtFzstatus(0)=OK",
+            "txtSystem=Hold",    "txtProtVer=3.10",   "txtSysVer=Wb-L 1.01", "txtLicense=7",
+            "txtCap=55",         "txtDIP(0)=Off",     "txtDIP(1)=On",        "txtDIP(2)=Off",
+            "txtDIP(3)=On",      "txtKvstatus(0)=OK", "txtKvtype(0)=Kv-E",   "txtKvstatus(2)=Fault",
+            "txtKvtype(2)=Kv-E", "txtKvstatus(7)=OK", "txtKvtype(7)=KvRd",   "txtFzstatus(0)=OK",
         };
         QCOMPARE(BoxTexts(window, fields), fields);
         expectEveryBox(window, QStringLiteral("txtKvstatus"), 16, QStringLiteral("Not found"), {0, 2, 7});
@@ -144,22 +153,16 @@ private slots:
         QVERIFY(!window->isModal());
 
         const QStringList fields{
-            "txtSystem=Hold",       "txtProtVer=3.10 A",      "txtSysVer=Wb-L 1.01 A",   "txtLicense=42",
-            "txtKvtype(0)=Kv-E",    "txtKvstatus(0)=Active",  "txtKvversion(0)=3.10 A",
-            "txtKvstatus(16)=-",    "txtKvversion(16)=-",
-            "txtKvtype(3)=KvAx",    "txtKvstatus(3)=Active",  "txtKvversion(3)=3.10 B",
-            "txtKvstatus(19)=Idle", "txtKvversion(19)=3.10 B",
-            "txtKvtype(5)=Nebo-r",  "txtKvstatus(5)=Active",  "txtKvversion(5)=1.02 A",
-            "txtKvtype(6)=Unknown", "txtKvstatus(6)=Active",  "txtKvversion(6)=2.00",
-            "txtKvtype(9)=Kv-E",    "txtKvstatus(9)=Fault",   "txtKvversion(9)=3.10",
-            "txtKvtype(1)=-",       "txtKvstatus(1)=Not Found", "txtKvversion(1)=-",
-            "txtFzstatus(1)=Active", "txtFzver(1)=2.10 C",
-            "txtFzstatus(4)=Hold",  "txtFzver(4)=2.10 D",
-            "txtFzstatus(0)=Not Found", "txtFzver(0)=-",
-            "txtGystatus(0)=Active", "txtGyver(0)=1.01",
-            "txtGystatus(2)=Idle",  "txtGyver(2)=1.01 A",
-            "txtGystatus(7)=Active", "txtGyver(7)=Unknown",
-            "txtGystatus(1)=Not Found", "txtGyver(1)=-",
+            "txtSystem=Hold",           "txtProtVer=3.10 A",       "txtSysVer=Wb-L 1.01 A",    "txtLicense=42",
+            "txtKvtype(0)=Kv-E",        "txtKvstatus(0)=Active",   "txtKvversion(0)=3.10 A",   "txtKvstatus(16)=-",
+            "txtKvversion(16)=-",       "txtKvtype(3)=KvAx",       "txtKvstatus(3)=Active",    "txtKvversion(3)=3.10 B",
+            "txtKvstatus(19)=Idle",     "txtKvversion(19)=3.10 B", "txtKvtype(5)=Nebo-r",      "txtKvstatus(5)=Active",
+            "txtKvversion(5)=1.02 A",   "txtKvtype(6)=Unknown",    "txtKvstatus(6)=Active",    "txtKvversion(6)=2.00",
+            "txtKvtype(9)=Kv-E",        "txtKvstatus(9)=Fault",    "txtKvversion(9)=3.10",     "txtKvtype(1)=-",
+            "txtKvstatus(1)=Not Found", "txtKvversion(1)=-",       "txtFzstatus(1)=Active",    "txtFzver(1)=2.10 C",
+            "txtFzstatus(4)=Hold",      "txtFzver(4)=2.10 D",      "txtFzstatus(0)=Not Found", "txtFzver(0)=-",
+            "txtGystatus(0)=Active",    "txtGyver(0)=1.01",        "txtGystatus(2)=Idle",      "txtGyver(2)=1.01 A",
+            "txtGystatus(7)=Active",    "txtGyver(7)=Unknown",     "txtGystatus(1)=Not Found", "txtGyver(1)=-",
         };
         QCOMPARE(BoxTexts(window, fields), fields);
         expectEveryBox(window, QStringLiteral("txtKvstatus"), 16, QStringLiteral("Not Found"), {0, 3, 5, 6, 9});

@@ -28,9 +28,7 @@ struct Tool : ScriptedLink {
 
     StatusHooks hooks()
     {
-        auto at = [this](const QString& event) {
-            events << event + QStringLiteral("@%1").arg(port.written().size());
-        };
+        auto at = [this](const QString& event) { events << event + QStringLiteral("@%1").arg(port.written().size()); };
         StatusHooks h;
         h.rebuildKvList = [at](KvListVariant v) {
             at(v == KvListVariant::Classic ? QStringLiteral("kvList classic") : QStringLiteral("kvList newer"));
@@ -80,8 +78,8 @@ const Frames kClassicFrames{{1, 2},    {1, 10},   {1, 3, 31}, {1, 3, 1}, {1, 3, 
 // capacity of 87, DIP value 5, track modules at 0 and 5 (5 a Nebo-r in Fault),
 // accessory power modules at 1 and 4.
 const std::vector<Bytes> kClassicReplies{
-    {1, 2, 25, 0}, {1, 10, 1, 8, 9}, {1, 3, 31, 0},  {1, 3, 16, 87},    {},
-    {1, 3, 5},     {1, 3, 33, 2, 0, 0}, {1, 3, 64, 2, 0, 0}, {1, 3, 48, 2, 0, 0}, {1, 3, 98, 1}, {}};
+    {1, 2, 25, 0},       {1, 10, 1, 8, 9},    {1, 3, 31, 0},       {1, 3, 16, 87}, {}, {1, 3, 5},
+    {1, 3, 33, 2, 0, 0}, {1, 3, 64, 2, 0, 0}, {1, 3, 48, 2, 0, 0}, {1, 3, 98, 1},  {}};
 
 } // namespace
 
@@ -95,10 +93,13 @@ private slots:
         QTest::addColumn<QList<int>>("kvTypes05");
         QTest::addColumn<QList<int>>("fzPresent14");
 
-        const QStringList all{"txtCap=87",           "txtDIP(0)=Off",       "txtDIP(1)=On",        "txtDIP(2)=Off",
-                              "txtDIP(3)=On",        "txtKvstatus(0)=OK",   "txtKvtype(0)=Kv-E",   "txtKvstatus(5)=Fault",
-                              "txtKvtype(5)=KvRd",   "txtKvstatus(1)=Not found", "txtKvtype(1)=N.A.", "txtFzstatus(0)=Not found",
-                              "txtFzstatus(1)=OK",   "txtFzstatus(4)=OK"};
+        const QStringList all{"txtCap=87",         "txtDIP(0)=Off",
+                              "txtDIP(1)=On",      "txtDIP(2)=Off",
+                              "txtDIP(3)=On",      "txtKvstatus(0)=OK",
+                              "txtKvtype(0)=Kv-E", "txtKvstatus(5)=Fault",
+                              "txtKvtype(5)=KvRd", "txtKvstatus(1)=Not found",
+                              "txtKvtype(1)=N.A.", "txtFzstatus(0)=Not found",
+                              "txtFzstatus(1)=OK", "txtFzstatus(4)=OK"};
         auto with = [&](QStringList changes) {
             QStringList fields = all;
             for (const QString& change : changes) {
@@ -117,12 +118,12 @@ private slots:
         QTest::newRow("DIP lost") << 5 << with({"txtDIP(0)=", "txtDIP(1)=", "txtDIP(2)=", "txtDIP(3)="})
                                   << QList<int>{1, 2} << QList<int>{1, 1};
         // No status reads "Active", so every type is "N.A." and no track module is registered.
-        QTest::newRow("presence lost")
-            << 6
-            << with({"txtKvstatus(0)=Unknown", "txtKvtype(0)=N.A.", "txtKvstatus(5)=Unknown", "txtKvtype(5)=N.A.",
-                     "txtKvstatus(1)=Unknown"})
-            << QList<int>{-1, -1} << QList<int>{1, 1};
-        QTest::newRow("types lost") << 7 << with({"txtKvtype(0)=Unknown", "txtKvtype(5)=Unknown", "txtKvtype(1)=Unknown"})
+        QTest::newRow("presence lost") << 6
+                                       << with({"txtKvstatus(0)=Unknown", "txtKvtype(0)=N.A.", "txtKvstatus(5)=Unknown",
+                                                "txtKvtype(5)=N.A.", "txtKvstatus(1)=Unknown"})
+                                       << QList<int>{-1, -1} << QList<int>{1, 1};
+        QTest::newRow("types lost") << 7
+                                    << with({"txtKvtype(0)=Unknown", "txtKvtype(5)=Unknown", "txtKvtype(1)=Unknown"})
                                     << QList<int>{-1, -1} << QList<int>{1, 1};
         QTest::newRow("states lost") << 8 << with({"txtKvstatus(0)=Active", "txtKvstatus(5)=Active"})
                                      << QList<int>{1, 2} << QList<int>{1, 1};
@@ -202,7 +203,7 @@ private slots:
         tool.answer({1, 10, 2, 8, 9}); // the answer to some other question
         for (int i = 0; i < 40; ++i)
             tool.port.queueSilence();
-        tool.answer({1, 2, 25, 1});    // too late: the query has given up
+        tool.answer({1, 2, 25, 1}); // too late: the query has given up
         tool.answer({1, 3, 31, 12});
         for (std::size_t step = 3; step < kClassicReplies.size(); ++step)
             tool.answer(kClassicReplies[step]);
@@ -268,32 +269,57 @@ private slots:
         QVERIFY(!tool.query.classicWindow());
 
         const QStringList fields{
-            "txtSystem=OK",           "txtProtVer=3.10 A",       "txtSysVer=Wb-L 0.00",       "txtLicense=5",
-            "txtKvtype(0)=KvAx",      "txtKvstatus(0)=Active",   "txtKvversion(0)=3.10 B",
-            "txtKvstatus(16)=Error",  "txtKvversion(16)=-",
-            "txtKvtype(1)=-",         "txtKvstatus(1)=-",        "txtKvversion(1)=-",
-            "txtKvtype(2)=Kv-E",      "txtKvstatus(2)=Active",   "txtKvversion(2)=Unknown",
-            "txtKvtype(3)=-",         "txtKvstatus(3)=Not Found", "txtKvversion(3)=-",
+            "txtSystem=OK",
+            "txtProtVer=3.10 A",
+            "txtSysVer=Wb-L 0.00",
+            "txtLicense=5",
+            "txtKvtype(0)=KvAx",
+            "txtKvstatus(0)=Active",
+            "txtKvversion(0)=3.10 B",
+            "txtKvstatus(16)=Error",
+            "txtKvversion(16)=-",
+            "txtKvtype(1)=-",
+            "txtKvstatus(1)=-",
+            "txtKvversion(1)=-",
+            "txtKvtype(2)=Kv-E",
+            "txtKvstatus(2)=Active",
+            "txtKvversion(2)=Unknown",
+            "txtKvtype(3)=-",
+            "txtKvstatus(3)=Not Found",
+            "txtKvversion(3)=-",
             "txtKvstatus(19)=-",
-            "txtKvtype(4)=KvAx",      "txtKvstatus(4)=Fault",    "txtKvversion(4)=3.10 A",
-            "txtKvstatus(20)=Idle",   "txtKvversion(20)=3.10 C",
-            "txtKvtype(5)=-",         "txtKvstatus(5)=Not Found", "txtKvstatus(21)=-",
-            "txtKvtype(6)=Unknown",   "txtKvstatus(6)=Active",   "txtKvversion(6)=1.01 A",
-            "txtFzstatus(0)=Hold",    "txtFzver(0)=2.00 C",
-            "txtFzstatus(1)=Idle",    "txtFzver(1)=Unknown",
-            "txtFzstatus(2)=-",       "txtFzver(2)=-",
-            "txtFzstatus(3)=Not Found", "txtFzver(3)=-",
-            "txtGystatus(0)=Active",  "txtGyver(0)=1.01",
-            "txtGystatus(1)=Idle",    "txtGyver(1)=1.01",
-            "txtGystatus(2)=Not Found", "txtGyver(2)=-",
+            "txtKvtype(4)=KvAx",
+            "txtKvstatus(4)=Fault",
+            "txtKvversion(4)=3.10 A",
+            "txtKvstatus(20)=Idle",
+            "txtKvversion(20)=3.10 C",
+            "txtKvtype(5)=-",
+            "txtKvstatus(5)=Not Found",
+            "txtKvstatus(21)=-",
+            "txtKvtype(6)=Unknown",
+            "txtKvstatus(6)=Active",
+            "txtKvversion(6)=1.01 A",
+            "txtFzstatus(0)=Hold",
+            "txtFzver(0)=2.00 C",
+            "txtFzstatus(1)=Idle",
+            "txtFzver(1)=Unknown",
+            "txtFzstatus(2)=-",
+            "txtFzver(2)=-",
+            "txtFzstatus(3)=Not Found",
+            "txtFzver(3)=-",
+            "txtGystatus(0)=Active",
+            "txtGyver(0)=1.01",
+            "txtGystatus(1)=Idle",
+            "txtGyver(1)=1.01",
+            "txtGystatus(2)=Not Found",
+            "txtGyver(2)=-",
         };
         QCOMPARE(BoxTexts(tool.query.newerWindow(), fields), fields);
 
         QCOMPARE(tool.kvTypes({0, 16, 1, 2, 3, 4, 20, 5, 6}), (QList<int>{3, -1, -1, 1, -1, 3, 3, -1, 0}));
         QCOMPARE(tool.fzPresent({0, 1, 2, 3}), (QList<int>{1, 1, -1, -1}));
         // Track list after the 18 track frames (3 + 16 + 2 secondary), power list after 8 more.
-        QCOMPARE(tool.events,
-                 (QStringList{"wbType Wb-L@3", "wbFrames 110@3", "kvList newer@21", "fzList@29"}));
+        QCOMPARE(tool.events, (QStringList{"wbType Wb-L@3", "wbFrames 110@3", "kvList newer@21", "fzList@29"}));
     }
 
     void firstExchangeWithoutAnswerChangesNothing()

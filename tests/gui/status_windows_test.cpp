@@ -112,12 +112,23 @@ private slots:
         auto* window = new DlgVelmarStatus(&owner);
 
         const QStringList captions{
-            "lblStatus=System Status", "lblSysVer=System Version", "lblProtVer=Protocol Version",
-            "lblLicense=License code", "lblCap=Remaining Cap",     "lblDIPstat=DIP status  ",
-            "lblDIP(0)=1",             "lblDIP(3)=4",              "lblFzmodule=Module",
-            "lblFzstatus=Status",      "lblFz(0)=Fz#0",            "lblFz(7)=Fz#7",
-            "lblKvmodule=Module",      "lblKvstatus=Status",       "lblKvtype=Type",
-            "lblKv(0)=Kv#0",           "lblKv(15)=Kv#15",
+            "lblStatus=System Status",
+            "lblSysVer=System Version",
+            "lblProtVer=Protocol Version",
+            "lblLicense=License code",
+            "lblCap=Remaining Cap",
+            "lblDIPstat=DIP status  ",
+            "lblDIP(0)=1",
+            "lblDIP(3)=4",
+            "lblFzmodule=Module",
+            "lblFzstatus=Status",
+            "lblFz(0)=Fz#0",
+            "lblFz(7)=Fz#7",
+            "lblKvmodule=Module",
+            "lblKvstatus=Status",
+            "lblKvtype=Type",
+            "lblKv(0)=Kv#0",
+            "lblKv(15)=Kv#15",
         };
         for (const QString& item : captions) {
             const auto* label = window->findChild<QLabel*>(item.section(QLatin1Char('='), 0, 0));
@@ -143,8 +154,8 @@ private slots:
         for (int i = 0; i < 16; ++i) {
             QVERIFY(leftToRight(window, {name("lblKv", i), name("txtKvstatus", i), name("txtKvtype", i)}));
             if (i > 0)
-                QVERIFY(geometryOf(window, name("txtKvstatus", i - 1)).bottom()
-                        < geometryOf(window, name("txtKvstatus", i)).top());
+                QVERIFY(geometryOf(window, name("txtKvstatus", i - 1)).bottom() <
+                        geometryOf(window, name("txtKvstatus", i)).top());
         }
         QVERIFY(leftToRight(window, {"lblKvmodule", "lblKvstatus", "lblKvtype"}));
     }
@@ -155,13 +166,24 @@ private slots:
         auto* window = new DlgVelmarStatusAx(&owner);
 
         const QStringList captions{
-            "lblSystem=System Status",    "lblSysVer=System Version", "lblProtVer=Protocol Version",
-            "lblLicense=License code",    "lblFzmodule=Module",       "lblFzstatus=Status",
-            "lblFzversion=Version",       "lblFz(7)=Fz#7",            "lblKvmodule=Module",
-            "lblKvtype=Type",             "lblKvstatus=Status - primary - Version",
-            "lblKvstatus2=Status - second - Version",                 "lblKv(15)=Kv#15",
-            "lblGymodule=Module",         "lblGystatus=Status",       "lblGyversion=Version",
-            "lblGy(0)=Gy#0",              "lblGy(15)=Gy#15",
+            "lblSystem=System Status",
+            "lblSysVer=System Version",
+            "lblProtVer=Protocol Version",
+            "lblLicense=License code",
+            "lblFzmodule=Module",
+            "lblFzstatus=Status",
+            "lblFzversion=Version",
+            "lblFz(7)=Fz#7",
+            "lblKvmodule=Module",
+            "lblKvtype=Type",
+            "lblKvstatus=Status - primary - Version",
+            "lblKvstatus2=Status - second - Version",
+            "lblKv(15)=Kv#15",
+            "lblGymodule=Module",
+            "lblGystatus=Status",
+            "lblGyversion=Version",
+            "lblGy(0)=Gy#0",
+            "lblGy(15)=Gy#15",
         };
         for (const QString& item : captions) {
             const auto* label = window->findChild<QLabel*>(item.section(QLatin1Char('='), 0, 0));
@@ -179,10 +201,10 @@ private slots:
         QVERIFY(geometryOf(window, "txtSysVer").right() < geometryOf(window, "lblKv(0)").left());
         QVERIFY(geometryOf(window, "txtFzver(0)").right() < geometryOf(window, "lblKv(0)").left());
         for (int i = 0; i < 16; ++i) {
-            QVERIFY(leftToRight(window, {name("lblKv", i), name("txtKvtype", i), name("txtKvstatus", i),
-                                         name("txtKvversion", i), name("txtKvstatus", i + 16),
-                                         name("txtKvversion", i + 16), name("lblGy", i), name("txtGystatus", i),
-                                         name("txtGyver", i)}));
+            QVERIFY(
+                leftToRight(window, {name("lblKv", i), name("txtKvtype", i), name("txtKvstatus", i),
+                                     name("txtKvversion", i), name("txtKvstatus", i + 16), name("txtKvversion", i + 16),
+                                     name("lblGy", i), name("txtGystatus", i), name("txtGyver", i)}));
         }
         QVERIFY(leftToRight(window, {"lblKvmodule", "lblKvtype", "lblKvstatus", "lblKvstatus2", "lblGymodule",
                                      "lblGystatus", "lblGyversion"}));
@@ -213,13 +235,20 @@ private slots:
             row("txtKvtype(15)", "Unknown");
             row("txtFzstatus(7)", "Not Found");
         }
-        QTest::newRow("classic DIP") << Kind::Classic << "txtDIP(3)" << "Off";
-        QTest::newRow("classic capacity") << Kind::Classic << "txtCap" << "Unknown";
-        QTest::newRow("newer secondary status") << Kind::Newer << "txtKvstatus(31)" << "Not Found";
-        QTest::newRow("newer version") << Kind::Newer << "txtKvversion(31)" << "Unknown";
-        QTest::newRow("newer power version") << Kind::Newer << "txtFzver(7)" << "Unknown";
-        QTest::newRow("newer Gy status") << Kind::Newer << "txtGystatus(15)" << "Not Found";
-        QTest::newRow("newer Gy version") << Kind::Newer << "txtGyver(15)" << "Unknown";
+        QTest::newRow("classic DIP") << Kind::Classic << "txtDIP(3)"
+                                     << "Off";
+        QTest::newRow("classic capacity") << Kind::Classic << "txtCap"
+                                          << "Unknown";
+        QTest::newRow("newer secondary status") << Kind::Newer << "txtKvstatus(31)"
+                                                << "Not Found";
+        QTest::newRow("newer version") << Kind::Newer << "txtKvversion(31)"
+                                       << "Unknown";
+        QTest::newRow("newer power version") << Kind::Newer << "txtFzver(7)"
+                                             << "Unknown";
+        QTest::newRow("newer Gy status") << Kind::Newer << "txtGystatus(15)"
+                                         << "Not Found";
+        QTest::newRow("newer Gy version") << Kind::Newer << "txtGyver(15)"
+                                          << "Unknown";
     }
 
     void longestTextsFit()
@@ -246,23 +275,38 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("accessibleName");
 
-        QTest::newRow("classic system version") << Kind::Classic << "txtSysVer" << "System Version";
-        QTest::newRow("classic capacity") << Kind::Classic << "txtCap" << "Remaining Cap";
-        QTest::newRow("classic DIP 2") << Kind::Classic << "txtDIP(1)" << "DIP status 2";
-        QTest::newRow("classic Kv#3 status") << Kind::Classic << "txtKvstatus(3)" << "Kv#3 Status";
-        QTest::newRow("classic Kv#15 type") << Kind::Classic << "txtKvtype(15)" << "Kv#15 Type";
-        QTest::newRow("classic Fz#1 status") << Kind::Classic << "txtFzstatus(1)" << "Fz#1 Status";
-        QTest::newRow("newer system status") << Kind::Newer << "txtSystem" << "System Status";
-        QTest::newRow("newer licence") << Kind::Newer << "txtLicense" << "License code";
-        QTest::newRow("newer Kv#3 status") << Kind::Newer << "txtKvstatus(3)" << "Kv#3 Status";
-        QTest::newRow("newer Kv#3 version") << Kind::Newer << "txtKvversion(3)" << "Kv#3 Version";
-        QTest::newRow("newer Kv#3 secondary status") << Kind::Newer << "txtKvstatus(19)" << "Kv#3 Status secondary";
-        QTest::newRow("newer Kv#3 secondary version")
-            << Kind::Newer << "txtKvversion(19)" << "Kv#3 Version secondary";
-        QTest::newRow("newer Kv#3 type") << Kind::Newer << "txtKvtype(3)" << "Kv#3 Type";
-        QTest::newRow("newer Fz#1 version") << Kind::Newer << "txtFzver(1)" << "Fz#1 Version";
-        QTest::newRow("newer Gy#0 status") << Kind::Newer << "txtGystatus(0)" << "Gy#0 Status";
-        QTest::newRow("newer Gy#15 version") << Kind::Newer << "txtGyver(15)" << "Gy#15 Version";
+        QTest::newRow("classic system version") << Kind::Classic << "txtSysVer"
+                                                << "System Version";
+        QTest::newRow("classic capacity") << Kind::Classic << "txtCap"
+                                          << "Remaining Cap";
+        QTest::newRow("classic DIP 2") << Kind::Classic << "txtDIP(1)"
+                                       << "DIP status 2";
+        QTest::newRow("classic Kv#3 status") << Kind::Classic << "txtKvstatus(3)"
+                                             << "Kv#3 Status";
+        QTest::newRow("classic Kv#15 type") << Kind::Classic << "txtKvtype(15)"
+                                            << "Kv#15 Type";
+        QTest::newRow("classic Fz#1 status") << Kind::Classic << "txtFzstatus(1)"
+                                             << "Fz#1 Status";
+        QTest::newRow("newer system status") << Kind::Newer << "txtSystem"
+                                             << "System Status";
+        QTest::newRow("newer licence") << Kind::Newer << "txtLicense"
+                                       << "License code";
+        QTest::newRow("newer Kv#3 status") << Kind::Newer << "txtKvstatus(3)"
+                                           << "Kv#3 Status";
+        QTest::newRow("newer Kv#3 version") << Kind::Newer << "txtKvversion(3)"
+                                            << "Kv#3 Version";
+        QTest::newRow("newer Kv#3 secondary status") << Kind::Newer << "txtKvstatus(19)"
+                                                     << "Kv#3 Status secondary";
+        QTest::newRow("newer Kv#3 secondary version") << Kind::Newer << "txtKvversion(19)"
+                                                      << "Kv#3 Version secondary";
+        QTest::newRow("newer Kv#3 type") << Kind::Newer << "txtKvtype(3)"
+                                         << "Kv#3 Type";
+        QTest::newRow("newer Fz#1 version") << Kind::Newer << "txtFzver(1)"
+                                            << "Fz#1 Version";
+        QTest::newRow("newer Gy#0 status") << Kind::Newer << "txtGystatus(0)"
+                                           << "Gy#0 Status";
+        QTest::newRow("newer Gy#15 version") << Kind::Newer << "txtGyver(15)"
+                                             << "Gy#15 Version";
     }
 
     void accessibleNames()

@@ -110,36 +110,91 @@ void TrackCommandsTest::numberBoxes_data()
     QTest::addColumn<Frames>("frames");
 
     // Kv-E 0 selected: its address byte is 32.
-    QTest::newRow("address 20 becomes 15") << "txtAD" << "20" << "cmdAD(0)" << "15" << Frames{{0, 32, 8, 15, 15}};
-    QTest::newRow("empty loop current becomes 20")
-        << "txtLC" << "" << "cmdLC(0)" << "20" << Frames{{0, 32, 8, 13, 20}};
-    QTest::newRow("letters in loop current") << "txtLC" << "abc" << "cmdLC(0)" << "20" << Frames{{0, 32, 8, 13, 20}};
-    QTest::newRow("loop current 70.4 becomes 70") << "txtLC" << "70.4" << "cmdLC(0)" << "70"
-                                                  << Frames{{0, 32, 8, 13, 70}};
-    QTest::newRow("loop current 69.5 sends 70") << "txtLC" << "69.5" << "cmdLC(0)" << "69.5"
-                                                << Frames{{0, 32, 8, 13, 70}};
-    QTest::newRow("DC shift 2.5 sends 2") << "txtDCShift" << "2.5" << "cmdDCShift(0)" << "2.5"
-                                          << Frames{{0, 32, 8, 8, 2}};
-    QTest::newRow("DC shift 3.5 sends 4") << "txtDCShift" << "3.5" << "cmdDCShift(0)" << "3.5"
-                                          << Frames{{0, 32, 8, 8, 4}};
-    QTest::newRow("switch delay 7.5 becomes 7") << "txtSW" << "7.5" << "cmdSW(0)" << "7" << Frames{{0, 32, 8, 4, 7}};
-    QTest::newRow("Get HFI with -4") << "txtHFI" << "-4" << "cmdHFI(1)" << "0" << Frames{{0, 32, 8, 1}};
-    QTest::newRow("Get corrects too") << "txtHFI" << "99" << "cmdHFI(1)" << "15" << Frames{{0, 32, 8, 1}};
-    QTest::newRow("HFI -0.4 becomes 0") << "txtHFI" << "-0.4" << "cmdHFI(0)" << "0" << Frames{{0, 32, 8, 1, 0}};
-    QTest::newRow("empty alarm delay is 0") << "txtAL" << "" << "cmdAL(0)" << "" << Frames{{0, 32, 8, 2, 0}};
-    QTest::newRow("letters in alarm delay") << "txtAL" << "abc" << "cmdAL(0)" << "abc" << Frames{{0, 32, 8, 2, 0}};
-    QTest::newRow("no exponent: 1e999 is 1") << "txtAL" << "1e999" << "cmdAL(0)" << "1e999"
-                                             << Frames{{0, 32, 8, 2, 1}};
-    QTest::newRow("minus zero") << "txtAL" << "-0" << "cmdAL(0)" << "-0" << Frames{{0, 32, 8, 2, 0}};
-    QTest::newRow("a thousand digits") << "txtAL" << QString(1000, QLatin1Char('9')) << "cmdAL(0)" << "127"
-                                       << Frames{{0, 32, 8, 2, 127}};
-    QTest::newRow("blanks around") << "txtAL" << "   12  " << "cmdAL(0)" << "   12  " << Frames{{0, 32, 8, 2, 12}};
-    QTest::newRow("127.5 becomes 127") << "txtAL" << "127.5" << "cmdAL(0)" << "127" << Frames{{0, 32, 8, 2, 127}};
-    QTest::newRow("126.5 sends 126") << "txtAL" << "126.5" << "cmdAL(0)" << "126.5" << Frames{{0, 32, 8, 2, 126}};
-    QTest::newRow("inf is no number") << "txtAL" << "inf" << "cmdAL(0)" << "inf" << Frames{{0, 32, 8, 2, 0}};
-    QTest::newRow("-5 with blanks") << "txtAD" << "  -5" << "cmdAD(0)" << "0" << Frames{{0, 32, 8, 15, 0}};
-    QTest::newRow("a thousand digits negative") << "txtAD" << QStringLiteral("-") + QString(1000, QLatin1Char('9'))
-                                                << "cmdAD(0)" << "0" << Frames{{0, 32, 8, 15, 0}};
+    QTest::newRow("address 20 becomes 15") << "txtAD"
+                                           << "20"
+                                           << "cmdAD(0)"
+                                           << "15" << Frames{{0, 32, 8, 15, 15}};
+    QTest::newRow("empty loop current becomes 20") << "txtLC"
+                                                   << ""
+                                                   << "cmdLC(0)"
+                                                   << "20" << Frames{{0, 32, 8, 13, 20}};
+    QTest::newRow("letters in loop current") << "txtLC"
+                                             << "abc"
+                                             << "cmdLC(0)"
+                                             << "20" << Frames{{0, 32, 8, 13, 20}};
+    QTest::newRow("loop current 70.4 becomes 70") << "txtLC"
+                                                  << "70.4"
+                                                  << "cmdLC(0)"
+                                                  << "70" << Frames{{0, 32, 8, 13, 70}};
+    QTest::newRow("loop current 69.5 sends 70") << "txtLC"
+                                                << "69.5"
+                                                << "cmdLC(0)"
+                                                << "69.5" << Frames{{0, 32, 8, 13, 70}};
+    QTest::newRow("DC shift 2.5 sends 2") << "txtDCShift"
+                                          << "2.5"
+                                          << "cmdDCShift(0)"
+                                          << "2.5" << Frames{{0, 32, 8, 8, 2}};
+    QTest::newRow("DC shift 3.5 sends 4") << "txtDCShift"
+                                          << "3.5"
+                                          << "cmdDCShift(0)"
+                                          << "3.5" << Frames{{0, 32, 8, 8, 4}};
+    QTest::newRow("switch delay 7.5 becomes 7") << "txtSW"
+                                                << "7.5"
+                                                << "cmdSW(0)"
+                                                << "7" << Frames{{0, 32, 8, 4, 7}};
+    QTest::newRow("Get HFI with -4") << "txtHFI"
+                                     << "-4"
+                                     << "cmdHFI(1)"
+                                     << "0" << Frames{{0, 32, 8, 1}};
+    QTest::newRow("Get corrects too") << "txtHFI"
+                                      << "99"
+                                      << "cmdHFI(1)"
+                                      << "15" << Frames{{0, 32, 8, 1}};
+    QTest::newRow("HFI -0.4 becomes 0") << "txtHFI"
+                                        << "-0.4"
+                                        << "cmdHFI(0)"
+                                        << "0" << Frames{{0, 32, 8, 1, 0}};
+    QTest::newRow("empty alarm delay is 0") << "txtAL"
+                                            << ""
+                                            << "cmdAL(0)"
+                                            << "" << Frames{{0, 32, 8, 2, 0}};
+    QTest::newRow("letters in alarm delay") << "txtAL"
+                                            << "abc"
+                                            << "cmdAL(0)"
+                                            << "abc" << Frames{{0, 32, 8, 2, 0}};
+    QTest::newRow("no exponent: 1e999 is 1") << "txtAL"
+                                             << "1e999"
+                                             << "cmdAL(0)"
+                                             << "1e999" << Frames{{0, 32, 8, 2, 1}};
+    QTest::newRow("minus zero") << "txtAL"
+                                << "-0"
+                                << "cmdAL(0)"
+                                << "-0" << Frames{{0, 32, 8, 2, 0}};
+    QTest::newRow("a thousand digits") << "txtAL" << QString(1000, QLatin1Char('9')) << "cmdAL(0)"
+                                       << "127" << Frames{{0, 32, 8, 2, 127}};
+    QTest::newRow("blanks around") << "txtAL"
+                                   << "   12  "
+                                   << "cmdAL(0)"
+                                   << "   12  " << Frames{{0, 32, 8, 2, 12}};
+    QTest::newRow("127.5 becomes 127") << "txtAL"
+                                       << "127.5"
+                                       << "cmdAL(0)"
+                                       << "127" << Frames{{0, 32, 8, 2, 127}};
+    QTest::newRow("126.5 sends 126") << "txtAL"
+                                     << "126.5"
+                                     << "cmdAL(0)"
+                                     << "126.5" << Frames{{0, 32, 8, 2, 126}};
+    QTest::newRow("inf is no number") << "txtAL"
+                                      << "inf"
+                                      << "cmdAL(0)"
+                                      << "inf" << Frames{{0, 32, 8, 2, 0}};
+    QTest::newRow("-5 with blanks") << "txtAD"
+                                    << "  -5"
+                                    << "cmdAD(0)"
+                                    << "0" << Frames{{0, 32, 8, 15, 0}};
+    QTest::newRow("a thousand digits negative")
+        << "txtAD" << QStringLiteral("-") + QString(1000, QLatin1Char('9')) << "cmdAD(0)"
+        << "0" << Frames{{0, 32, 8, 15, 0}};
 }
 
 void TrackCommandsTest::numberBoxes()

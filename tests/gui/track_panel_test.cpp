@@ -18,10 +18,9 @@ namespace {
 
 // Every control whose visibility the selection governs.
 const QStringList kGoverned{
-    "frmHFI",    "frmAL",    "frmSW",         "frmDCS",     "frmPWMM",    "frmOCD",    "frmMS",
-    "frmPC",     "FrmLC",    "frmAD",         "cmdHFI(1)",  "cmdAL(1)",   "cmdSW(1)",  "cmdDCShift(1)",
-    "cmdPWMM(1)", "cmdOCD(1)", "cmdMS(1)",     "cmdPC(1)",   "cmdLC(1)",   "cmdAD(1)",  "cmdMS(0)",
-    "optBank(1)", "lblKvtype",
+    "frmHFI",   "frmAL",    "frmSW",     "frmDCS",   "frmPWMM",  "frmOCD",        "frmMS",      "frmPC",
+    "FrmLC",    "frmAD",    "cmdHFI(1)", "cmdAL(1)", "cmdSW(1)", "cmdDCShift(1)", "cmdPWMM(1)", "cmdOCD(1)",
+    "cmdMS(1)", "cmdPC(1)", "cmdLC(1)",  "cmdAD(1)", "cmdMS(0)", "optBank(1)",    "lblKvtype",
 };
 
 QStringList shownOnPage(ToolFixture& tool)
@@ -64,8 +63,8 @@ void TrackPanelTest::initialPage()
     QCOMPARE(tool.find<QLabel>(QStringLiteral("lblKvtype"))->text(), QStringLiteral("Unknown"));
     QCOMPARE(tool.find<QLineEdit>(QStringLiteral("txtLC"))->text(), QStringLiteral("50"));
     QCOMPARE(tool.find<QLineEdit>(QStringLiteral("txtAD"))->text(), QStringLiteral("15"));
-    for (const char* option : {"optAL(0)", "optSW(0)", "optBank(0)", "optPWMM(2)", "optOCD(0)", "optMS(0)", "optPC(0)",
-                               "OptLC(0)"})
+    for (const char* option :
+         {"optAL(0)", "optSW(0)", "optBank(0)", "optPWMM(2)", "optOCD(0)", "optMS(0)", "optPC(0)", "OptLC(0)"})
         QVERIFY2(checked(tool, option), option);
 }
 
@@ -79,26 +78,30 @@ void TrackPanelTest::panelPerTarget_data()
     const QStringList kvAxFrames{"frmHFI", "frmAL", "frmSW", "frmDCS", "frmPWMM", "frmOCD"};
     const QStringList kvEFrames = kvAxFrames + QStringList{"frmMS", "frmPC"};
     const QStringList neboFrames{"frmSW", "FrmLC", "frmAD"};
-    const QStringList kvAxGets{"cmdHFI(1)", "cmdAL(1)", "cmdSW(1)", "cmdDCShift(1)", "cmdPWMM(1)", "cmdOCD(1)",
-                               "cmdMS(1)"};
+    const QStringList kvAxGets{"cmdHFI(1)",  "cmdAL(1)",  "cmdSW(1)", "cmdDCShift(1)",
+                               "cmdPWMM(1)", "cmdOCD(1)", "cmdMS(1)"};
 
-    QTest::newRow("All_KvAx") << -4 << kvAxFrames + QStringList{"lblKvtype"} << "KvAx" << "Get MS mode";
+    QTest::newRow("All_KvAx") << -4 << kvAxFrames + QStringList{"lblKvtype"} << "KvAx"
+                              << "Get MS mode";
     QTest::newRow("All_Nebo") << -3 << neboFrames + QStringList{"optBank(1)", "lblKvtype"} << "Nebo-r"
                               << "Get MS mode";
     QTest::newRow("All_Kv-E") << -2 << kvEFrames + QStringList{"cmdMS(0)", "optBank(1)", "lblKvtype"} << "Kv-E"
                               << "Get MS mode";
-    QTest::newRow("All_Kvxx") << -1 << kvAxFrames + QStringList{"cmdMS(1)", "lblKvtype"} << "Kvxx" << "Check MS mode";
+    QTest::newRow("All_Kvxx") << -1 << kvAxFrames + QStringList{"cmdMS(1)", "lblKvtype"} << "Kvxx"
+                              << "Check MS mode";
     QTest::newRow("Kv-E 0") << 0
                             << kvEFrames + kvAxGets + QStringList{"cmdPC(1)", "cmdMS(0)", "optBank(1)", "lblKvtype"}
-                            << "Kv-E" << "Get MS mode";
+                            << "Kv-E"
+                            << "Get MS mode";
     QTest::newRow("KvAx 3.0") << 3 << kvAxFrames + QStringList{"frmMS"} + kvAxGets + QStringList{"lblKvtype"} << "KvAx"
                               << "Get MS mode";
-    QTest::newRow("KvAx 3.1") << 19 << kvAxFrames + QStringList{"frmMS"} + kvAxGets + QStringList{"lblKvtype"}
-                              << "KvAx" << "Get MS mode";
-    QTest::newRow("Nebo-r 5") << 5 << neboFrames + QStringList{"optBank(1)", "lblKvtype"} << "Nebo-r" << "Get MS mode";
-    QTest::newRow("unknown type 6") << 6
-                                    << kvEFrames + neboFrames.mid(1) + QStringList{"cmdMS(0)", "optBank(1)"}
-                                    << "Unknown" << "Get MS mode";
+    QTest::newRow("KvAx 3.1") << 19 << kvAxFrames + QStringList{"frmMS"} + kvAxGets + QStringList{"lblKvtype"} << "KvAx"
+                              << "Get MS mode";
+    QTest::newRow("Nebo-r 5") << 5 << neboFrames + QStringList{"optBank(1)", "lblKvtype"} << "Nebo-r"
+                              << "Get MS mode";
+    QTest::newRow("unknown type 6") << 6 << kvEFrames + neboFrames.mid(1) + QStringList{"cmdMS(0)", "optBank(1)"}
+                                    << "Unknown"
+                                    << "Get MS mode";
 }
 
 void TrackPanelTest::panelPerTarget()
@@ -161,23 +164,40 @@ void TrackPanelTest::screenReaderNames_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("HFI box") << "txtHFI" << "HFI level";
-    QTest::newRow("HFI spinner") << "updownHFI" << "HFI level spinner";
-    QTest::newRow("alarm box") << "txtAL" << "Alarm delay";
-    QTest::newRow("alarm spinner") << "updownAL" << "Alarm delay spinner";
-    QTest::newRow("switch box") << "txtSW" << "Switch delay";
-    QTest::newRow("switch spinner") << "updownSW" << "Switch delay spinner";
-    QTest::newRow("DC box") << "txtDCShift" << "DC shift";
-    QTest::newRow("DC spinner") << "updownDCShift" << "DC shift spinner";
-    QTest::newRow("loop box") << "txtLC" << "Loop current";
-    QTest::newRow("loop spinner") << "UpDownLC" << "Loop current spinner";
-    QTest::newRow("address box") << "txtAD" << "Address";
-    QTest::newRow("address spinner") << "updownAD" << "Address spinner";
-    QTest::newRow("PWM frame") << "frmPWMM" << "PWM multiplier";
-    QTest::newRow("PWM option") << "optPWMM(16)" << "16";
-    QTest::newRow("Set button") << "cmdOCD(0)" << "Set OCD-mode";
-    QTest::newRow("permanent") << "chkKvperm" << "Permanent";
-    QTest::newRow("erase") << "cmdErase" << "Erase All";
+    QTest::newRow("HFI box") << "txtHFI"
+                             << "HFI level";
+    QTest::newRow("HFI spinner") << "updownHFI"
+                                 << "HFI level spinner";
+    QTest::newRow("alarm box") << "txtAL"
+                               << "Alarm delay";
+    QTest::newRow("alarm spinner") << "updownAL"
+                                   << "Alarm delay spinner";
+    QTest::newRow("switch box") << "txtSW"
+                                << "Switch delay";
+    QTest::newRow("switch spinner") << "updownSW"
+                                    << "Switch delay spinner";
+    QTest::newRow("DC box") << "txtDCShift"
+                            << "DC shift";
+    QTest::newRow("DC spinner") << "updownDCShift"
+                                << "DC shift spinner";
+    QTest::newRow("loop box") << "txtLC"
+                              << "Loop current";
+    QTest::newRow("loop spinner") << "UpDownLC"
+                                  << "Loop current spinner";
+    QTest::newRow("address box") << "txtAD"
+                                 << "Address";
+    QTest::newRow("address spinner") << "updownAD"
+                                     << "Address spinner";
+    QTest::newRow("PWM frame") << "frmPWMM"
+                               << "PWM multiplier";
+    QTest::newRow("PWM option") << "optPWMM(16)"
+                                << "16";
+    QTest::newRow("Set button") << "cmdOCD(0)"
+                                << "Set OCD-mode";
+    QTest::newRow("permanent") << "chkKvperm"
+                               << "Permanent";
+    QTest::newRow("erase") << "cmdErase"
+                           << "Erase All";
 }
 
 void TrackPanelTest::screenReaderNames()

@@ -85,25 +85,60 @@ void TrackRepliesTest::getShowsValue_data()
     QTest::addColumn<QString>("text");    // for a number box
 
     // Values of demo.json.
-    QTest::newRow("HFI") << 0 << QStringList{} << false << "cmdHFI(1)" << "txtHFI" << "7";
-    QTest::newRow("HFI permanent") << 0 << QStringList{} << true << "cmdHFI(1)" << "txtHFI" << "6";
-    QTest::newRow("alarm Off-delay") << 0 << QStringList{} << false << "cmdAL(1)" << "txtAL" << "20";
-    QTest::newRow("alarm On-delay") << 0 << QStringList{"optAL(1)"} << false << "cmdAL(1)" << "txtAL" << "35";
-    QTest::newRow("switch Off bank 0") << 0 << QStringList{} << false << "cmdSW(1)" << "txtSW" << "2";
-    QTest::newRow("switch Off bank 1") << 0 << QStringList{"optBank(1)"} << false << "cmdSW(1)" << "txtSW" << "3";
-    QTest::newRow("switch On bank 1") << 0 << QStringList{"optSW(1)", "optBank(1)"} << false << "cmdSW(1)" << "txtSW"
+    QTest::newRow("HFI") << 0 << QStringList{} << false << "cmdHFI(1)"
+                         << "txtHFI"
+                         << "7";
+    QTest::newRow("HFI permanent") << 0 << QStringList{} << true << "cmdHFI(1)"
+                                   << "txtHFI"
+                                   << "6";
+    QTest::newRow("alarm Off-delay") << 0 << QStringList{} << false << "cmdAL(1)"
+                                     << "txtAL"
+                                     << "20";
+    QTest::newRow("alarm On-delay") << 0 << QStringList{"optAL(1)"} << false << "cmdAL(1)"
+                                    << "txtAL"
+                                    << "35";
+    QTest::newRow("switch Off bank 0") << 0 << QStringList{} << false << "cmdSW(1)"
+                                       << "txtSW"
+                                       << "2";
+    QTest::newRow("switch Off bank 1") << 0 << QStringList{"optBank(1)"} << false << "cmdSW(1)"
+                                       << "txtSW"
+                                       << "3";
+    QTest::newRow("switch On bank 1") << 0 << QStringList{"optSW(1)", "optBank(1)"} << false << "cmdSW(1)"
+                                      << "txtSW"
                                       << "5";
-    QTest::newRow("DC shift") << 0 << QStringList{} << false << "cmdDCShift(1)" << "txtDCShift" << "3";
-    QTest::newRow("DC shift permanent") << 0 << QStringList{} << true << "cmdDCShift(1)" << "txtDCShift" << "2";
-    QTest::newRow("PWM") << 0 << QStringList{} << false << "cmdPWMM(1)" << "optPWMM(8)" << "";
-    QTest::newRow("OCD") << 0 << QStringList{} << false << "cmdOCD(1)" << "optOCD(1)" << "";
-    QTest::newRow("MS") << 0 << QStringList{} << false << "cmdMS(1)" << "optMS(1)" << "";
-    QTest::newRow("PC") << 0 << QStringList{} << false << "cmdPC(1)" << "optPC(1)" << "";
-    QTest::newRow("KvAx DC shift") << 3 << QStringList{} << false << "cmdDCShift(1)" << "txtDCShift" << "5";
-    QTest::newRow("KvAx OCD") << 3 << QStringList{} << false << "cmdOCD(1)" << "optOCD(2)" << "";
-    QTest::newRow("KvAx MS") << 3 << QStringList{} << false << "cmdMS(1)" << "optMS(2)" << "";
-    QTest::newRow("KvAx secondary HFI") << 19 << QStringList{} << false << "cmdHFI(1)" << "txtHFI" << "4";
-    QTest::newRow("KvAx secondary PWM") << 19 << QStringList{} << false << "cmdPWMM(1)" << "optPWMM(4)" << "";
+    QTest::newRow("DC shift") << 0 << QStringList{} << false << "cmdDCShift(1)"
+                              << "txtDCShift"
+                              << "3";
+    QTest::newRow("DC shift permanent") << 0 << QStringList{} << true << "cmdDCShift(1)"
+                                        << "txtDCShift"
+                                        << "2";
+    QTest::newRow("PWM") << 0 << QStringList{} << false << "cmdPWMM(1)"
+                         << "optPWMM(8)"
+                         << "";
+    QTest::newRow("OCD") << 0 << QStringList{} << false << "cmdOCD(1)"
+                         << "optOCD(1)"
+                         << "";
+    QTest::newRow("MS") << 0 << QStringList{} << false << "cmdMS(1)"
+                        << "optMS(1)"
+                        << "";
+    QTest::newRow("PC") << 0 << QStringList{} << false << "cmdPC(1)"
+                        << "optPC(1)"
+                        << "";
+    QTest::newRow("KvAx DC shift") << 3 << QStringList{} << false << "cmdDCShift(1)"
+                                   << "txtDCShift"
+                                   << "5";
+    QTest::newRow("KvAx OCD") << 3 << QStringList{} << false << "cmdOCD(1)"
+                              << "optOCD(2)"
+                              << "";
+    QTest::newRow("KvAx MS") << 3 << QStringList{} << false << "cmdMS(1)"
+                             << "optMS(2)"
+                             << "";
+    QTest::newRow("KvAx secondary HFI") << 19 << QStringList{} << false << "cmdHFI(1)"
+                                        << "txtHFI"
+                                        << "4";
+    QTest::newRow("KvAx secondary PWM") << 19 << QStringList{} << false << "cmdPWMM(1)"
+                                        << "optPWMM(4)"
+                                        << "";
 }
 
 void TrackRepliesTest::getShowsValue()
@@ -145,19 +180,40 @@ void TrackRepliesTest::setThenGet_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("other"); // option chosen between Set and Get
 
-    QTest::newRow("HFI") << 0 << QStringList{} << "txtHFI" << "12" << "cmdHFI" << 1 << 12 << "";
-    QTest::newRow("alarm On-delay") << 0 << QStringList{"optAL(1)"} << "txtAL" << "99" << "cmdAL" << 3 << 99 << "";
-    QTest::newRow("switch On bank 1") << 0 << QStringList{"optSW(1)", "optBank(1)"} << "txtSW" << "6" << "cmdSW" << 7
-                                      << 6 << "";
-    QTest::newRow("DC shift") << 0 << QStringList{} << "txtDCShift" << "6" << "cmdDCShift" << 8 << 6 << "";
-    QTest::newRow("PWM 32") << 0 << QStringList{"optPWMM(32)"} << "" << "" << "cmdPWMM" << 9 << 32 << "optPWMM(2)";
-    QTest::newRow("OCD Slow") << 0 << QStringList{"optOCD(2)"} << "" << "" << "cmdOCD" << 10 << 2 << "optOCD(0)";
-    QTest::newRow("MS Slave") << 0 << QStringList{"optMS(2)"} << "" << "" << "cmdMS" << 11 << 2 << "optMS(0)";
-    QTest::newRow("PC Single") << 0 << QStringList{"optPC(0)"} << "" << "" << "cmdPC" << 12 << 0 << "optPC(1)";
-    QTest::newRow("KvAx secondary HFI") << 19 << QStringList{} << "txtHFI" << "13" << "cmdHFI" << 1 << 13 << "";
+    QTest::newRow("HFI") << 0 << QStringList{} << "txtHFI"
+                         << "12"
+                         << "cmdHFI" << 1 << 12 << "";
+    QTest::newRow("alarm On-delay") << 0 << QStringList{"optAL(1)"} << "txtAL"
+                                    << "99"
+                                    << "cmdAL" << 3 << 99 << "";
+    QTest::newRow("switch On bank 1") << 0 << QStringList{"optSW(1)", "optBank(1)"} << "txtSW"
+                                      << "6"
+                                      << "cmdSW" << 7 << 6 << "";
+    QTest::newRow("DC shift") << 0 << QStringList{} << "txtDCShift"
+                              << "6"
+                              << "cmdDCShift" << 8 << 6 << "";
+    QTest::newRow("PWM 32") << 0 << QStringList{"optPWMM(32)"} << ""
+                            << ""
+                            << "cmdPWMM" << 9 << 32 << "optPWMM(2)";
+    QTest::newRow("OCD Slow") << 0 << QStringList{"optOCD(2)"} << ""
+                              << ""
+                              << "cmdOCD" << 10 << 2 << "optOCD(0)";
+    QTest::newRow("MS Slave") << 0 << QStringList{"optMS(2)"} << ""
+                              << ""
+                              << "cmdMS" << 11 << 2 << "optMS(0)";
+    QTest::newRow("PC Single") << 0 << QStringList{"optPC(0)"} << ""
+                               << ""
+                               << "cmdPC" << 12 << 0 << "optPC(1)";
+    QTest::newRow("KvAx secondary HFI") << 19 << QStringList{} << "txtHFI"
+                                        << "13"
+                                        << "cmdHFI" << 1 << 13 << "";
     // A Nebo-r offers no Get buttons: Set is checked on the module itself.
-    QTest::newRow("loop B") << 5 << QStringList{"OptLC(1)"} << "txtLC" << "66" << "cmdLC" << 14 << 66 << "";
-    QTest::newRow("address") << 5 << QStringList{} << "txtAD" << "9" << "cmdAD" << 15 << 9 << "";
+    QTest::newRow("loop B") << 5 << QStringList{"OptLC(1)"} << "txtLC"
+                            << "66"
+                            << "cmdLC" << 14 << 66 << "";
+    QTest::newRow("address") << 5 << QStringList{} << "txtAD"
+                             << "9"
+                             << "cmdAD" << 15 << 9 << "";
 }
 
 void TrackRepliesTest::setThenGet()
@@ -209,18 +265,18 @@ void TrackRepliesTest::greenUntilFocusLeavesThePair_data()
 
     const QStringList dc{"txtDCShift"};
     const QStringList pwm{"optPWMM(2)", "optPWMM(4)", "optPWMM(8)", "optPWMM(16)", "optPWMM(32)"};
-    QTest::newRow("Set button loses focus") << "cmdDCShift(1)" << dc << dc << "cmdDCShift(0)" << int{Qt::TabFocusReason}
-                                            << false;
-    QTest::newRow("Get button loses focus") << "cmdDCShift(1)" << dc << dc << "cmdDCShift(1)"
-                                            << int{Qt::MouseFocusReason} << false;
-    QTest::newRow("another pair loses focus") << "cmdDCShift(1)" << dc << dc << "cmdHFI(0)" << int{Qt::TabFocusReason}
-                                              << true;
+    QTest::newRow("Set button loses focus")
+        << "cmdDCShift(1)" << dc << dc << "cmdDCShift(0)" << int{Qt::TabFocusReason} << false;
+    QTest::newRow("Get button loses focus")
+        << "cmdDCShift(1)" << dc << dc << "cmdDCShift(1)" << int{Qt::MouseFocusReason} << false;
+    QTest::newRow("another pair loses focus")
+        << "cmdDCShift(1)" << dc << dc << "cmdHFI(0)" << int{Qt::TabFocusReason} << true;
     QTest::newRow("another window comes to the front")
         << "cmdDCShift(1)" << dc << dc << "cmdDCShift(1)" << int{Qt::ActiveWindowFocusReason} << true;
     QTest::newRow("option buttons") << "cmdPWMM(1)" << QStringList{"optPWMM(8)"} << pwm << "cmdPWMM(1)"
                                     << int{Qt::TabFocusReason} << false;
-    QTest::newRow("option buttons, other pair") << "cmdPWMM(1)" << QStringList{"optPWMM(8)"} << pwm << "cmdOCD(1)"
-                                                << int{Qt::TabFocusReason} << true;
+    QTest::newRow("option buttons, other pair")
+        << "cmdPWMM(1)" << QStringList{"optPWMM(8)"} << pwm << "cmdOCD(1)" << int{Qt::TabFocusReason} << true;
 }
 
 void TrackRepliesTest::greenUntilFocusLeavesThePair()
@@ -266,12 +322,30 @@ void TrackRepliesTest::answerNoLongerFitting_data()
     QTest::addColumn<QString>("change"); // made while the answer is on its way
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("nothing changed") << "cmdDCShift(1)" << "txtDCShift" << "" << "6";
-    QTest::newRow("Permanent ticked") << "cmdDCShift(1)" << "txtDCShift" << "chkKvperm" << "0";
-    QTest::newRow("other module chosen") << "cmdDCShift(1)" << "txtDCShift" << "module 9" << "0";
-    QTest::newRow("group chosen") << "cmdDCShift(1)" << "txtDCShift" << "All_Kv-E" << "0";
-    QTest::newRow("alarm, nothing changed") << "cmdAL(1)" << "txtAL" << "" << "44";
-    QTest::newRow("other alarm variant chosen") << "cmdAL(1)" << "txtAL" << "optAL(1)" << "0";
+    QTest::newRow("nothing changed") << "cmdDCShift(1)"
+                                     << "txtDCShift"
+                                     << ""
+                                     << "6";
+    QTest::newRow("Permanent ticked") << "cmdDCShift(1)"
+                                      << "txtDCShift"
+                                      << "chkKvperm"
+                                      << "0";
+    QTest::newRow("other module chosen") << "cmdDCShift(1)"
+                                         << "txtDCShift"
+                                         << "module 9"
+                                         << "0";
+    QTest::newRow("group chosen") << "cmdDCShift(1)"
+                                  << "txtDCShift"
+                                  << "All_Kv-E"
+                                  << "0";
+    QTest::newRow("alarm, nothing changed") << "cmdAL(1)"
+                                            << "txtAL"
+                                            << ""
+                                            << "44";
+    QTest::newRow("other alarm variant chosen") << "cmdAL(1)"
+                                                << "txtAL"
+                                                << "optAL(1)"
+                                                << "0";
 }
 
 void TrackRepliesTest::answerNoLongerFitting()
@@ -305,8 +379,8 @@ void TrackRepliesTest::valuesBeyondTheControls()
     auto tool = ToolFixture::fromJson(kLateSystem);
     tool->registerModules();
     tool->pickKv(9);
-    const QStringList options{"optPWMM(2)", "optPWMM(4)", "optPWMM(8)", "optPWMM(16)", "optPWMM(32)",
-                              "optOCD(0)",  "optOCD(1)",  "optOCD(2)",  "optMS(0)",    "optMS(1)",    "optMS(2)"};
+    const QStringList options{"optPWMM(2)", "optPWMM(4)", "optPWMM(8)", "optPWMM(16)", "optPWMM(32)", "optOCD(0)",
+                              "optOCD(1)",  "optOCD(2)",  "optMS(0)",   "optMS(1)",    "optMS(2)"};
 
     for (const char* get : {"cmdPWMM(1)", "cmdOCD(1)", "cmdMS(1)"})
         tool->click(QLatin1String(get));

@@ -164,7 +164,8 @@ void TrafficWindowTest::everyExchangeInWords()
     // The status query: every module asked in turn, answered from the system file.
     const std::vector<Row> kvAx = rowsAsking(model, QStringLiteral("Status of track module 3"));
     QCOMPARE(kvAx.size(), std::size_t{1});
-    QCOMPARE(kvAx[0].says, QStringLiteral("track module 3: KvAx, Active, version ") + versionOf(system.track[3].version));
+    QCOMPARE(kvAx[0].says,
+             QStringLiteral("track module 3: KvAx, Active, version ") + versionOf(system.track[3].version));
     QCOMPARE(firstAsking(model, QStringLiteral("Status of track module 3.1")).says,
              QStringLiteral("track module 3.1: KvAx, Idle, version ") + versionOf(system.track[19].version));
     QCOMPARE(firstAsking(model, QStringLiteral("Status of track module 9")).says,
@@ -182,7 +183,8 @@ void TrafficWindowTest::everyExchangeInWords()
     const std::vector<Row> get = rowsAsking(model, QStringLiteral("Get DC-Shift · Kv-E 0 · active"));
     QCOMPARE(get.size(), std::size_t{1});
     QCOMPARE(get[0].says, QStringLiteral("empty reply"));
-    const QString answer = QStringLiteral("Kv-E 0: DC-Shift = %1 · active").arg(system.track[0].active[sim::TrackParam::kDcShift]);
+    const QString answer =
+        QStringLiteral("Kv-E 0: DC-Shift = %1 · active").arg(system.track[0].active[sim::TrackParam::kDcShift]);
     QVERIFY2(anyRowSays(model, answer), qPrintable(answer));
     const Row last = rowsOf(model).back();
     QCOMPARE(last.request, QStringLiteral("Empty frame"));
@@ -199,9 +201,9 @@ void TrafficWindowTest::everyExchangeInWords()
     for (int device : {0, 17, 63}) {
         const QString timing = QStringLiteral("FzAq 1: device %1 timing = ").arg(device);
         const int sixtieths = system.power[1].active.timing[static_cast<std::size_t>(device)];
-        const QString expected = timing + (sixtieths == 0 ? QStringLiteral("0 (default)")
-                                                          : QStringLiteral("%1 (1/60 s)").arg(sixtieths))
-            + QStringLiteral(" · active");
+        const QString expected =
+            timing + (sixtieths == 0 ? QStringLiteral("0 (default)") : QStringLiteral("%1 (1/60 s)").arg(sixtieths)) +
+            QStringLiteral(" · active");
         QVERIFY2(anyRowSays(model, expected), qPrintable(expected));
         QCOMPARE(rowsAsking(model, QStringLiteral("Get device %1 power · FzAq 1 · active").arg(device)).size(),
                  std::size_t{1});
@@ -385,7 +387,8 @@ void TrafficWindowTest::theOldestRowsGoFirst()
     }
     QCOMPARE(model.rowCount(), 3);
     QCOMPARE(store.firstNumber(), 2);
-    QCOMPARE(model.cellText(0, TrafficModel::TimeColumn), QDateTime::fromMSecsSinceEpoch(3).toString(QStringLiteral("HH:mm:ss.zzz")));
+    QCOMPARE(model.cellText(0, TrafficModel::TimeColumn),
+             QDateTime::fromMSecsSinceEpoch(3).toString(QStringLiteral("HH:mm:ss.zzz")));
     // A keep-alive run takes one place however long it runs.
     model.setShowKeepAlive(true);
     for (int k = 6; k <= 20; ++k)
@@ -394,7 +397,8 @@ void TrafficWindowTest::theOldestRowsGoFirst()
     QCOMPARE(store.at(store.endNumber() - 1).repeats, 15u);
     QCOMPARE(store.at(store.endNumber() - 1).lastTime, 20);
     QCOMPARE(model.rowCount(), 3);
-    QCOMPARE(model.cellText(0, TrafficModel::TimeColumn), QDateTime::fromMSecsSinceEpoch(4).toString(QStringLiteral("HH:mm:ss.zzz")));
+    QCOMPARE(model.cellText(0, TrafficModel::TimeColumn),
+             QDateTime::fromMSecsSinceEpoch(4).toString(QStringLiteral("HH:mm:ss.zzz")));
 }
 
 QTEST_MAIN(TrafficWindowTest)

@@ -17,8 +17,8 @@ void DialogAnswerer::answerOpenBox()
         return;
     texts_ << box->text();
     informative_ << box->informativeText();
-    QMessageBox::StandardButton answer = box->standardButtons().testFlag(QMessageBox::No) ? QMessageBox::No
-                                                                                          : QMessageBox::Ok;
+    QMessageBox::StandardButton answer =
+        box->standardButtons().testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
     if (!answers_.isEmpty())
         answer = answers_.takeFirst();
     if (QAbstractButton* button = box->button(answer))

@@ -18,7 +18,7 @@ MessageAnswer MessageRecorder::show(const QString& text, velmar::MessageIcon ico
     if (!answers_.isEmpty())
         return answers_.takeFirst();
     return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoKeep ? MessageAnswer::No
-                                                                                     : MessageAnswer::Ok;
+                                                                                    : MessageAnswer::Ok;
 }
 
 QStringList MessageRecorder::texts() const

@@ -7,11 +7,11 @@
 
 // A reply of the simulated system as the tool's reply collector reads it.
 struct SimReply {
-    bool complete = false;                 // a header, its data bytes and a check byte arrived
+    bool complete = false; // a header, its data bytes and a check byte arrived
     bool checkOk = false;
     std::uint8_t header = 0;
-    std::vector<std::uint8_t> values;      // data values, bit 7 cleared
-    std::vector<std::uint8_t> raw;         // every byte on the line, stray ones included
+    std::vector<std::uint8_t> values; // data values, bit 7 cleared
+    std::vector<std::uint8_t> raw;    // every byte on the line, stray ones included
     std::vector<velmar::sim::Emission> emissions;
 
     int status() const { return (header >> 4) & 3; }

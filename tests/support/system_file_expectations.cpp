@@ -15,11 +15,20 @@ using Names = std::map<QString, int>;
 
 // The keys a backup holds for each kind: the documented backup format, Kv-E with
 // both banks and power control, KvAx with bank 0 only; other kinds hold none.
-const QStringList kKvEKeys{"hfi", "alarmOffDelay", "alarmOnDelay", "switchOffDelayBank0", "switchOffDelayBank1",
-                           "switchOnDelayBank0", "switchOnDelayBank1", "dcShift", "pwmMultiplier", "ocdMode",
-                           "masterSlave", "powerControl"};
-const QStringList kKvAxKeys{"hfi", "alarmOffDelay", "alarmOnDelay", "switchOffDelayBank0", "switchOnDelayBank0",
-                            "dcShift", "pwmMultiplier", "ocdMode", "masterSlave"};
+const QStringList kKvEKeys{"hfi",
+                           "alarmOffDelay",
+                           "alarmOnDelay",
+                           "switchOffDelayBank0",
+                           "switchOffDelayBank1",
+                           "switchOnDelayBank0",
+                           "switchOnDelayBank1",
+                           "dcShift",
+                           "pwmMultiplier",
+                           "ocdMode",
+                           "masterSlave",
+                           "powerControl"};
+const QStringList kKvAxKeys{"hfi",     "alarmOffDelay", "alarmOnDelay", "switchOffDelayBank0", "switchOnDelayBank0",
+                            "dcShift", "pwmMultiplier", "ocdMode",      "masterSlave"};
 
 // The system file's names for values, as systems/README.md lists them.
 const std::map<QString, Names> kSettingNames{
@@ -142,7 +151,8 @@ public:
                                .arg(expected)
                                .arg(QString::fromUtf8(QJsonDocument(QJsonArray{read}).toJson(QJsonDocument::Compact)));
         else if (read.toInt() != expected)
-            differences << QStringLiteral("%1: expected %2, backup holds %3").arg(where).arg(expected).arg(read.toInt());
+            differences
+                << QStringLiteral("%1: expected %2, backup holds %3").arg(where).arg(expected).arg(read.toInt());
     }
 
     QStringList differences;

@@ -22,8 +22,7 @@ std::unique_ptr<velmar::sim::VelmarSystem> loadSystem(const QString& path)
 
 ToolFixture::ToolFixture(const QString& systemFile)
     : ToolFixture(loadSystem(QStringLiteral(VELMAR_SOURCE_DIR "/") + systemFile))
-{
-}
+{}
 
 ToolFixture::ToolFixture(std::unique_ptr<velmar::sim::VelmarSystem> system) : system_(std::move(system))
 {

@@ -21,25 +21,21 @@ private slots:
         QTest::addColumn<std::vector<int>>("sent"); // the values that go into the frame
 
         using G = FunctionGroup;
-        QTest::newRow("F1..F4 and light of decoder 3") << G::F1toF4Light << 0 << 3 << (1 | 16)
-                                                       << std::vector<int>{40, 0, 17, 3};
-        QTest::newRow("F13..F20 of decoder 300, F20 on") << G::F13toF20 << 2 << 300 << 128
-                                                         << std::vector<int>{44, 2, 5, 0, 44, 2};
-        QTest::newRow("decoder 127: one value") << G::F1toF4Light << 0 << 127 << 0
-                                                << std::vector<int>{40, 0, 0, 127};
-        QTest::newRow("decoder 128: two values") << G::F1toF4Light << 0 << 128 << 0
-                                                 << std::vector<int>{40, 0, 0, 0, 1};
+        QTest::newRow("F1..F4 and light of decoder 3")
+            << G::F1toF4Light << 0 << 3 << (1 | 16) << std::vector<int>{40, 0, 17, 3};
+        QTest::newRow("F13..F20 of decoder 300, F20 on")
+            << G::F13toF20 << 2 << 300 << 128 << std::vector<int>{44, 2, 5, 0, 44, 2};
+        QTest::newRow("decoder 127: one value") << G::F1toF4Light << 0 << 127 << 0 << std::vector<int>{40, 0, 0, 127};
+        QTest::newRow("decoder 128: two values") << G::F1toF4Light << 0 << 128 << 0 << std::vector<int>{40, 0, 0, 0, 1};
         QTest::newRow("F5..F8, nothing ticked") << G::F5toF8 << 0 << 1 << 0 << std::vector<int>{40, 0, 48, 1};
         QTest::newRow("F9..F12, nothing ticked") << G::F9toF12 << 0 << 1 << 0 << std::vector<int>{40, 0, 32, 1};
-        QTest::newRow("F1..F4+L ignores boxes 5..7") << G::F1toF4Light << 0 << 1 << 255
-                                                     << std::vector<int>{40, 0, 31, 1};
+        QTest::newRow("F1..F4+L ignores boxes 5..7")
+            << G::F1toF4Light << 0 << 1 << 255 << std::vector<int>{40, 0, 31, 1};
         QTest::newRow("F5..F8 ignores boxes 4..7") << G::F5toF8 << 0 << 1 << 255 << std::vector<int>{40, 0, 63, 1};
-        QTest::newRow("F9..F12 ignores boxes 4..7") << G::F9toF12 << 5 << 1 << 0xF5
-                                                    << std::vector<int>{40, 5, 37, 1};
-        QTest::newRow("F21..F28, all on, highest numbers") << G::F21toF28 << 127 << 16383 << 255
-                                                           << std::vector<int>{44, 127, 7, 127, 127, 127};
-        QTest::newRow("F21..F28, low bits only") << G::F21toF28 << 1 << 0 << 0x55
-                                                 << std::vector<int>{44, 1, 6, 85, 0};
+        QTest::newRow("F9..F12 ignores boxes 4..7") << G::F9toF12 << 5 << 1 << 0xF5 << std::vector<int>{40, 5, 37, 1};
+        QTest::newRow("F21..F28, all on, highest numbers")
+            << G::F21toF28 << 127 << 16383 << 255 << std::vector<int>{44, 127, 7, 127, 127, 127};
+        QTest::newRow("F21..F28, low bits only") << G::F21toF28 << 1 << 0 << 0x55 << std::vector<int>{44, 1, 6, 85, 0};
     }
     void frame()
     {
@@ -49,8 +45,9 @@ private slots:
         QFETCH(int, pattern);
         QFETCH(std::vector<int>, sent);
 
-        const DecoderFunctionFrame frame = BuildDecoderFunctionFrame(
-            group, static_cast<std::uint8_t>(block), static_cast<std::uint16_t>(decoder), static_cast<std::uint8_t>(pattern));
+        const DecoderFunctionFrame frame =
+            BuildDecoderFunctionFrame(group, static_cast<std::uint8_t>(block), static_cast<std::uint16_t>(decoder),
+                                      static_cast<std::uint8_t>(pattern));
         QCOMPARE(static_cast<std::size_t>(frame.count), sent.size());
         std::vector<int> values(frame.values.begin(), frame.values.begin() + frame.count);
         QCOMPARE(values, sent);

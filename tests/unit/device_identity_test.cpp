@@ -35,7 +35,8 @@ private slots:
         QCOMPARE(byLink.usb, byNode.usb);
 
         // No serial number and no by-id link yet: its place on the bus tells it apart.
-        dev.plugUsb(QStringLiteral("ttyUSB1"), {QStringLiteral("1a86"), QStringLiteral("7523"), {}, QStringLiteral("1-1.3")});
+        dev.plugUsb(QStringLiteral("ttyUSB1"),
+                    {QStringLiteral("1a86"), QStringLiteral("7523"), {}, QStringLiteral("1-1.3")});
         const DeviceIdentity cheap = IdentifyDevice(dev.path(QStringLiteral("ttyUSB1")), dev.root(), dev.sysRoot());
         QVERIFY(cheap.byId.isEmpty());
         QCOMPARE(cheap.usb, QStringLiteral("1a86:7523 at 1-1.3"));
@@ -62,8 +63,8 @@ private slots:
         QTest::newRow("other by-id") << a << usbA << x << usbX << DeviceMatch::Different;
         QTest::newRow("by-id not made yet, same USB") << a << usbA << QString() << usbA << DeviceMatch::Same;
         QTest::newRow("by-id not made yet, other USB") << a << usbA << QString() << usbX << DeviceMatch::Different;
-        QTest::newRow("same chip, other bus port") << QString() << "1a86:7523 at 1-1.3" << QString()
-                                                   << "1a86:7523 at 1-1.4" << DeviceMatch::Different;
+        QTest::newRow("same chip, other bus port")
+            << QString() << "1a86:7523 at 1-1.3" << QString() << "1a86:7523 at 1-1.4" << DeviceMatch::Different;
         QTest::newRow("now says nothing") << a << usbA << QString() << QString() << DeviceMatch::Different;
         QTest::newRow("nothing known before") << QString() << QString() << x << usbX << DeviceMatch::Unknown;
     }

@@ -82,7 +82,8 @@ void ExchangeWordsTest::answered_data()
 
     // Track modules: Get, Set, groups, variants, option values, Erase All.
     row("Get DC-Shift", {0, 32, 8, 8}, {}, "Get DC-Shift · Kv-E 0 · active", "empty reply");
-    row("Get HFI-level of an unknown kind", {0, 38, 8, 1}, {}, "Get HFI-level · track module 6 · active", "empty reply");
+    row("Get HFI-level of an unknown kind", {0, 38, 8, 1}, {}, "Get HFI-level · track module 6 · active",
+        "empty reply");
     row("Get of a module not registered", {0, 44, 8, 1}, {}, "Get HFI-level · track module 12 · active", "empty reply");
     row("Set Address on a secondary part", {0, 35, 24, 15, 5}, {}, "Set Address 5 · KvAx 3.1 · active", "empty reply");
     row("Set HFI-level to a group", {0, 41, 8, 65, 9}, {}, "Set HFI-level 9 · group All_Kvxx: Kv-E 9 · permanent",
@@ -217,16 +218,18 @@ void ExchangeWordsTest::failed_data()
 
     QTest::newRow("no reply") << ExchangeOutcome::NoReply << Bytes{} << 0 << 0
                               << QStringLiteral("failed: no reply within 2 s");
-    QTest::newRow("stray bytes, then nothing") << ExchangeOutcome::NoReply << Bytes{} << 0 << 3
-                                               << QStringLiteral("failed: no reply within 2 s · 3 stray bytes passed over");
+    QTest::newRow("stray bytes, then nothing")
+        << ExchangeOutcome::NoReply << Bytes{} << 0 << 3
+        << QStringLiteral("failed: no reply within 2 s · 3 stray bytes passed over");
     QTest::newRow("bad check") << ExchangeOutcome::BadCheck << Bytes{1, 2, 25, 1} << -1 << 0
                                << QStringLiteral("failed: bad check byte");
     QTest::newRow("broke off") << ExchangeOutcome::Incomplete << Bytes{1, 2, 25, 1} << 3 << 0
                                << QStringLiteral("failed: the reply broke off after 3 of 6 bytes");
     QTest::newRow("port lost") << ExchangeOutcome::PortLost << Bytes{} << 0 << 0
                                << QStringLiteral("failed: the port's device went away");
-    QTest::newRow("answered after stray bytes") << ExchangeOutcome::Answered << Bytes{1, 2, 25, 1} << -1 << 2
-                                                << QStringLiteral("protocol version 3.10 A · system OK · 2 stray bytes passed over");
+    QTest::newRow("answered after stray bytes")
+        << ExchangeOutcome::Answered << Bytes{1, 2, 25, 1} << -1 << 2
+        << QStringLiteral("protocol version 3.10 A · system OK · 2 stray bytes passed over");
 }
 
 void ExchangeWordsTest::failed()

@@ -21,8 +21,7 @@ private slots:
         QTest::newRow("empty, stop, seq 1") << 0 << Bytes{} << true << 1 << Bytes{104, 152};
         QTest::newRow("empty, seq 0") << 0 << Bytes{} << false << 0 << Bytes{8, 248};
         QTest::newRow("empty, seq 1") << 0 << Bytes{} << false << 1 << Bytes{72, 184};
-        QTest::newRow("get dc-shift") << 4 << Bytes{0, 35, 8, 8} << true << 0
-                                      << Bytes{44, 128, 163, 136, 136, 161};
+        QTest::newRow("get dc-shift") << 4 << Bytes{0, 35, 8, 8} << true << 0 << Bytes{44, 128, 163, 136, 136, 161};
         QTest::newRow("seven values of 127") << 7 << Bytes{127, 127, 127, 127, 127, 127, 127} << false << 1
                                              << Bytes{79, 255, 255, 255, 255, 255, 255, 255, 184};
     }
@@ -75,18 +74,17 @@ private slots:
         QTest::addColumn<int>("skipped");
         QTest::newRow("short reply") << Bytes{8, 248} << true << true << QStringLiteral(" 08 78")
                                      << Bytes{8, 120, 0, 0, 0, 0} << 2 << 0;
-        QTest::newRow("data before header ignored") << Bytes{200, 201, 9, 133, 242} << true << true
-                                                    << QStringLiteral(" 09 05 72") << Bytes{9, 5, 114, 0, 0, 0} << 3
-                                                    << 2;
+        QTest::newRow("data before header ignored")
+            << Bytes{200, 201, 9, 133, 242} << true << true << QStringLiteral(" 09 05 72") << Bytes{9, 5, 114, 0, 0, 0}
+            << 3 << 2;
         QTest::newRow("second header restarts") << Bytes{10, 129, 9, 133, 242} << true << true
                                                 << QStringLiteral(" 09 05 72") << Bytes{9, 5, 114, 0, 0, 0} << 3 << 2;
-        QTest::newRow("bad check keeps the bytes") << Bytes{9, 133, 243} << true << false
-                                                   << QStringLiteral(" 09 05 73") << Bytes{9, 5, 115, 0, 0, 0} << 3
-                                                   << 0;
+        QTest::newRow("bad check keeps the bytes") << Bytes{9, 133, 243} << true << false << QStringLiteral(" 09 05 73")
+                                                   << Bytes{9, 5, 115, 0, 0, 0} << 3 << 0;
         QTest::newRow("incomplete") << Bytes{10, 129} << false << false << QStringLiteral(" 0A 01")
                                     << Bytes{10, 1, 0, 0, 0, 0} << 2 << 0;
-        QTest::newRow("nothing but stray data") << Bytes{129, 130} << false << false << QString()
-                                                << Bytes{0, 0, 0, 0, 0, 0} << 0 << 2;
+        QTest::newRow("nothing but stray data")
+            << Bytes{129, 130} << false << false << QString() << Bytes{0, 0, 0, 0, 0, 0} << 0 << 2;
     }
     void collector()
     {

@@ -53,8 +53,7 @@ private slots:
             << -1 << Types{{0, 1}, {2, 1}} << get << Frames{{0, 32, 8, 15}, {0, 34, 8, 15}};
         QTest::newRow("all KvAx: 3 with both parts, 9 primary only")
             << -4 << Types{{3, 3}, {19, 3}, {9, 3}} << get << Frames{{0, 35, 8, 15}, {0, 41, 8, 15}, {0, 35, 24, 15}};
-        QTest::newRow("all Kv-E never reaches 16..31")
-            << -2 << Types{{1, 1}, {17, 1}} << get << Frames{{0, 33, 8, 15}};
+        QTest::newRow("all Kv-E never reaches 16..31") << -2 << Types{{1, 1}, {17, 1}} << get << Frames{{0, 33, 8, 15}};
         QTest::newRow("all Nebo") << -3 << Types{{4, 2}, {5, 1}} << get << Frames{{0, 36, 8, 15}};
         QTest::newRow("all Kvxx leaves Nebo-r and unknown types out")
             << -1 << Types{{0, 2}, {1, 0}, {2, 3}, {18, 3}} << get << Frames{{0, 34, 8, 15}, {0, 34, 24, 15}};

@@ -22,14 +22,27 @@ private slots:
         QTest::addColumn<QString>("listText");
         QTest::addColumn<QString>("name");
 
-        QTest::newRow("Kv-E") << ModuleRef::track(3) << false << "3" << " 3" << "Track 3";
-        QTest::newRow("two-digit address") << ModuleRef::track(12) << false << "12" << " 12" << "Track 12";
-        QTest::newRow("KvAx primary part") << ModuleRef::track(3) << true << "3.0" << " 3.0" << "Track 3.0";
-        QTest::newRow("KvAx secondary part") << ModuleRef::track(15, 1) << true << "15.1" << " 15.1" << "Track 15.1";
-        QTest::newRow("secondary part of an unknown kind") << ModuleRef::track(4, 1) << false << "4.1" << " 4.1"
+        QTest::newRow("Kv-E") << ModuleRef::track(3) << false << "3"
+                              << " 3"
+                              << "Track 3";
+        QTest::newRow("two-digit address") << ModuleRef::track(12) << false << "12"
+                                           << " 12"
+                                           << "Track 12";
+        QTest::newRow("KvAx primary part") << ModuleRef::track(3) << true << "3.0"
+                                           << " 3.0"
+                                           << "Track 3.0";
+        QTest::newRow("KvAx secondary part") << ModuleRef::track(15, 1) << true << "15.1"
+                                             << " 15.1"
+                                             << "Track 15.1";
+        QTest::newRow("secondary part of an unknown kind") << ModuleRef::track(4, 1) << false << "4.1"
+                                                           << " 4.1"
                                                            << "Track 4.1";
-        QTest::newRow("accessory power module") << ModuleRef::power(4) << false << "4" << " 4" << "FzAq 4";
-        QTest::newRow("Gy module") << ModuleRef{kGyModules, 2, 0} << false << "2" << " 2" << "Gy 2";
+        QTest::newRow("accessory power module") << ModuleRef::power(4) << false << "4"
+                                                << " 4"
+                                                << "FzAq 4";
+        QTest::newRow("Gy module") << ModuleRef{kGyModules, 2, 0} << false << "2"
+                                   << " 2"
+                                   << "Gy 2";
     }
 
     void labels()

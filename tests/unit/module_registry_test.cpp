@@ -81,7 +81,7 @@ private slots:
         QTest::newRow("newer, every kind")
             << newer << "0=1 3=3 19=3 5=2 6=0 9=1"
             << QStringList{"All_Kvxx=-1", "All_KvAx=-4", "All_Kv-E=-2", "All_Nebo=-3", " 0=0",
-                           " 3.0=3",      " 3.1=19",     " 5=5",         " 6=6",         " 9=9"}
+                           " 3.0=3",      " 3.1=19",     " 5=5",        " 6=6",        " 9=9"}
             << 4;
         QTest::newRow("newer, secondary part without a KvAx primary is not listed")
             << newer << "3=1 19=3" << QStringList{"All_Kvxx=-1", "All_Kv-E=-2", " 3=3"} << 2;
@@ -114,9 +114,9 @@ private slots:
 
         QTest::newRow("nothing found") << QString() << QStringList{} << -1;
         QTest::newRow("modules at 1 and 4") << "1 4" << QStringList{"All=-1", " 1=1", " 4=4"} << 0;
-        QTest::newRow("all eight")
-            << "0 1 2 3 4 5 6 7"
-            << QStringList{"All=-1", " 0=0", " 1=1", " 2=2", " 3=3", " 4=4", " 5=5", " 6=6", " 7=7"} << 0;
+        QTest::newRow("all eight") << "0 1 2 3 4 5 6 7" << QStringList{"All=-1", " 0=0", " 1=1", " 2=2", " 3=3",
+                                                                       " 4=4",   " 5=5", " 6=6", " 7=7"}
+                                   << 0;
         QTest::newRow("address 8 is no module") << "8" << QStringList{} << -1;
     }
 
@@ -143,8 +143,7 @@ private slots:
 
         QTest::newRow("every kind, primary parts first")
             << "0=1 3=3 19=3 5=2 6=0" << false << QStringList{"0.0", "3.0", "5.0", "6.0", "3.1"} << 3 << true;
-        QTest::newRow("secondary part behind a Kv-E")
-            << "3=1 19=3" << false << QStringList{"3.0"} << 3 << false;
+        QTest::newRow("secondary part behind a Kv-E") << "3=1 19=3" << false << QStringList{"3.0"} << 3 << false;
         QTest::newRow("KvAx whose secondary part is missing") << "3=3" << false << QStringList{"3.0"} << -1 << true;
         QTest::newRow("classic query keeps the secondary parts but finds no KvAx")
             << "3=3 19=3 7=1" << true << QStringList{} << 3 << false;

@@ -49,9 +49,9 @@ private slots:
                           {QStringLiteral("/dev/ttyACM0"), {}},
                           {QStringLiteral("/dev/ttyUSB9"), {}},
                           {QStringLiteral("/dev/pts/7"), {}}});
-        const QStringList expected{QStringLiteral("/dev/ttyUSB9"), QStringLiteral("/dev/pts/7"),
+        const QStringList expected{QStringLiteral("/dev/ttyUSB9"),  QStringLiteral("/dev/pts/7"),
                                    QStringLiteral("/dev/ttyUSB10"), QStringLiteral("/dev/ttyACM0"),
-                                   QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyS1")};
+                                   QStringLiteral("/dev/ttyS0"),    QStringLiteral("/dev/ttyS1")};
         QStringList paths;
         for (const auto& [number, device] : catalog.entries())
             paths << device.path;

@@ -64,16 +64,25 @@ private slots:
         QTest::addColumn<qint64>("pid"); // 0: not a lock file that can be read
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("host");
-        QTest::newRow("serial port library") << QByteArray("20885\nvelmarconfig\nbench-pc\n3d12c7\n") << qint64(20885)
-                                             << "velmarconfig" << "bench-pc";
-        QTest::newRow("padded id") << QByteArray("     20885\n") << qint64(20885) << "" << "";
-        QTest::newRow("id, program, user") << QByteArray("     20885 minicom anna\n") << qint64(20885) << "minicom" << "";
-        QTest::newRow("binary int") << binaryPid(20885) << qint64(20885) << "" << "";
-        QTest::newRow("four digits as text") << QByteArray("123\n") << qint64(123) << "" << "";
-        QTest::newRow("empty") << QByteArray() << qint64(0) << "" << "";
-        QTest::newRow("words") << QByteArray("locked\n") << qint64(0) << "" << "";
-        QTest::newRow("id zero") << QByteArray("0\n") << qint64(0) << "" << "";
-        QTest::newRow("negative binary") << binaryPid(-5) << qint64(0) << "" << "";
+        QTest::newRow("serial port library")
+            << QByteArray("20885\nvelmarconfig\nbench-pc\n3d12c7\n") << qint64(20885) << "velmarconfig"
+            << "bench-pc";
+        QTest::newRow("padded id") << QByteArray("     20885\n") << qint64(20885) << ""
+                                   << "";
+        QTest::newRow("id, program, user") << QByteArray("     20885 minicom anna\n") << qint64(20885) << "minicom"
+                                           << "";
+        QTest::newRow("binary int") << binaryPid(20885) << qint64(20885) << ""
+                                    << "";
+        QTest::newRow("four digits as text") << QByteArray("123\n") << qint64(123) << ""
+                                             << "";
+        QTest::newRow("empty") << QByteArray() << qint64(0) << ""
+                               << "";
+        QTest::newRow("words") << QByteArray("locked\n") << qint64(0) << ""
+                               << "";
+        QTest::newRow("id zero") << QByteArray("0\n") << qint64(0) << ""
+                                 << "";
+        QTest::newRow("negative binary") << binaryPid(-5) << qint64(0) << ""
+                                         << "";
     }
     void readsTheFormatsInUse()
     {
@@ -93,7 +102,8 @@ private slots:
     void namesTheLocksOfADevice()
     {
         QCOMPARE(LockFileNames(QStringLiteral("/dev/ttyUSB0")), QStringList{QStringLiteral("ttyUSB0")});
-        QCOMPARE(LockFileNames(QStringLiteral("/dev/velmar-no-such/by-id")), QStringList{QStringLiteral("velmar-no-such_by-id")});
+        QCOMPARE(LockFileNames(QStringLiteral("/dev/velmar-no-such/by-id")),
+                 QStringList{QStringLiteral("velmar-no-such_by-id")});
         // A link outside /dev: the name of the link's path, and of the node it leads to.
         QTemporaryDir dir;
         const QString link = dir.filePath(QStringLiteral("velmar"));

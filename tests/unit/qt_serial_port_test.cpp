@@ -38,10 +38,12 @@ private slots:
         PortCatalog catalog;
         catalog.map(1, {pty.device(), {}});
         QList<int> asked;
-        QtSerialPort port(catalog, [&](int descriptor) {
-            asked << descriptor;
-            return granted;
-        }, {locks.path()});
+        QtSerialPort port(catalog,
+                          [&](int descriptor) {
+                              asked << descriptor;
+                              return granted;
+                          },
+                          {locks.path()});
         QCOMPARE(port.lowLatency(), LowLatency::NotAsked);
 
         QVERIFY(port.open(1));

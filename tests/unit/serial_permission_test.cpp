@@ -21,8 +21,8 @@ private slots:
         QTest::newRow("no devices") << QStringList{} << false << false;
         QTest::newRow("one closed") << QStringList{"-/dev/ttyS0"} << false << true;
         QTest::newRow("all closed") << QStringList{"-/dev/ttyUSB0", "-/dev/ttyS0", "-/dev/ttyS1"} << false << true;
-        QTest::newRow("one of several open") << QStringList{"-/dev/ttyS0", "+/dev/ttyUSB0", "-/dev/ttyS1"} << false
-                                             << false;
+        QTest::newRow("one of several open")
+            << QStringList{"-/dev/ttyS0", "+/dev/ttyUSB0", "-/dev/ttyS1"} << false << false;
         QTest::newRow("all open") << QStringList{"+/dev/ttyUSB0"} << false << false;
         QTest::newRow("closed, but --port given") << QStringList{"-/dev/ttyS0"} << true << false;
     }
@@ -78,7 +78,8 @@ private slots:
                                        << "No permission to use port 1 (/dev/ttyUSB0): your user must be in the group"
                                        << true << false;
         QTest::newRow("missing") << OpenFailure{Problem::Missing, usb, {}, {}}
-                                 << "Port 1 (/dev/ttyUSB0) does not exist (is the adapter plugged in?)." << false << false;
+                                 << "Port 1 (/dev/ttyUSB0) does not exist (is the adapter plugged in?)." << false
+                                 << false;
         QTest::newRow("other") << OpenFailure{Problem::Other, usb, {}, QStringLiteral("Input/output error")}
                                << "Port 1 (/dev/ttyUSB0) cannot be opened: Input/output error." << false << false;
     }

@@ -144,8 +144,8 @@ void SimInterfaceTest::decoderFunctions_data()
 
     QTest::newRow("F1..F4+L: F+0 and light") << QList<Bytes>{{40, 0, 17, 3}} << 0 << 3 << "F0 F1";
     QTest::newRow("F13..F20: F+7, decoder 300") << QList<Bytes>{{44, 2, 5, 0, 44, 2}} << 2 << 300 << "F20";
-    QTest::newRow("F5..F8 and F9..F12 together") << QList<Bytes>{{40, 1, 48 + 9, 5}, {40, 1, 32 + 6, 5}} << 1 << 5
-                                                 << "F5 F8 F10 F11";
+    QTest::newRow("F5..F8 and F9..F12 together")
+        << QList<Bytes>{{40, 1, 48 + 9, 5}, {40, 1, 32 + 6, 5}} << 1 << 5 << "F5 F8 F10 F11";
     QTest::newRow("F21..F28 low bits") << QList<Bytes>{{44, 0, 6, 3, 7}} << 0 << 7 << "F21 F22";
     QTest::newRow("decoder 128 needs its high value") << QList<Bytes>{{40, 0, 1, 0, 1}} << 0 << 128 << "F1";
     QTest::newRow("a group is replaced, not added to") << QList<Bytes>{{40, 0, 31, 3}, {40, 0, 2, 3}} << 0 << 3 << "F2";

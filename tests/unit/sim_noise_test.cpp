@@ -97,7 +97,8 @@ private slots:
             }
         }
         // About the share asked for, within a wide margin; every fault is drawn.
-        QVERIFY2(std::abs(disturbed - share * Frames) <= 0.25 * share * Frames + 2, qPrintable(QString::number(disturbed)));
+        QVERIFY2(std::abs(disturbed - share * Frames) <= 0.25 * share * Frames + 2,
+                 qPrintable(QString::number(disturbed)));
         if (share >= 0.2)
             QCOMPARE(kinds, (QSet<QString>{"bad check", "stray bytes", "split", "restarted", "silent"}));
     }
@@ -118,21 +119,21 @@ private slots:
 
     void aFailingModuleKeepsItsValue_data()
     {
-        QTest::addColumn<QByteArray>("habit");     // module fields, as a system file gives them
+        QTest::addColumn<QByteArray>("habit"); // module fields, as a system file gives them
         QTest::addColumn<bool>("track");
-        QTest::addColumn<Bytes>("set");            // the Set frame's data values
-        QTest::addColumn<int>("held");             // the value afterwards
+        QTest::addColumn<Bytes>("set"); // the Set frame's data values
+        QTest::addColumn<int>("held");  // the value afterwards
 
         QTest::newRow("track module takes a Set") << QByteArray() << true << Bytes{0, 32, 8, 1, 9} << 9;
-        QTest::newRow("track module ignores Sets") << QByteArray(R"("ignoresSets": true,)") << true
-                                                   << Bytes{0, 32, 8, 1, 9} << 4;
-        QTest::newRow("track module keeps another value") << QByteArray(R"("storesOnSet": 6,)") << true
-                                                          << Bytes{0, 32, 8, 1, 9} << 6;
+        QTest::newRow("track module ignores Sets")
+            << QByteArray(R"("ignoresSets": true,)") << true << Bytes{0, 32, 8, 1, 9} << 4;
+        QTest::newRow("track module keeps another value")
+            << QByteArray(R"("storesOnSet": 6,)") << true << Bytes{0, 32, 8, 1, 9} << 6;
         QTest::newRow("FzAq takes a timing") << QByteArray() << false << Bytes{0, 64, 32, 5, 40} << 40;
-        QTest::newRow("FzAq ignores Sets") << QByteArray(R"("ignoresSets": true,)") << false
-                                           << Bytes{0, 64, 32, 5, 40} << 4;
-        QTest::newRow("FzAq keeps another value") << QByteArray(R"("storesOnSet": 2,)") << false
-                                                  << Bytes{0, 64, 32, 5, 40} << 2;
+        QTest::newRow("FzAq ignores Sets")
+            << QByteArray(R"("ignoresSets": true,)") << false << Bytes{0, 64, 32, 5, 40} << 4;
+        QTest::newRow("FzAq keeps another value")
+            << QByteArray(R"("storesOnSet": 2,)") << false << Bytes{0, 64, 32, 5, 40} << 2;
     }
     void aFailingModuleKeepsItsValue()
     {

@@ -71,8 +71,8 @@ void SimPowerTest::queries()
 void SimPowerTest::writesGoToTheirSet()
 {
     VelmarSystem system(describeSystem(System));
-    for (const Bytes& write : {Bytes{0, 66, 32, 20}, Bytes{0, 66, 96, 40}, Bytes{0, 66, 32, 5, 30}, Bytes{0, 66, 96, 5, 31},
-                               Bytes{0, 66, 40, 63, 3}, Bytes{0, 66, 104, 63, 2}})
+    for (const Bytes& write : {Bytes{0, 66, 32, 20}, Bytes{0, 66, 96, 40}, Bytes{0, 66, 32, 5, 30},
+                               Bytes{0, 66, 96, 5, 31}, Bytes{0, 66, 40, 63, 3}, Bytes{0, 66, 104, 63, 2}})
         QVERIFY(sendRequest(system, write).values.empty());
     const PowerModule& fz = system.state().power[2];
     QCOMPARE(fz.active.defaultTiming, std::uint8_t{20});

@@ -35,9 +35,10 @@ void SimSystemFileTest::errors_data()
     QTest::newRow("unknown top field") << QByteArray(R"({"statuss": "OK"})")
                                        << "inline.json: statuss: unknown field (known here: interface, status, "
                                           "trackModules, powerModules, gyModules, faults)";
-    QTest::newRow("unknown status") << QByteArray(R"({"status": "Fine"})")
-                                    << "inline.json: status: unknown name \"Fine\" (expected \"OK\", \"Hold\", \"Fault\", "
-                                       "\"Fault+Hold\", or a number 0..3)";
+    QTest::newRow("unknown status")
+        << QByteArray(R"({"status": "Fine"})")
+        << "inline.json: status: unknown name \"Fine\" (expected \"OK\", \"Hold\", \"Fault\", "
+           "\"Fault+Hold\", or a number 0..3)";
     QTest::newRow("setting of the wrong type")
         << QByteArray(R"({"trackModules": [{"address": 3, "type": "Kv-E", "settings": {"hfi": "high"}}]})")
         << "inline.json: trackModules[0].settings.hfi: wrong type: expected a whole number, found \"high\"";
@@ -47,8 +48,9 @@ void SimSystemFileTest::errors_data()
         << "inline.json: trackModules[1].permanentSettings.hfi: out of range: 200 is not within 0..127";
     QTest::newRow("fraction") << QByteArray(R"({"interface": {"licence": 2.5}})")
                               << "inline.json: interface.licence: wrong type: expected a whole number, found 2.5";
-    QTest::newRow("unknown setting") << QByteArray(R"({"trackModules": [{"address": 0, "type": "Kv-E", "settings": {"hif": 3}}]})")
-                                     << "inline.json: trackModules[0].settings.hif: unknown setting";
+    QTest::newRow("unknown setting")
+        << QByteArray(R"({"trackModules": [{"address": 0, "type": "Kv-E", "settings": {"hif": 3}}]})")
+        << "inline.json: trackModules[0].settings.hif: unknown setting";
     QTest::newRow("missing address") << QByteArray(R"({"powerModules": [{"version": 2100}]})")
                                      << "inline.json: powerModules[0].address: missing";
     QTest::newRow("missing type") << QByteArray(R"({"trackModules": [{"address": 1}]})")
@@ -57,17 +59,21 @@ void SimSystemFileTest::errors_data()
                                           << "inline.json: powerModules[0].address: out of range: 8 is not within 0..7";
     QTest::newRow("address twice") << QByteArray(R"({"gyModules": [{"address": 3}, {"address": 4}, {"address": 3}]})")
                                    << "inline.json: gyModules[2].address: address 3 is already used by gyModules[0]";
-    QTest::newRow("version that cannot be sent") << QByteArray(R"({"interface": {"protocolVersion": 3109}})")
-                                                 << "inline.json: interface.protocolVersion: out of range: 3109 cannot be "
-                                                    "sent as a version (its second and fourth digits must be 0..7)";
-    QTest::newRow("raw version of one value") << QByteArray(R"({"interface": {"systemVersion": [8]}})")
-                                              << "inline.json: interface.systemVersion: wrong type: a raw version is two "
-                                                 "data values [a, b], found 1 values";
-    QTest::newRow("raw version value out of range") << QByteArray(R"({"gyModules": [{"address": 0, "version": [8, 130]}]})")
-                                                    << "inline.json: gyModules[0].version[1]: out of range: 130 is not within 0..127";
-    QTest::newRow("unknown model") << QByteArray(R"({"interface": {"model": "Wb-X"}})")
-                                   << "inline.json: interface.model: unknown name \"Wb-X\" (expected \"Wb-E\", \"Wb-L\", "
-                                      "\"Wb-G\", \"Nebo\", or a number 0..127)";
+    QTest::newRow("version that cannot be sent")
+        << QByteArray(R"({"interface": {"protocolVersion": 3109}})")
+        << "inline.json: interface.protocolVersion: out of range: 3109 cannot be "
+           "sent as a version (its second and fourth digits must be 0..7)";
+    QTest::newRow("raw version of one value")
+        << QByteArray(R"({"interface": {"systemVersion": [8]}})")
+        << "inline.json: interface.systemVersion: wrong type: a raw version is two "
+           "data values [a, b], found 1 values";
+    QTest::newRow("raw version value out of range")
+        << QByteArray(R"({"gyModules": [{"address": 0, "version": [8, 130]}]})")
+        << "inline.json: gyModules[0].version[1]: out of range: 130 is not within 0..127";
+    QTest::newRow("unknown model")
+        << QByteArray(R"({"interface": {"model": "Wb-X"}})")
+        << "inline.json: interface.model: unknown name \"Wb-X\" (expected \"Wb-E\", \"Wb-L\", "
+           "\"Wb-G\", \"Nebo\", or a number 0..127)";
     QTest::newRow("line break in a name stays on one line")
         << QByteArray(R"({"interface": {"model": "Wb\u2028L"}})")
         << "inline.json: interface.model: unknown name \"Wb\\u2028L\" (expected \"Wb-E\", \"Wb-L\", "
@@ -79,7 +85,8 @@ void SimSystemFileTest::errors_data()
     QTest::newRow("unknown type code") << QByteArray(R"({"trackModules": [{"address": 0, "type": 8}]})")
                                        << "inline.json: trackModules[0].type: out of range: 8 is not within 0..7";
     QTest::newRow("too many devices")
-        << QByteArray(R"({"powerModules": [{"address": 0, "settings": {"timing": [)" + QByteArray("1,").repeated(64) + "1]}}]}")
+        << QByteArray(R"({"powerModules": [{"address": 0, "settings": {"timing": [)" + QByteArray("1,").repeated(64) +
+                      "1]}}]}")
         << "inline.json: powerModules[0].settings.timing: out of range: 65 values for 64 devices";
     QTest::newRow("unknown power level")
         << QByteArray(R"({"powerModules": [{"address": 0, "settings": {"power": [0, 1, 2, 3, "Low", "Max"]}}]})")
@@ -91,13 +98,16 @@ void SimSystemFileTest::errors_data()
     QTest::newRow("secondary of the wrong type")
         << QByteArray(R"({"trackModules": [{"address": 0, "type": "KvAx", "secondary": []}]})")
         << "inline.json: trackModules[0].secondary: wrong type: expected an object, found an array";
-    QTest::newRow("three DIP switches") << QByteArray(R"({"interface": {"dipSwitches": ["on", "on", "on"]}})")
-                                        << "inline.json: interface.dipSwitches: wrong type: expected four switches such as "
-                                           "[\"on\", \"off\", \"on\", \"on\"]";
-    QTest::newRow("flag of the wrong type") << QByteArray(R"({"gyModules": [{"address": 0, "idle": 1}]})")
-                                            << "inline.json: gyModules[0].idle: wrong type: expected true or false, found 1";
-    QTest::newRow("module list of the wrong type") << QByteArray(R"({"trackModules": {"address": 0}})")
-                                                   << "inline.json: trackModules: wrong type: expected an array of modules";
+    QTest::newRow("three DIP switches")
+        << QByteArray(R"({"interface": {"dipSwitches": ["on", "on", "on"]}})")
+        << "inline.json: interface.dipSwitches: wrong type: expected four switches such as "
+           "[\"on\", \"off\", \"on\", \"on\"]";
+    QTest::newRow("flag of the wrong type")
+        << QByteArray(R"({"gyModules": [{"address": 0, "idle": 1}]})")
+        << "inline.json: gyModules[0].idle: wrong type: expected true or false, found 1";
+    QTest::newRow("module list of the wrong type")
+        << QByteArray(R"({"trackModules": {"address": 0}})")
+        << "inline.json: trackModules: wrong type: expected an array of modules";
     QTest::newRow("track answer in its own reply")
         << QByteArray(R"({"trackModules": [{"address": 0, "type": "Kv-E", "answerDelayFrames": 0}]})")
         << "inline.json: trackModules[0].answerDelayFrames: out of range: 0 is not within 1..1000";
@@ -213,9 +223,10 @@ void SimSystemFileTest::demoSystem()
     QVERIFY(countTrack(s, 0, 16, [](const TrackPart& p) { return p.typeCode > 2; }) >= 1);
     QVERIFY(countTrack(s, 16, 32, ofType(TrackType::kKvAx)) >= 1);
     // Exactly one master among the modules the master/slave check asks.
-    QCOMPARE(countTrack(s, 0, 32, [](const TrackPart& p) {
-                 return p.typeCode <= TrackType::kKvAx && p.active[TrackParam::kMasterSlave] == 1;
-             }),
+    QCOMPARE(countTrack(s, 0, 32,
+                        [](const TrackPart& p) {
+                            return p.typeCode <= TrackType::kKvAx && p.active[TrackParam::kMasterSlave] == 1;
+                        }),
              1);
     int fz = 0;
     for (const PowerModule& m : s.power) {
@@ -235,7 +246,8 @@ void SimSystemFileTest::classicSystem()
 {
     const SystemDescription s = shipped("classic.json");
     QCOMPARE(s.interfaceModule.protocolVersion.number(), 3100);
-    QCOMPARE(countTrack(s, 0, 32, [](const TrackPart& p) { return p.typeCode == TrackType::kKvAx || p.typeCode > 2; }), 0);
+    QCOMPARE(countTrack(s, 0, 32, [](const TrackPart& p) { return p.typeCode == TrackType::kKvAx || p.typeCode > 2; }),
+             0);
     QVERIFY(countTrack(s, 0, 16, [](const TrackPart& p) { return p.typeCode == TrackType::kKvE; }) >= 1);
     QVERIFY(countTrack(s, 0, 16, [](const TrackPart& p) { return p.typeCode == TrackType::kNeboR; }) >= 1);
     QVERIFY(std::any_of(s.power.begin(), s.power.end(), [](const PowerModule& m) { return m.present; }));
@@ -246,8 +258,10 @@ void SimSystemFileTest::faultySystem()
     const SystemDescription s = shipped("faulty.json");
     QVERIFY(countTrack(s, 0, 32, [](const TrackPart& p) { return p.answers.silent; }) >= 1);
     QVERIFY(countTrack(s, 0, 32, [](const TrackPart& p) { return p.answers.badCheck; }) >= 1);
-    QVERIFY(std::any_of(s.power.begin(), s.power.end(), [](const PowerModule& m) { return m.present && m.answers.silent; }));
-    QVERIFY(std::any_of(s.power.begin(), s.power.end(), [](const PowerModule& m) { return m.present && m.answers.badCheck; }));
+    QVERIFY(std::any_of(s.power.begin(), s.power.end(),
+                        [](const PowerModule& m) { return m.present && m.answers.silent; }));
+    QVERIFY(std::any_of(s.power.begin(), s.power.end(),
+                        [](const PowerModule& m) { return m.present && m.answers.badCheck; }));
 }
 
 QTEST_GUILESS_MAIN(SimSystemFileTest)

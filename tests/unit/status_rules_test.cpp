@@ -82,8 +82,7 @@ private slots:
         QTest::newRow("middle, 3100") << Qt::MiddleButton << none << 3100 << true;
         QTest::newRow("Shift+left, 3101") << Qt::LeftButton << shift << 3101 << true;
         QTest::newRow("Shift+right, 3101") << Qt::RightButton << shift << 3101 << false;
-        QTest::newRow("Shift+Ctrl+left, 3101")
-            << Qt::LeftButton << (shift | Qt::ControlModifier) << 3101 << false;
+        QTest::newRow("Shift+Ctrl+left, 3101") << Qt::LeftButton << (shift | Qt::ControlModifier) << 3101 << false;
         QTest::newRow("Shift+Alt+left, 3101") << Qt::LeftButton << (shift | Qt::AltModifier) << 3101 << false;
         QTest::newRow("Ctrl+left, 3101") << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ControlModifier) << 3101
                                          << false;
@@ -110,15 +109,24 @@ private slots:
         QTest::addColumn<bool>("extended");
         QTest::addColumn<bool>("newer");
 
-        QTest::newRow("Wb-E") << 1 << 1013 << "Wb-E" << "Wb-E" << false << false << false;
-        QTest::newRow("Wb-L 1010") << 2 << 1010 << "Wb-L" << "Wb-L " << true << true << false;
-        QTest::newRow("Wb-L 1011") << 2 << 1011 << "Wb-L" << "Wb-L " << true << true << true;
-        QTest::newRow("Wb-G 1010") << 3 << 1010 << "Wb-G" << "Wb-G " << true << true << false;
-        QTest::newRow("Wb-G 1011") << 3 << 1011 << "Wb-G" << "Wb-G " << true << true << true;
-        QTest::newRow("Nebo 1020") << 10 << 1020 << "Nebo" << "Nebo " << true << false << false;
-        QTest::newRow("Nebo 1021") << 10 << 1021 << "Nebo" << "Nebo " << true << false << true;
-        QTest::newRow("unknown type") << 4 << 1011 << "Unknown" << "none" << true << true << true;
-        QTest::newRow("no type received") << -1 << -1 << "Unknown" << "none" << true << true << true;
+        QTest::newRow("Wb-E") << 1 << 1013 << "Wb-E"
+                              << "Wb-E" << false << false << false;
+        QTest::newRow("Wb-L 1010") << 2 << 1010 << "Wb-L"
+                                   << "Wb-L " << true << true << false;
+        QTest::newRow("Wb-L 1011") << 2 << 1011 << "Wb-L"
+                                   << "Wb-L " << true << true << true;
+        QTest::newRow("Wb-G 1010") << 3 << 1010 << "Wb-G"
+                                   << "Wb-G " << true << true << false;
+        QTest::newRow("Wb-G 1011") << 3 << 1011 << "Wb-G"
+                                   << "Wb-G " << true << true << true;
+        QTest::newRow("Nebo 1020") << 10 << 1020 << "Nebo"
+                                   << "Nebo " << true << false << false;
+        QTest::newRow("Nebo 1021") << 10 << 1021 << "Nebo"
+                                   << "Nebo " << true << false << true;
+        QTest::newRow("unknown type") << 4 << 1011 << "Unknown"
+                                      << "none" << true << true << true;
+        QTest::newRow("no type received") << -1 << -1 << "Unknown"
+                                          << "none" << true << true << true;
     }
 
     void interfaceModels()

@@ -51,8 +51,7 @@ private slots:
         QTest::newRow("looking after each empty frame passes over the Get's own reply")
             << after << Script{{kAnswer, 0.001}, {kAnswer, 0.001}} << KvReadOutcome::Answered << Frames{kGet, {}};
         QTest::newRow("another module's answer is waited past")
-            << before << Script{{kOtherAnswer, 0.001}, {kAnswer, 0.001}} << KvReadOutcome::Answered
-            << Frames{kGet, {}};
+            << before << Script{{kOtherAnswer, 0.001}, {kAnswer, 0.001}} << KvReadOutcome::Answered << Frames{kGet, {}};
         // The second empty frame's reply comes 3 s after the Get, past the 2 s wait.
         const Script lateAnswer{{kNothing, 0.001}, {kNothing, 1.5}, {kAnswer, 1.5}};
         QTest::newRow("looking after: the reply that ran past the wait still counts")

@@ -40,13 +40,13 @@ void TrackReplyDecodingTest::decode_data()
     QTest::addColumn<int>("setting"); // kNothing: ignored
     QTest::addColumn<int>("shown");
 
-    auto row = [](const char* name, int code, bool permanent, int variants, int address, int command,
-                  int parameter, int value, KvSetting setting, int shown) {
+    auto row = [](const char* name, int code, bool permanent, int variants, int address, int command, int parameter,
+                  int value, KvSetting setting, int shown) {
         QTest::newRow(name) << code << permanent << variants << address << command << parameter << value
                             << static_cast<int>(setting) << shown;
     };
-    auto ignored = [](const char* name, int code, bool permanent, int variants, int address, int command,
-                      int parameter, int value) {
+    auto ignored = [](const char* name, int code, bool permanent, int variants, int address, int command, int parameter,
+                      int value) {
         QTest::newRow(name) << code << permanent << variants << address << command << parameter << value << kNothing
                             << 0;
     };

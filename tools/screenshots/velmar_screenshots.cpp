@@ -52,8 +52,8 @@ public:
     {
         QWidget* widget = find(name);
         const QPointF centre = QRectF(widget->rect()).center();
-        QMouseEvent press(QEvent::MouseButtonPress, centre, widget->mapToGlobal(centre), Qt::LeftButton,
-                          Qt::LeftButton, modifiers);
+        QMouseEvent press(QEvent::MouseButtonPress, centre, widget->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                          modifiers);
         QApplication::sendEvent(widget, &press);
     }
     void click(const QString& name) { find<QAbstractButton>(name)->click(); }
@@ -98,8 +98,7 @@ class PhotographedProgress final : public Progress {
 public:
     PhotographedProgress(Photographer& photographer, int atStep)
         : dialog_(&photographer.window(), QStringLiteral("Backup")), photographer_(photographer), atStep_(atStep)
-    {
-    }
+    {}
     void step(const QString& what, int done, int total) override
     {
         dialog_.step(what, done, total);

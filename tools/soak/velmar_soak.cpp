@@ -26,7 +26,8 @@ double residentMegabytes()
     if (!statm.open(QIODevice::ReadOnly))
         return 0.0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0.0;
+    return fields.size() > 1 ? fields[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0)
+                             : 0.0;
 }
 
 } // namespace
@@ -85,7 +86,7 @@ int main(int argc, char* argv[])
     progress.start(step * 1000);
     app.exec();
     const double end = residentMegabytes();
-    std::printf("start %.1f MB, end %.1f MB; %d Get requests sent, their answers came back on keep-alive frames\n", start,
-                end, sent);
+    std::printf("start %.1f MB, end %.1f MB; %d Get requests sent, their answers came back on keep-alive frames\n",
+                start, end, sent);
     return 0;
 }

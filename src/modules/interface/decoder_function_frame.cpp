@@ -19,7 +19,8 @@ DecoderFunctionFrame BuildDecoderFunctionFrame(FunctionGroup group, std::uint8_t
     };
     auto expanded = [&](std::uint8_t selector) {
         return DecoderFunctionFrame{static_cast<std::uint8_t>(5 + extra),
-                                    {kToDecoderExpanded, block, static_cast<std::uint8_t>(selector + pattern / kValueSpan),
+                                    {kToDecoderExpanded, block,
+                                     static_cast<std::uint8_t>(selector + pattern / kValueSpan),
                                      static_cast<std::uint8_t>(pattern % kValueSpan), lo, hi, 0}};
     };
 

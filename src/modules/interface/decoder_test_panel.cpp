@@ -17,8 +17,8 @@ namespace velmar {
 
 namespace {
 
-QLineEdit* makeNumberBox(QWidget* panel, int labelIndex, const QString& caption, const char* name,
-                         const QString& text, int top)
+QLineEdit* makeNumberBox(QWidget* panel, int labelIndex, const QString& caption, const char* name, const QString& text,
+                         int top)
 {
     auto* label = new QLabel(caption, panel);
     label->setObjectName(QStringLiteral("Label_Test(%1)").arg(labelIndex));
@@ -32,8 +32,7 @@ QLineEdit* makeNumberBox(QWidget* panel, int labelIndex, const QString& caption,
 
 } // namespace
 
-DecoderTestPanel::DecoderTestPanel(Link& link, QWidget* parent)
-    : QGroupBox(QStringLiteral("Test"), parent), link_(link)
+DecoderTestPanel::DecoderTestPanel(Link& link, QWidget* parent) : QGroupBox(QStringLiteral("Test"), parent), link_(link)
 {
     setObjectName(QStringLiteral("Frame_Test"));
 

@@ -43,7 +43,7 @@ QPushButton* makeButton(QWidget* frame, const char* name, const QString& caption
 
 // A check-box array in two rows inside its frame (row tops relative to the frame).
 std::array<QCheckBox*, 8> makeBoxes(QFrame* frame, const char* arrayName, const std::array<BoxSpec, 8>& specs,
-                                     int firstRowTop, int secondRowTop)
+                                    int firstRowTop, int secondRowTop)
 {
     std::array<QCheckBox*, 8> boxes{};
     for (int index = 0; index < 8; ++index) {

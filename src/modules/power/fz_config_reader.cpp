@@ -31,8 +31,7 @@ FzAnswer ClassifyFzReply(const ReplyBytes& reply, std::uint8_t address, std::uin
 
 FzConfigReader::FzConfigReader(Link& link, std::uint8_t address, bool permanent, FzConfigListener& listener)
     : link_(link), address_(address), flag_(PermanentFlag(permanent)), listener_(listener)
-{
-}
+{}
 
 FzConfigReader::Outcome FzConfigReader::run()
 {
@@ -108,16 +107,13 @@ void FzConfigReader::examineReply()
     const ReplyBytes& reply = link_.replyBytes();
     const ModuleAnswerView answer(reply);
     switch (ClassifyFzReply(reply, address_, flag_)) {
-    case FzAnswer::DeviceTiming:
-        listener_.deviceTiming(answer.firstArgument(), answer.secondArgument());
-        break;
+    case FzAnswer::DeviceTiming: listener_.deviceTiming(answer.firstArgument(), answer.secondArgument()); break;
     case FzAnswer::DevicePower:
         listener_.devicePower(answer.firstArgument(), answer.secondArgument());
         lastDeviceSeen_ = answer.firstArgument();
         break;
     case FzAnswer::DefaultTiming:
-    case FzAnswer::None:
-        break;
+    case FzAnswer::None: break;
     }
 }
 

@@ -12,8 +12,7 @@ const QString kLineEnd = QStringLiteral("\r\n");
 
 FzConfigReport::FzConfigReport(Link& link, std::uint8_t address, bool permanent, Sink append)
     : reader_(link, address, permanent, *this), address_(address), permanent_(permanent), append_(std::move(append))
-{
-}
+{}
 
 FzConfigReader::Outcome FzConfigReport::run()
 {
@@ -22,8 +21,8 @@ FzConfigReader::Outcome FzConfigReport::run()
 
 void FzConfigReport::begun()
 {
-    append_(QStringLiteral("FzAq#%1").arg(address_)
-            + (permanent_ ? QStringLiteral(" Permanent settings:") : QStringLiteral(" Active settings:")) + kLineEnd);
+    append_(QStringLiteral("FzAq#%1").arg(address_) +
+            (permanent_ ? QStringLiteral(" Permanent settings:") : QStringLiteral(" Active settings:")) + kLineEnd);
 }
 
 void FzConfigReport::defaultTiming(std::uint8_t timing)

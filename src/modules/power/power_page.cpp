@@ -275,8 +275,9 @@ void PowerPage::cmdSaveFzConfig_Click()
     QSaveFile file(path);
     const QByteArray bytes = text.toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        session_.link.messages().show(QStringLiteral("The report could not be saved to %1: %2").arg(path, file.errorString()),
-                                      MessageIcon::Exclamation);
+        session_.link.messages().show(
+            QStringLiteral("The report could not be saved to %1: %2").arg(path, file.errorString()),
+            MessageIcon::Exclamation);
 }
 
 } // namespace velmar

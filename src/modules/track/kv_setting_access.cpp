@@ -54,8 +54,7 @@ KvRead ReadKvSetting(Link& link, ModuleRef module, const KvSettingVariant& setti
                           KvAnswerLook::AfterEachEmptyFrame);
 }
 
-bool WriteKvSetting(Link& link, ModuleRef module, const KvSettingVariant& setting, bool permanent,
-                    std::uint8_t value)
+bool WriteKvSetting(Link& link, ModuleRef module, const KvSettingVariant& setting, bool permanent, std::uint8_t value)
 {
     const std::uint8_t parameter = ParameterByte(*setting.row, permanent, setting.variants());
     return SendModuleFrame(link, module, ModuleCommand(kTrackSetting, parameter, value));

@@ -69,10 +69,10 @@ struct NumberBoxLayout {
 
 // Which kinds of target a setting frame is shown for.
 enum class KvFrameGroup {
-    Always,     // every target
-    KvAxOrKvE,  // KvAx and Kv-E modules
-    KvE,        // Kv-E modules
-    NeboR,      // Nebo-r modules
+    Always,    // every target
+    KvAxOrKvE, // KvAx and Kv-E modules
+    KvE,       // Kv-E modules
+    NeboR,     // Nebo-r modules
 };
 
 // One variant of a setting as a backup file and the user know it.

@@ -25,7 +25,8 @@ TrackPage::TrackPage(Session& session, QWidget* parent) : QWidget(parent), sessi
     buildHeaderRow();
     for (const KvSettingRow& row : KvSettingTable()) {
         auto* frame = new KvSettingFrame(row, this);
-        connect(frame, &KvSettingFrame::clicked, this, [this, frame](int index) { settingButtonClicked(frame, index); });
+        connect(frame, &KvSettingFrame::clicked, this,
+                [this, frame](int index) { settingButtonClicked(frame, index); });
         frames_.push_back(frame);
     }
 }
