@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test twice: in a normal build and
-# in a build with AddressSanitizer and UndefinedBehaviorSanitizer; makes and checks the
-# Debian package from the normal build. No display needed.
+# Installs what is missing, checks the sources' layout, builds, and runs every test
+# twice: in a normal build and in a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer; makes and checks the Debian package from the normal
+# build. No display needed.
 source "$(dirname "$0")/scripts/common.sh"
 cd "$VELMAR_ROOT"
 
-ensure_packages locales
+ensure_packages locales clang-format
 # A decimal-comma locale, so the number boxes are tested where "12,5" is a number.
 locale -a 2>/dev/null | grep -qi '^nl_NL.utf-\?8$' || as_root localedef -i nl_NL -c -f UTF-8 nl_NL.UTF-8
 
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+
+echo "== Layout of the sources (checked only, never rewritten)"
+scripts/format.sh
 
 echo "== Build (warnings as errors)"
 build build RelWithDebInfo -DCMAKE_CXX_FLAGS=-Werror
