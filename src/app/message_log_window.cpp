@@ -11,7 +11,6 @@
 #include <QFont>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QTextCursor>
 
@@ -181,32 +180,18 @@ bool MessageLogWindow::save(const QString& path, QString& error)
 {
     ensureWindow();
     bringViewUpToDate();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
     QString shown = view_->toPlainText();
     if (!shown.isEmpty() && !shown.endsWith(QLatin1Char('\n')))
         shown += QLatin1Char('\n');
-    file.write(shown.toUtf8());
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return WriteTextFile(path, shown, error);
 }
 
 void MessageLogWindow::cmdSave_Click()
 {
-    const QString path = files_().saveFileName(window_, QStringLiteral("Save Log"), QStringLiteral("velmar-log.txt"),
-                                               QStringLiteral("Text files (*.txt);;All files (*)"));
-    if (path.isEmpty())
-        return;
-    QString error;
-    if (!save(path, error))
-        messages_.show(QStringLiteral("The log could not be saved to %1: %2").arg(path, error),
-                       MessageIcon::Exclamation);
+    SaveAsAsked(files_(), messages_, window_,
+                {QStringLiteral("Save Log"), QStringLiteral("velmar-log.txt"),
+                 QStringLiteral("Text files (*.txt);;All files (*)"), QStringLiteral("log")},
+                [this](const QString& path, QString& error) { return save(path, error); });
 }
 
 void MessageLogWindow::showWindow()

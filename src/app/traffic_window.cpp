@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -138,25 +137,15 @@ bool TrafficWindow::saveCsv(const QString& path, QString& error) const
             fields << csvField(model_->cellText(row, column));
         text += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     }
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    error = file.errorString();
-    return false;
+    return WriteTextFile(path, text, error);
 }
 
 void TrafficWindow::cmdSave_Click()
 {
-    const QString path =
-        files_().saveFileName(this, QStringLiteral("Save Traffic"), QStringLiteral("velmar-traffic.csv"),
-                              QStringLiteral("CSV files (*.csv);;All files (*)"));
-    if (path.isEmpty())
-        return;
-    QString error;
-    if (!saveCsv(path, error))
-        messages_.show(QStringLiteral("The traffic could not be saved to %1: %2").arg(path, error),
-                       MessageIcon::Exclamation);
+    SaveAsAsked(files_(), messages_, this,
+                {QStringLiteral("Save Traffic"), QStringLiteral("velmar-traffic.csv"),
+                 QStringLiteral("CSV files (*.csv);;All files (*)"), QStringLiteral("traffic")},
+                [this](const QString& path, QString& error) { return saveCsv(path, error); });
 }
 
 } // namespace velmar

@@ -1,6 +1,9 @@
 #include "widgets/file_dialogs.h"
 
+#include "widgets/message_boxes.h"
+
 #include <QFileDialog>
+#include <QSaveFile>
 
 namespace velmar {
 
@@ -13,6 +16,28 @@ QString QtFileDialogs::saveFileName(QWidget* parent, const QString& caption, con
 QString QtFileDialogs::openFileName(QWidget* parent, const QString& caption, const QString& filter)
 {
     return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+}
+
+void SaveAsAsked(FileDialogs& files, MessageBoxes& messages, QWidget* parent, const SaveChoice& choice,
+                 const std::function<bool(const QString& path, QString& error)>& write)
+{
+    const QString path = files.saveFileName(parent, choice.caption, choice.suggested, choice.filter);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!write(path, error))
+        messages.show(QStringLiteral("The %1 could not be saved to %2: %3").arg(choice.what, path, error),
+                      MessageIcon::Exclamation);
+}
+
+bool WriteTextFile(const QString& path, const QString& text, QString& error)
+{
+    QSaveFile file(path);
+    const QByteArray bytes = text.toUtf8();
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    error = file.errorString();
+    return false;
 }
 
 } // namespace velmar

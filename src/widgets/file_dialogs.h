@@ -2,9 +2,13 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace velmar {
+
+class MessageBoxes;
 
 // The file choices the tool asks of the user, so that tests can answer them from a
 // script. An empty result: the user cancelled.
@@ -22,5 +26,22 @@ public:
                          const QString& filter) override;
     QString openFileName(QWidget* parent, const QString& caption, const QString& filter) override;
 };
+
+// What a window's "Save…" button asks, and what its failure message calls the thing saved.
+struct SaveChoice {
+    QString caption;
+    QString suggested;
+    QString filter;
+    QString what; // "log": "The log could not be saved to PATH: REASON"
+};
+
+// Asks where to save, hands the path to `write` and says in a message box when that
+// fails; nothing happens when the user cancels.
+void SaveAsAsked(FileDialogs& files, MessageBoxes& messages, QWidget* parent, const SaveChoice& choice,
+                 const std::function<bool(const QString& path, QString& error)>& write);
+
+// Writes `text` as UTF-8, whole or not at all: an earlier file at `path` stays as it was
+// when the write fails. On failure returns false and sets `error`.
+bool WriteTextFile(const QString& path, const QString& text, QString& error);
 
 } // namespace velmar

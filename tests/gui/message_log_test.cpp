@@ -82,6 +82,15 @@ private slots:
         QCOMPARE(readAll(path), view->toPlainText() + QLatin1Char('\n'));
         QVERIFY(!logWindow.save(dir.filePath(QStringLiteral("no/such/folder.txt")), error));
         QVERIFY(!error.isEmpty());
+        // Through the button, a place that cannot be written is told, and the saved file stays.
+        const QString before = readAll(path);
+        files.script({dir.filePath(QStringLiteral("no/such/folder.txt"))});
+        logWindow.window()->findChild<QPushButton*>(QStringLiteral("cmdSaveLog"))->click();
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY2(messages.texts()[0].startsWith(QStringLiteral("The log could not be saved to ") +
+                                                dir.filePath(QStringLiteral("no/such/folder.txt: "))),
+                 qPrintable(messages.texts()[0]));
+        QCOMPARE(readAll(path), before);
     }
 
     void theRecordHoldsEveryPieceAndRotatesOnce()

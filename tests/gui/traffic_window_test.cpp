@@ -371,7 +371,9 @@ void TrafficWindowTest::saveWritesTheRowsShown()
     files.script({dir.filePath(QStringLiteral("no/such/folder.csv"))});
     window->findChild<QPushButton*>(QStringLiteral("cmdSave"))->click();
     QCOMPARE(tool.messages().texts().size(), 1);
-    QVERIFY(tool.messages().texts()[0].contains(QStringLiteral("no/such/folder.csv")));
+    QVERIFY2(tool.messages().texts()[0].startsWith(QStringLiteral("The traffic could not be saved to ") +
+                                                   dir.filePath(QStringLiteral("no/such/folder.csv: "))),
+             qPrintable(tool.messages().texts()[0]));
 }
 
 void TrafficWindowTest::theOldestRowsGoFirst()
