@@ -2,6 +2,7 @@
 
 #include "link/module_ref.h"
 #include "link/protocol.h"
+#include "status/interface_description.h"
 
 #include <QString>
 #include <QStringList>
@@ -83,13 +84,9 @@ struct InterfaceBits {
 };
 
 // The configuration of the whole system at one moment.
-struct SystemBackup {
+struct SystemBackup : InterfaceDescription {
     QString created; // ISO 8601, UTC
     QString toolVersion;
-    QString protocolVersion;
-    QString interfaceModel;
-    QString interfaceVersion;
-    std::optional<int> licence;
     InterfaceBits interfaceBits;
     std::vector<TrackModuleBackup> trackModules;
     std::vector<PowerModuleBackup> powerModules;

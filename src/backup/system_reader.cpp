@@ -4,8 +4,6 @@
 #include "backup/system_survey.h"
 #include "link/link.h"
 #include "link/open_port_check.h"
-#include "link/version_rules.h"
-#include "status/interface_model.h"
 
 namespace velmar {
 
@@ -33,14 +31,7 @@ SystemRead ReadWholeSystem(Link& link, ModuleRegistry& registry, const StatusHoo
         return read;
     }
     SystemBackup& backup = read.backup;
-    const OpeningAnswers& answers = survey->answers;
-    if (answers.protocolVersion >= 0)
-        backup.protocolVersion = VersionText(answers.protocolVersion);
-    backup.interfaceModel = WbTypeCaption(answers.interfaceType);
-    if (answers.systemVersion >= 0)
-        backup.interfaceVersion = VersionText(answers.systemVersion);
-    if (answers.licence >= 0)
-        backup.licence = answers.licence;
+    static_cast<InterfaceDescription&>(backup) = DescribeInterface(survey->answers);
     backup.unidentified = survey->unidentified;
 
     ConfigurationReader reader(link, registry, progress);

@@ -1,8 +1,5 @@
 #include "status/status_listing.h"
 
-#include "link/version_rules.h"
-#include "status/interface_model.h"
-
 namespace velmar {
 
 namespace {
@@ -91,14 +88,7 @@ void listClassic(const ClassicStatusFields& fields, StatusListing& listing)
 StatusListing ListStatus(const StatusFindings& findings)
 {
     StatusListing listing;
-    const OpeningAnswers& answers = findings.answers;
-    if (answers.protocolVersion >= 0)
-        listing.protocolVersion = VersionText(answers.protocolVersion);
-    listing.interfaceModel = WbTypeCaption(answers.interfaceType);
-    if (answers.systemVersion >= 0)
-        listing.interfaceVersion = VersionText(answers.systemVersion);
-    if (answers.licence >= 0)
-        listing.licence = answers.licence;
+    static_cast<InterfaceDescription&>(listing) = DescribeInterface(findings.answers);
     if (const auto* classic = std::get_if<ClassicStatusFields>(&findings.fields)) {
         listing.classic = true;
         listing.systemStatus = classic->system.system;

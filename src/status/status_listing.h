@@ -2,6 +2,7 @@
 
 #include "link/module_ref.h"
 #include "link/protocol.h"
+#include "status/interface_description.h"
 #include "status/status_query.h"
 
 #include <QString>
@@ -24,13 +25,9 @@ struct ListedModule {
 
 // What the status windows show, as one record: the system line and the modules that
 // are there (a module that did not answer or was not found is left out).
-struct StatusListing {
+struct StatusListing : InterfaceDescription {
     bool classic = false;
     QString systemStatus;
-    QString protocolVersion;  // empty when the interface module did not tell
-    QString interfaceModel;   // "Wb-L" … or "Unknown"
-    QString interfaceVersion; // empty when not told
-    std::optional<int> licence;
     // The classic view only; empty when not told.
     QString remainingCapacity;
     std::array<QString, 4> dipSwitches;
