@@ -41,8 +41,8 @@ enum class KvAnswerLook {
 using KvAnswerIn = std::function<std::optional<int>(const ReplyBytes& reply)>;
 
 // Sends a Get for `parameterByte` to `module`, then exchanges empty frames until an
-// answer rides on one of their replies or kKvAnswerWait has passed: a module does not
-// answer in the reply to the request itself.
+// answer rides on a reply that `look` searches or kKvAnswerWait has passed: a module
+// answers a Get in the reply to a later frame.
 KvRead AskTrackModule(Link& link, ModuleRef module, std::uint8_t parameterByte, const KvAnswerIn& answerIn,
                       KvAnswerLook look);
 
