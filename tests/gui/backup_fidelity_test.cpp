@@ -431,7 +431,7 @@ private slots:
         tool.selectPort();
         ReplyTamper tamper;
         tamper.install(
-            tool.system(), [damaged](const Values& frame) { return frame == damaged; }, 1);
+            tool.system(), [damaged](const Values& frame) { return !damaged.empty() && frame == damaged; }, 1);
         tool.system().setNoise(noise, 11);
         RecordedProgress progress;
         const QString file = path(QStringLiteral("counted.json"));
@@ -455,9 +455,12 @@ private slots:
         QCOMPARE(progress.steps.back().done, ends.back());
         QStringList modules;
         int before = 0;
+        // Values come one at a time; only values given up may be counted at once.
+        const auto largestStep = std::max<qsizetype>(1, result.tally.missing.size());
         for (const auto& step : progress.steps) {
             QCOMPARE(step.total, ends.back());
-            QVERIFY2(step.done >= before, qPrintable(step.what));
+            QVERIFY2(step.done >= before && step.done - before <= largestStep,
+                     qPrintable(QStringLiteral("%1 at %2 after %3").arg(step.what).arg(step.done).arg(before)));
             before = step.done;
             const QString module = step.what.section(QStringLiteral(": "), 0, 0);
             if (modules.isEmpty() || modules.last() != module)
