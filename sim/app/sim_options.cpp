@@ -16,7 +16,11 @@ It exits with status 1 when the system file is wrong (the message names the file
 the field and what is wrong) and with status 2 on a usage error.
 
 The system file (JSON) describes the interface module, the track modules, the
-accessory power modules and the Gy modules; see systems/README.md.
+accessory power modules and the Gy modules; see systems/README.md. A module can
+fail there on its own: never answer ("silent"), answer in damaged replies
+("badCheckAnswers"), leave a spell of requests unanswered and then answer again
+("silentAfter": K answered first, "silentFor": N unanswered), or keep another
+value than a Set carries ("ignoresSets", "storesOnSet").
 
 Stop bit: every request header carries a stop bit. While the last frame
 received had it set, the system is on hold: replies report status Hold (or

@@ -59,6 +59,13 @@ struct AnswerHabits {
     bool silent = false;   // never answers a request
     bool badCheck = false; // every reply that carries one of its answers fails its check
     int delayFrames = 1;   // frames that must pass before the answer rides on a reply (0: the request's own reply)
+    // A spell of silence, counting down: the next `silentAfter` requests are answered,
+    // the `silentFor` after them are not, and then it answers again.
+    int silentAfter = 0;
+    int silentFor = 0;
+
+    // Counts a request that asks for an answer: true when it is answered.
+    bool answerNext();
 };
 
 // How a module takes a Set (or any write): as it should, or as a failing module does,

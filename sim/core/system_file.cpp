@@ -25,6 +25,8 @@ const NameTable kClockStates{{"ok", ClockState::kOk},
                              {"degraded", ClockState::kDegraded}};
 const NameTable kPowerLevels{{"Normal", 0}, {"Low", 1}, {"High", 2}, {"Unlimited", 3}};
 const NameTable kOnOff{{"on", 0}, {"off", 1}};
+// The most a count of frames, replies or requests may be.
+constexpr int kMany = 1000000;
 
 struct SettingKey {
     const char* key;
@@ -169,6 +171,8 @@ private:
         f_.readBool(o, path, "silent", habits.silent);
         f_.readBool(o, path, "badCheckAnswers", habits.badCheck);
         f_.read(o, path, "answerDelayFrames", habits.delayFrames, minDelay, 1000);
+        f_.read(o, path, "silentAfter", habits.silentAfter, 0, kMany);
+        f_.read(o, path, "silentFor", habits.silentFor, 0, kMany);
     }
 
     void readSetHabits(const QJsonObject& o, const QString& path, SetHabits& habits)
@@ -230,7 +234,8 @@ private:
     {
         f_.onlyKeys(o, path,
                     {"address", "type", "idle", "fault", "version", "clock", "silent", "badCheckAnswers",
-                     "answerDelayFrames", "ignoresSets", "storesOnSet", "settings", "permanentSettings", "secondary"});
+                     "answerDelayFrames", "silentAfter", "silentFor", "ignoresSets", "storesOnSet", "settings",
+                     "permanentSettings", "secondary"});
         if (!o.contains(QLatin1String("type"))) {
             f_.fail(JsonFields::child(path, QStringLiteral("type")), QStringLiteral("missing"));
             return;
@@ -251,7 +256,7 @@ private:
             return;
         f_.onlyKeys(*s, p,
                     {"type", "idle", "fault", "version", "clock", "silent", "badCheckAnswers", "answerDelayFrames",
-                     "ignoresSets", "storesOnSet", "settings", "permanentSettings"});
+                     "silentAfter", "silentFor", "ignoresSets", "storesOnSet", "settings", "permanentSettings"});
         TrackPart& part = out_.track[static_cast<std::size_t>(address + 16)];
         part.typeCode = TrackType::kKvAx;
         readTrackPart(*s, p, address, part);
@@ -297,7 +302,7 @@ private:
     {
         f_.onlyKeys(o, path,
                     {"address", "idle", "hold", "version", "silent", "badCheckAnswers", "answerDelayFrames",
-                     "ignoresSets", "storesOnSet", "settings", "permanentSettings"});
+                     "silentAfter", "silentFor", "ignoresSets", "storesOnSet", "settings", "permanentSettings"});
         PowerModule& module = out_.power[static_cast<std::size_t>(address)];
         module.present = true;
         f_.readBool(o, path, "idle", module.idle);
@@ -328,7 +333,6 @@ private:
                     {"silentFrames", "badCheckReplies", "strayByteReplies", "splitReplies", "splitPieces",
                      "splitPauseMs", "restartReplies", "wireTime"});
         FaultSwitches& faults = out_.faults;
-        constexpr int kMany = 1000000;
         f_.read(*o, path, "silentFrames", faults.silentFrames, 0, kMany);
         f_.read(*o, path, "badCheckReplies", faults.badCheckReplies, 0, kMany);
         f_.read(*o, path, "strayByteReplies", faults.strayByteReplies, 0, kMany);

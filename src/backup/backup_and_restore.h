@@ -106,8 +106,10 @@ struct RestoreResult {
 };
 
 // Writes the chosen values with the Set commands, then reads each back with the same
-// Get as the pages (an accessory power module: its whole set, once written). Stops at
-// the first failed exchange and says what was and was not written and verified.
+// Get as the pages (an accessory power module: its whole set, once written); a write
+// whose reply was lost is written again when it did not take (see checked_writes.h).
+// Stops when a read-back fails after its retries (the line is lost) and says what was
+// and was not written and verified.
 RestoreResult RunRestore(Link& link, const RestorePlan& plan, const std::vector<RestoreRow>& rows, SetsToWrite sets,
                          Progress& progress);
 
