@@ -56,7 +56,7 @@ std::function<QString(int)> within(int low, int high)
 
 QString cannotBeWritten(const QString& path, const QString& reason)
 {
-    return QStringLiteral("%1: cannot be written: %2").arg(path, reason);
+    return QStringLiteral("%1: cannot be written: %2").arg(path.isEmpty() ? QStringLiteral("\"\"") : path, reason);
 }
 
 // Walks the document, keeping the path of the field at hand for the message of the

@@ -91,7 +91,7 @@ QString WriteTargetFault(const QString& path, WriteMode mode)
     if (!S_ISREG(status.st_mode))
         return notRegular(status.st_mode);
     if (::access(name.constData(), W_OK) != 0)
-        return QStringLiteral("it cannot be written to (%1)").arg(systemError(errno));
+        return systemError(errno);
     if (mode == WriteMode::Append)
         return {};
     // The new file is made beside the one a link leads to, and takes its place there.
@@ -104,7 +104,17 @@ bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString& error
     if (!error.isEmpty())
         return false;
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    // Unbuffered and piece by piece until a write takes nothing: a short write (a full
+    // disk, a file-size limit) says no reason, the write after it does.
+    qint64 written = 0;
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        for (qint64 piece = 0; written < bytes.size(); written += piece) {
+            piece = file.write(bytes.constData() + written, bytes.size() - written);
+            if (piece <= 0)
+                break;
+        }
+    }
+    if (written == bytes.size() && file.commit())
         return true;
     error = file.errorString();
     return false;

@@ -67,11 +67,11 @@ private:
 
     QString path(const QString& name) const { return dir_.filePath(name); }
 
-    // FIFO, FOLDER, DEVICE, GOOD, OTHER and LARGE stand for the files of initTestCase.
+    // <fifo>, <folder>, <device>, <good>, <other> and <large> stand for the files of initTestCase.
     QStringList placed(QStringList arguments) const
     {
-        for (const char* name : {"FIFO", "FOLDER", "DEVICE", "GOOD", "OTHER", "LARGE"})
-            arguments.replaceInStrings(QLatin1String(name), path(QLatin1String(name).toString().toLower()));
+        for (const char* name : {"fifo", "folder", "device", "good", "other", "large"})
+            arguments.replaceInStrings(QStringLiteral("<%1>").arg(QLatin1String(name)), path(QLatin1String(name)));
         return arguments;
     }
 
@@ -104,7 +104,7 @@ private slots:
                                                         QStringLiteral(VELMAR_SOURCE_DIR "/systems/demo.json"),
                                                         QStringLiteral("--log"), log_});
         QVERIFY2(sim_->started(), qPrintable(sim_->error()));
-        const ProgramRun backup = runTool({QStringLiteral("--backup"), QStringLiteral("GOOD")});
+        const ProgramRun backup = runTool({QStringLiteral("--backup"), QStringLiteral("<good>")});
         QVERIFY2(backup.exitCode == 0, qPrintable(backup.err));
         writeJson(path("other"), withFirstTrackModule(readJson(path("good")), [](QJsonObject& module) {
                       QJsonObject settings = module[QStringLiteral("settings")].toObject();
@@ -125,31 +125,31 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("said");
         const QString backup = QStringLiteral("--backup");
-        QTest::newRow("a FIFO") << QStringList{backup, "FIFO"}
-                                << "FIFO: cannot be written: it is a FIFO, not a "
+        QTest::newRow("a FIFO") << QStringList{backup, "<fifo>"}
+                                << "<fifo>: cannot be written: it is a FIFO, not a "
                                    "regular file";
-        QTest::newRow("a device") << QStringList{backup, "DEVICE"}
-                                  << "DEVICE: cannot be written: it is a device, not a regular file";
-        QTest::newRow("a folder") << QStringList{backup, "FOLDER"} << "FOLDER: cannot be written: it is a folder";
+        QTest::newRow("a device") << QStringList{backup, "<device>"}
+                                  << "<device>: cannot be written: it is a device, not a regular file";
+        QTest::newRow("a folder") << QStringList{backup, "<folder>"} << "<folder>: cannot be written: it is a folder";
         QTest::newRow("a folder that is not there")
-            << QStringList{backup, "FOLDER/gone/layout.json"}
-            << "FOLDER/gone/layout.json: cannot be written: its folder FOLDER/gone does not exist";
+            << QStringList{backup, "<folder>/gone/layout.json"}
+            << "<folder>/gone/layout.json: cannot be written: its folder <folder>/gone does not exist";
         QTest::newRow("a folder that takes no file, even from root")
             << QStringList{backup, "/proc/layout.json"}
             << "/proc/layout.json: cannot be written: no file can be made in its folder /proc (";
         QTest::newRow("no name") << QStringList{backup, ""} << ": cannot be written: no file name was given";
         QTest::newRow("a log file that is a FIFO")
-            << QStringList{"--log-file", "FIFO", backup, "FOLDER/logged.json"}
-            << "--log-file FIFO: cannot be written: it is a FIFO, not a regular file";
+            << QStringList{"--log-file", "<fifo>", backup, "<folder>/logged.json"}
+            << "--log-file <fifo>: cannot be written: it is a FIFO, not a regular file";
         QTest::newRow("a log file that is a device")
-            << QStringList{"--log-file", "DEVICE", backup, "FOLDER/logged.json"}
-            << "--log-file DEVICE: cannot be written: it is a device, not a regular file";
+            << QStringList{"--log-file", "<device>", backup, "<folder>/logged.json"}
+            << "--log-file <device>: cannot be written: it is a device, not a regular file";
     }
     void aTargetThatCannotBeWrittenIsRefusedBeforeTheFirstFrame()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, said);
-        if (arguments.contains(QStringLiteral("DEVICE")) && !device_)
+        if (arguments.contains(QStringLiteral("<device>")) && !device_)
             QSKIP("no character device can be made here (not root)");
         const std::size_t before = framesReceived();
         const ProgramRun run = runTool(arguments);
@@ -171,15 +171,15 @@ private slots:
         const QString lost = QStringLiteral("standard output could not be written: No space left on device");
         QTest::newRow("--status --json") << QStringList{"--status", "--json"} << full << lost;
         QTest::newRow("--report") << QStringList{"--report", "4"} << full << lost;
-        QTest::newRow("--diff of files that differ") << QStringList{"--diff", "GOOD", "OTHER"} << full << lost;
+        QTest::newRow("--diff of files that differ") << QStringList{"--diff", "<good>", "<other>"} << full << lost;
         QTest::newRow("--backup, its name not printed")
-            << QStringList{"--backup", "FOLDER/printed.json"} << full << lost;
+            << QStringList{"--backup", "<folder>/printed.json"} << full << lost;
         // The file cannot grow beyond a few kilobytes: it can be made, but not written whole.
         QTest::newRow("--backup, the file not written after the read")
             << QStringList{"/bin/sh",          "-c",       "trap '' XFSZ; ulimit -f 4; exec \"$0\" \"$@\"",
-                           VELMAR_TOOL_BINARY, "--backup", "FOLDER/limited.json"}
+                           VELMAR_TOOL_BINARY, "--backup", "<folder>/limited.json"}
             << ""
-            << "FOLDER/limited.json: cannot be written: File too large";
+            << "<folder>/limited.json: cannot be written: File too large";
     }
     void resultsThatCannotBeWrittenHaveTheirOwnStatus()
     {
@@ -204,8 +204,8 @@ private slots:
         QTest::addColumn<QString>("where");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("said");
-        const QStringList diff{"--diff", "FOLDER/hostile.json", "GOOD"};
-        const QStringList restore{"--restore", "FOLDER/hostile.json"};
+        const QStringList diff{"--diff", "<folder>/hostile.json", "<good>"};
+        const QStringList restore{"--restore", "<folder>/hostile.json"};
         const QString key = QStringLiteral("trackModules[0].settings: %1 is no such setting").arg(kHostileQuoted);
         QTest::newRow("--diff, a key") << diff << "key" << 2 << key;
         QTest::newRow("--restore, a key") << restore << "key" << 2 << key;
@@ -253,19 +253,20 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("said");
-        QTest::newRow("--diff, an endless device") << QStringList{"--diff", "GOOD", "/dev/zero"}
+        QTest::newRow("--diff, an endless device") << QStringList{"--diff", "<good>", "/dev/zero"}
                                                    << "/dev/zero: cannot be read: it is a device, not a regular file";
         QTest::newRow("--diff, a FIFO nobody writes to")
-            << QStringList{"--diff", "FIFO", "GOOD"} << "FIFO: cannot be read: it is a FIFO, not a regular file";
+            << QStringList{"--diff", "<fifo>", "<good>"} << "<fifo>: cannot be read: it is a FIFO, not a regular file";
         QTest::newRow("--diff, a file larger than a backup can be")
-            << QStringList{"--diff", "GOOD", "LARGE"}
-            << "LARGE: cannot be read: it holds more than 16 MiB, more than the tool reads of a file";
+            << QStringList{"--diff", "<good>", "<large>"}
+            << "<large>: cannot be read: it holds more than 16 MiB, more than the tool reads of a file";
         QTest::newRow("--diff, a folder")
-            << QStringList{"--diff", "GOOD", "FOLDER"} << "FOLDER: cannot be read: it is a folder";
+            << QStringList{"--diff", "<good>", "<folder>"} << "<folder>: cannot be read: it is a folder";
         QTest::newRow("--restore, an endless device")
             << QStringList{"--restore", "/dev/zero"} << "/dev/zero: cannot be read: it is a device, not a regular file";
         QTest::newRow("--restore, a FIFO nobody writes to")
-            << QStringList{"--restore", "FIFO", "--yes"} << "FIFO: cannot be read: it is a FIFO, not a regular file";
+            << QStringList{"--restore", "<fifo>", "--yes"}
+            << "<fifo>: cannot be read: it is a FIFO, not a regular file";
     }
     void onlyABoundedRegularFileIsRead()
     {
