@@ -9,9 +9,11 @@
 #include "app/setting_command.h"
 #include "app/status_command.h"
 #include "backup/backup_and_restore.h"
+#include "backup/backup_file.h"
 #include "link/link.h"
 #include "link/port_catalog.h"
 #include "link/serial_port.h"
+#include "widgets/file_access.h"
 
 #include <QCoreApplication>
 
@@ -21,18 +23,19 @@ namespace velmar {
 
 namespace {
 
-// Refused: the file, or values of it, were refused; anything else short of done is not done.
+// Refused: the file, or values of it, were refused; WriteFailed: what was read is lost;
+// anything else short of done is not done.
 int exitStatusOf(RunOutcome outcome)
 {
     switch (outcome) {
     case RunOutcome::Complete: return kExitDone;
     case RunOutcome::Refused: return kExitRefused;
+    case RunOutcome::WriteFailed: return kExitNotWritten;
     case RunOutcome::Incomplete:
     case RunOutcome::LinkFailed:
     case RunOutcome::Cancelled:
     case RunOutcome::PortClosed:
-    case RunOutcome::NoSystem:
-    case RunOutcome::WriteFailed: break;
+    case RunOutcome::NoSystem: break;
     }
     return kExitNotDone;
 }
@@ -91,6 +94,7 @@ int restore(MainWindow& window, const CommandLineJob& job)
 bool argumentsHold(const CommandLineJob& job, QString& error)
 {
     switch (job.kind) {
+    case CommandLineJob::Kind::Backup: error = BackupTargetFault(job.arguments.value(0)); return error.isEmpty();
     case CommandLineJob::Kind::Report: return ParseReportModule(job.arguments.value(0), error).has_value();
     case CommandLineJob::Kind::Get:
         return ParseSettingArgument(job.arguments.value(0), job.arguments.value(1), false, error).has_value();
@@ -152,13 +156,24 @@ int RunCommandLineJob(MainWindow& window, const CommandLineJob& job, bool portGi
     return status;
 }
 
-int RunCommandLine(const CommandLineJob& job, const CommandLineSetup& setup)
+namespace {
+
+// The action, its arguments checked first; standard output is looked at afterwards.
+int runChecked(const CommandLineJob& job, const CommandLineSetup& setup)
 {
     if (job.kind == CommandLineJob::Kind::Diff)
         return RunDiffCommand(job.arguments.value(0), job.arguments.value(1));
     if (QString error; !argumentsHold(job, error)) {
         PrintToStderr(error);
         return kExitRefused;
+    }
+    // A record that could never be kept is a mistyped command too; one that fails later is
+    // told and the action goes on without it.
+    if (setup.logFile) {
+        if (const QString fault = WriteTargetFault(*setup.logFile, WriteMode::Append); !fault.isEmpty()) {
+            PrintToStderr(QStringLiteral("--log-file %1: cannot be written: %2").arg(*setup.logFile, fault));
+            return kExitRefused;
+        }
     }
     // The window lists a mistyped --port and goes on; for a script it is a mistyped command.
     for (const QString& port : setup.ports) {
@@ -183,6 +198,20 @@ int RunCommandLine(const CommandLineJob& job, const CommandLineSetup& setup)
     const bool portOneNamed = std::any_of(setup.ports.begin(), setup.ports.end(),
                                           [](const QString& port) { return port.startsWith(QLatin1String("1=")); });
     return RunCommandLineJob(tool.window(), job, portOneNamed);
+}
+
+} // namespace
+
+int RunCommandLine(const CommandLineJob& job, const CommandLineSetup& setup)
+{
+    const int status = runChecked(job, setup);
+    // A result that did not arrive (a full disk, a closed file) is as lost as a backup
+    // that could not be written, whatever the action did.
+    if (const QString fault = StandardOutputFault(); !fault.isEmpty()) {
+        PrintToStderr(QStringLiteral("standard output could not be written: %1").arg(fault));
+        return kExitNotWritten;
+    }
+    return status;
 }
 
 } // namespace velmar

@@ -11,10 +11,12 @@ class MainWindow;
 
 // The exit status of every command-line action, read by scripts and scheduled jobs.
 enum ExitStatus : int {
-    kExitDone = 0,    // done, and verified where the action verifies
-    kExitNotDone = 1, // the system did not answer, a value did not verify, a named port would not open
-                      // (--diff: the files differ)
-    kExitRefused = 2, // a usage error, a refused value or file, no --port for a port that cannot be opened
+    kExitDone = 0,       // done, and verified where the action verifies
+    kExitNotDone = 1,    // the system did not answer, a value did not verify, a named port would not open
+                         // (--diff: the files differ)
+    kExitRefused = 2,    // a usage error, a refused value or file, no --port for a port that cannot be opened,
+                         // a file that cannot be written or read where it was named
+    kExitNotWritten = 3, // results that could not be written: the backup file after the read, standard output
 };
 
 // One action without a window, as the options ask for it.
@@ -38,7 +40,8 @@ struct CommandLineSetup {
 
 // Runs the action: its arguments are checked first, then (except for --diff) port 1
 // is opened, the action runs on the system, and the port is closed. Results go to
-// standard output, everything else to standard error. Returns an ExitStatus.
+// standard output, everything else to standard error. Returns an ExitStatus:
+// kExitNotWritten whenever standard output did not take all of them.
 int RunCommandLine(const CommandLineJob& job, const CommandLineSetup& setup);
 
 // The action on the system behind `window`, after its arguments were checked: opens

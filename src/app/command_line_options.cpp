@@ -86,7 +86,9 @@ CommandLineOptions::CommandLineOptions()
         "Ports are numbered 1..16; without --port the numbers go to this machine's serial devices,\n"
         "USB and ACM adapters first. The actions without a window (--status, --get, --set, --report,\n"
         "--backup, --restore) use port 1 and exit with status 0 when done, 1 when the system did not answer or\n"
-        "a value did not verify, 2 on a usage error or a refused value or file."));
+        "a value did not verify, 2 on a usage error or a refused value or file (also a file that cannot be\n"
+        "written or read where it is named, refused before anything is sent), 3 when results could not be\n"
+        "written (the backup file after the read, or standard output)."));
     parser_.addHelpOption();
     parser_.addVersionOption();
     for (const QCommandLineOption* option : {&port_, &logFile_, &logFileMax_, &quitWhenShown_, &status_, &json_, &get_,

@@ -1,6 +1,7 @@
 #include "app/message_log_window.h"
 
 #include "link/message_log.h"
+#include "widgets/file_access.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/message_boxes.h"
 #include "widgets/twips.h"

@@ -1,6 +1,7 @@
 #include "app/traffic_window.h"
 
 #include "app/traffic_model.h"
+#include "widgets/file_access.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/message_boxes.h"
 

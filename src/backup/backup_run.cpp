@@ -30,6 +30,11 @@ BackupRunResult RunBackup(Link& link, ModuleRegistry& registry, const StatusHook
                           const ReplaceWithIncomplete& replace)
 {
     BackupRunResult result;
+    if (const QString fault = BackupTargetFault(path); !fault.isEmpty()) {
+        result.outcome = RunOutcome::Refused;
+        result.message = fault + QStringLiteral(". Nothing was read.");
+        return result;
+    }
     SystemRead read = ReadWholeSystem(link, registry, hooks, progress);
     if (read.outcome != RunOutcome::Complete) {
         result.outcome = read.outcome;
@@ -46,7 +51,7 @@ BackupRunResult RunBackup(Link& link, ModuleRegistry& registry, const StatusHook
     QString error;
     if (!SaveBackup(read.backup, result.path, error)) {
         result.outcome = RunOutcome::WriteFailed;
-        result.message = error;
+        result.message = error + QStringLiteral(". Nothing was written.");
         return result;
     }
     result.outcome = tally.missing.isEmpty() ? RunOutcome::Complete : RunOutcome::Incomplete;

@@ -1,5 +1,7 @@
 #include "link/log_record.h"
 
+#include "widgets/file_access.h"
+
 #include <QDateTime>
 
 #include <cerrno>
@@ -21,8 +23,11 @@ LogRecord::LogRecord(QString path, qint64 maxBytes, QString heading)
 
 bool LogRecord::open(QString& error)
 {
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        error = QStringLiteral("The log file %1 cannot be opened: %2").arg(file_.fileName(), file_.errorString());
+    QString reason = WriteTargetFault(file_.fileName(), WriteMode::Append);
+    if (reason.isEmpty() && !file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        reason = file_.errorString();
+    if (!reason.isEmpty()) {
+        error = QStringLiteral("The log file %1 cannot be opened: %2").arg(file_.fileName(), reason);
         return false;
     }
     size_ = file_.size();

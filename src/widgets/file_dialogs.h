@@ -40,8 +40,4 @@ struct SaveChoice {
 void SaveAsAsked(FileDialogs& files, MessageBoxes& messages, QWidget* parent, const SaveChoice& choice,
                  const std::function<bool(const QString& path, QString& error)>& write);
 
-// Writes `text` as UTF-8, whole or not at all: an earlier file at `path` stays as it was
-// when the write fails. On failure returns false and sets `error`.
-bool WriteTextFile(const QString& path, const QString& text, QString& error);
-
 } // namespace velmar

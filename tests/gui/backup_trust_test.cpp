@@ -455,7 +455,7 @@ private slots:
         const auto* warning = t.tool->find<QLabel>(QStringLiteral("lblRestoreWarning"));
         QVERIFY(warning);
         QCOMPARE(warning->text(), QStringLiteral("This file comes from another system (licence 43 in the file, 42 now; "
-                                                 "interface model Wb-E in the file, Wb-L now)."));
+                                                 "interface model \"Wb-E\" in the file, \"Wb-L\" now)."));
     }
 
     // A table read before the port was opened again knows nothing of what the modules hold now.

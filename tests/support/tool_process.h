@@ -11,4 +11,7 @@ struct ProgramRun {
     QString err;
 };
 
-ProgramRun RunWithoutDisplay(const QString& program, const QStringList& arguments);
+// `standardOutputFile`: where standard output goes (as `> FILE` would send it), when not
+// into `out`.
+ProgramRun RunWithoutDisplay(const QString& program, const QStringList& arguments,
+                             const QString& standardOutputFile = {});
