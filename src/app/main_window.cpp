@@ -173,9 +173,6 @@ void MainWindow::buildTopRow()
     twips::place(cmdStatus_, 6120, 180, 1335, 375);
     cmdStatus_->setToolTip(QStringLiteral("Shift+Click for Classic View"));
     cmdStatus_->installEventFilter(this);
-    // A mouse press never gets this far (the filter takes it); a click comes from Space
-    // on the focused button or a screen reader's "press", and asks as F5 does.
-    connect(cmdStatus_, &QPushButton::clicked, this, [this] { cmdStatus_MouseDown(Qt::LeftButton, Qt::NoModifier); });
 }
 
 void MainWindow::buildPages()

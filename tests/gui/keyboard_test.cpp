@@ -38,15 +38,22 @@ struct Effect {
     QStringList messages; // the message boxes shown
 };
 
+// Makes `window` the one that takes the keys. (Waiting for its QWindow to be active is not
+// enough: a dialog counts as active while its owner is.)
+void activate(QWidget* window)
+{
+    window->activateWindow();
+    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+        throw std::runtime_error("the window did not become active");
+}
+
 // The real main window on its port 1, shown and active, answering file choices by cancelling.
 struct Tool {
     Tool()
     {
         fixture.window().setFileDialogs(files);
         fixture.window().show();
-        fixture.window().activateWindow();
-        if (!QTest::qWaitForWindowActive(&fixture.window()))
-            throw std::runtime_error("the main window did not become active");
+        activate(&fixture.window());
         fixture.selectPort();
         fixture.clearFrames();
     }
@@ -95,9 +102,7 @@ QWidget* focus(Tool& tool, const QString& name)
     if (name == QLatin1String("txtFzdevice"))
         tool.fixture.find<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
     QWidget* widget = tool.widget(name);
-    widget->window()->activateWindow();
-    if (!QTest::qWaitForWindowActive(widget->window()))
-        throw std::runtime_error("the window to type in did not become active");
+    activate(widget->window());
     widget->setFocus();
     return widget;
 }
@@ -123,9 +128,6 @@ private slots:
         QTest::newRow("Shift+F5: classic view")
             << (Qt::SHIFT | Qt::Key_F5) << box << Mouse::ShiftPress << "dlgVelmarStatus"
             << "";
-        QTest::newRow("Space on Status") << QKeyCombination(Qt::Key_Space) << "cmdStatus" << Mouse::Press
-                                         << "dlgVelmarStatusAx"
-                                         << "";
         QTest::newRow("Ctrl+L: message log")
             << (Qt::CTRL | Qt::Key_L) << box << Mouse::DoubleClickCommPort << "dlgMsgLog"
             << "";
@@ -230,13 +232,14 @@ private slots:
         QFETCH(bool, closes);
 
         Tool tool;
+        tool.fixture.click(QStringLiteral("cmdReset")); // something in the log to lose
         if (opener.key() != Qt::Key_unknown)
             QTest::keyClick(&tool.fixture.window(), opener.key(), opener.keyboardModifiers());
         QWidget* shown = tool.fixture.find(window);
         QVERIFY(shown && shown->isVisible());
-        shown->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(shown));
+        activate(shown);
         const QString logBefore = tool.fixture.window().messageLog().text();
+        QVERIFY(!logBefore.isEmpty());
 
         QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown, Qt::Key_Escape);
 
@@ -255,10 +258,11 @@ private slots:
         Tool tool;
         tool.files.script({file, file});
         QTest::keyClick(&tool.fixture.window(), Qt::Key_B, Qt::ControlModifier);
+        activate(&tool.fixture.window()); // back from the backup's progress
         QTest::keyClick(&tool.fixture.window(), Qt::Key_R, Qt::ControlModifier);
         QPointer<RestoreDialog> restore = tool.fixture.window().backupCommands().restoreDialog();
         QVERIFY(restore && restore->isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(restore));
+        activate(restore);
 
         QTest::keyClick(restore->focusWidget() ? restore->focusWidget() : restore.data(), Qt::Key_Escape);
         QVERIFY(restore->isVisible());
@@ -276,10 +280,10 @@ private slots:
         auto* view = log->findChild<QPlainTextEdit*>(QStringLiteral("txtMsgLog"));
         const QString shown = view->toPlainText();
         QVERIFY(shown.count(QStringLiteral(">> ")) > 3);
-        log->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(log));
+        activate(log);
         QTest::keyClick(view, Qt::Key_Escape);
         QVERIFY(!log->isVisible());
+        activate(&tool.fixture.window());
 
         QTest::keyClick(&tool.fixture.window(), Qt::Key_L, Qt::ControlModifier);
         QCOMPARE(tool.fixture.window().messageLogWindow()->window(), log);

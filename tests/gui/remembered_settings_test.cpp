@@ -73,7 +73,7 @@ struct Start {
 
     // What the user sees of everything the settings hold.
     struct Look {
-        QRect log;
+        QPoint log;
         QRect traffic;
         QPoint status;
         bool times;
@@ -84,8 +84,8 @@ struct Start {
     };
     Look look()
     {
-        return {showLog()->geometry(), showTraffic()->geometry(), showStatus()->pos(),
-                times()->isChecked(),  filter()->text(),          tool->window().trafficWindow()->model().rowCount(),
+        return {showLog()->pos(),     showTraffic()->geometry(), showStatus()->pos(),
+                times()->isChecked(), filter()->text(),          tool->window().trafficWindow()->model().rowCount(),
                 fileChoiceStarts()};
     }
 
@@ -151,14 +151,15 @@ private slots:
 
         Start second(ToolSettings::Store::UserFile);
         const Start::Look look = second.look();
-        QCOMPARE(look.log.topLeft(), QPoint(123, 145));
+        QCOMPARE(look.log, QPoint(123, 145));
         QCOMPARE(look.traffic, QRect(210, 220, 640, 380));
         QCOMPARE(look.status, QPoint(330, 40));
         QVERIFY(look.times);
         QCOMPARE(look.filter, QStringLiteral("FzAq"));
-        // The filter works as typed: the status query's rows name no FzAq module... but some do.
+        // ...and filters, as if typed.
         QVERIFY(look.trafficRows > 0);
-        QCOMPARE(look.trafficRows, second.tool->window().trafficWindow()->model().rowCount());
+        second.filter()->clear();
+        QVERIFY(second.tool->window().trafficWindow()->model().rowCount() > look.trafficRows);
         QCOMPARE(look.starts, (QStringList{QDir(reports()).filePath(backupName()), reports()}));
     }
 
