@@ -50,6 +50,8 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("--status") << QStringList{QStringLiteral("--status")};
         QTest::newRow("the window") << QStringList{QStringLiteral("--quit-when-shown")};
+        QTest::newRow("the window, --no-settings")
+            << QStringList{QStringLiteral("--no-settings"), QStringLiteral("--quit-when-shown")};
     }
 
     void noHomeAndNoWritableFolderChangeNothing()
