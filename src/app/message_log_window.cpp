@@ -71,6 +71,8 @@ QDialog* MessageLogWindow::ensureWindow()
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     view->setMaximumBlockCount(MessageLog::kMaxLines);
     view->setUndoRedoEnabled(false); // an undo history would keep every trimmed line alive
+    // Tab leaves the box for the buttons below it, which a keyboard could not reach otherwise.
+    view->setTabChangesFocus(true);
 
     auto* clear = new QPushButton(QStringLiteral("Clear Log"), dialog);
     clear->setObjectName(QStringLiteral("cmdClear"));

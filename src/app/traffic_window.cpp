@@ -67,6 +67,7 @@ TrafficWindow::TrafficWindow(const TrafficStore& store, ExchangeVocabulary vocab
     grdTraffic_->setModel(model_);
     grdTraffic_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdTraffic_->setWordWrap(false);
+    grdTraffic_->setTabKeyNavigation(false); // Tab leaves the table, as in every other window
     grdTraffic_->verticalHeader()->hide();
     // Rows of one height, so a long store costs nothing to lay out.
     grdTraffic_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

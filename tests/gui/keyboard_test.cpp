@@ -249,6 +249,36 @@ private slots:
         QVERIFY(tool.fixture.window().isVisible());
     }
 
+    // Tab leaves a box that would otherwise keep it, so the buttons beside it stay in reach.
+    void tabLeavesTheBoxes_data()
+    {
+        QTest::addColumn<QKeyCombination>("opener");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("the message log's text") << (Qt::CTRL | Qt::Key_L) << "txtMsgLog";
+        QTest::newRow("the Traffic table") << (Qt::CTRL | Qt::Key_T) << "grdTraffic";
+    }
+
+    void tabLeavesTheBoxes()
+    {
+        QFETCH(QKeyCombination, opener);
+        QFETCH(QString, box);
+        Tool tool;
+        QTest::keyClick(&tool.fixture.window(), Qt::Key_F5); // rows to move between
+        activate(&tool.fixture.window());
+        QTest::keyClick(&tool.fixture.window(), opener.key(), opener.keyboardModifiers());
+        QWidget* widget = tool.widget(box);
+        activate(widget->window());
+        widget->setFocus();
+        const QString log = tool.fixture.window().messageLog().text();
+
+        QTest::keyClick(widget, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != widget);
+        QVERIFY(widget->window()->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(tool.fixture.window().messageLog().text(), log);
+        if (auto* text = qobject_cast<QPlainTextEdit*>(widget))
+            QVERIFY(!text->toPlainText().contains(QLatin1Char('\t')));
+    }
+
     // The restore table holds what was read from the system, and after a restore what
     // each value came to: Escape leaves it open, "Close" closes it.
     void escapeLeavesTheRestoreTableOpen()
