@@ -30,6 +30,9 @@ CommandLineOptions::CommandLineOptions()
             QStringLiteral("N=DEVICE")),
       quitWhenShown_(QStringLiteral("quit-when-shown"),
                      QStringLiteral("Quit as soon as the window is shown (for timing start-up).")),
+      noSettings_(QStringLiteral("no-settings"),
+                  QStringLiteral("Start as if for the first time: use no remembered settings (window places, "
+                                 "the log's Times, the Traffic filter, the last folder) and remember none.")),
       logFile_(QStringLiteral("log-file"),
                QStringLiteral("Append every line of the message log, with date and time, to FILE as it happens."),
                QStringLiteral("FILE")),
@@ -91,8 +94,9 @@ CommandLineOptions::CommandLineOptions()
         "written (the backup file after the read, or standard output)."));
     parser_.addHelpOption();
     parser_.addVersionOption();
-    for (const QCommandLineOption* option : {&port_, &logFile_, &logFileMax_, &quitWhenShown_, &status_, &json_, &get_,
-                                             &set_, &report_, &permanent_, &backup_, &restore_, &yes_, &all_, &diff_})
+    for (const QCommandLineOption* option :
+         {&port_, &logFile_, &logFileMax_, &quitWhenShown_, &noSettings_, &status_, &json_, &get_, &set_, &report_,
+          &permanent_, &backup_, &restore_, &yes_, &all_, &diff_})
         parser_.addOption(*option);
 }
 

@@ -30,6 +30,7 @@ public:
     QStringList ports() const { return parser_.values(port_); }
     bool portGiven() const { return parser_.isSet(port_); }
     bool quitWhenShown() const { return parser_.isSet(quitWhenShown_); }
+    bool noSettings() const { return parser_.isSet(noSettings_); }
     std::optional<QString> logFile() const;
     QString logFileMax() const { return parser_.value(logFileMax_); }
     // --log-file-max in bytes; empty with `error` set when it is no size.
@@ -42,6 +43,7 @@ private:
     QCommandLineParser parser_;
     QCommandLineOption port_;
     QCommandLineOption quitWhenShown_;
+    QCommandLineOption noSettings_;
     QCommandLineOption logFile_;
     QCommandLineOption logFileMax_;
     QCommandLineOption backup_;

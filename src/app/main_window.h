@@ -26,11 +26,13 @@ class BackupCommands;
 class MessageLogWindow;
 class Clock;
 class InterfacePage;
+class LastFolderFileDialogs;
 class Link;
 class MessageBoxes;
 class PowerPage;
 class SerialPort;
 class StatusQuery;
+class ToolSettings;
 class TrackPage;
 class TrafficWindow;
 struct Session;
@@ -68,8 +70,12 @@ public:
     void showTraffic();
     // The interface page's configuration and option boxes, for a backup.
     InterfaceBits interfaceBits() const;
-    // Where the tool asks for file names; tests answer from a script.
-    void setFileDialogs(FileDialogs& files) { files_ = &files; }
+    // Where the tool asks for file names; tests answer from a script. Each choice
+    // starts in the folder of the last file chosen.
+    void setFileDialogs(FileDialogs& files);
+    // What the windows remember between runs; without it, nothing. The settings
+    // outlive the window.
+    void setSettings(ToolSettings& settings);
     void setPortIdentifier(PortIdentifier identify) { identifyPort_ = std::move(identify); }
 
     void ScanPorts();
@@ -96,10 +102,13 @@ private:
     void buildTopRow();
     void buildPages();
     void buildBackupButtons();
+    void installShortcuts();
+    void wireFileChoices();
     void cboPort_Click(int index);
     void cmdRefresh_Click();
     void cmdReset_Click();
     void lblCom_DblClick();
+    void cmdStatus_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     int portEntry(int number) const;
     void addPortEntry(int number);
     void portLost(int number);
@@ -121,6 +130,8 @@ private:
     std::unique_ptr<StatusQuery> statusQuery_;
     QtFileDialogs qtFiles_;
     FileDialogs* files_ = &qtFiles_;
+    ToolSettings* settings_;
+    std::unique_ptr<LastFolderFileDialogs> folderFiles_; // files_ through the remembered folder
     std::unique_ptr<BackupCommands> backupCommands_;
     bool closeWhenIdle_ = false;
     int lostPort_ = 0;            // the port whose device went away while open, until it is back or another is chosen

@@ -1,5 +1,6 @@
 #include "app/traffic_window.h"
 
+#include "app/tool_settings.h"
 #include "app/traffic_model.h"
 #include "widgets/file_access.h"
 #include "widgets/file_dialogs.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -33,7 +35,8 @@ QString csvField(const QString& text)
 } // namespace
 
 TrafficWindow::TrafficWindow(const TrafficStore& store, ExchangeVocabulary vocabulary,
-                             std::function<FileDialogs&()> files, MessageBoxes& messages, QWidget* parent)
+                             std::function<FileDialogs&()> files, MessageBoxes& messages, ToolSettings& settings,
+                             QWidget* parent)
     : QWidget(parent, Qt::Window), files_(std::move(files)), messages_(messages)
 {
     setObjectName(QStringLiteral("frmTraffic"));
@@ -65,6 +68,7 @@ TrafficWindow::TrafficWindow(const TrafficStore& store, ExchangeVocabulary vocab
     grdTraffic_->setModel(model_);
     grdTraffic_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdTraffic_->setWordWrap(false);
+    grdTraffic_->setTabKeyNavigation(false); // Tab leaves the table, as in every other window
     grdTraffic_->verticalHeader()->hide();
     // Rows of one height, so a long store costs nothing to lay out.
     grdTraffic_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -95,6 +99,9 @@ TrafficWindow::TrafficWindow(const TrafficStore& store, ExchangeVocabulary vocab
            36 * (fontMetrics().height() + 6));
 
     connect(txtFilter_, &QLineEdit::textChanged, model_, &TrafficModel::setFilter);
+    txtFilter_->setText(settings.trafficFilter());
+    connect(txtFilter_, &QLineEdit::textChanged, this,
+            [&settings](const QString& text) { settings.setTrafficFilter(text); });
     connect(chkKeepAlive_, &QCheckBox::toggled, model_, &TrafficModel::setShowKeepAlive);
     connect(chkPause_, &QCheckBox::toggled, model_, &TrafficModel::setPaused);
     connect(save, &QPushButton::clicked, this, &TrafficWindow::cmdSave_Click);
@@ -105,6 +112,9 @@ TrafficWindow::TrafficWindow(const TrafficStore& store, ExchangeVocabulary vocab
     connect(model_, &QAbstractItemModel::rowsInserted, this, &TrafficWindow::followIfAtEnd);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { grdTraffic_->scrollToBottom(); });
     grdTraffic_->scrollToBottom();
+
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+    settings.keepPlaceOf(*this);
 }
 
 void TrafficWindow::showEvent(QShowEvent* event)

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -145,6 +146,15 @@ RestoreDialog::RestoreDialog(RestorePlan plan, const QString& fileName, Runner r
 
     fillValueTable();
     resize(760, 720);
+}
+
+void RestoreDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void RestoreDialog::buildModuleTable()

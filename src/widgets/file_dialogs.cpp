@@ -12,9 +12,10 @@ QString QtFileDialogs::saveFileName(QWidget* parent, const QString& caption, con
     return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
 }
 
-QString QtFileDialogs::openFileName(QWidget* parent, const QString& caption, const QString& filter)
+QString QtFileDialogs::openFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                    const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
 void SaveAsAsked(FileDialogs& files, MessageBoxes& messages, QWidget* parent, const SaveChoice& choice,
