@@ -161,7 +161,7 @@ void SimChangesTest::eachChangeIsLoggedOnceInOrder()
     sim.passTime(6.5);
     sim.passTime(6.5); // a clock that stands still changes nothing twice
     QCOMPARE(notes, (QStringList{QStringLiteral("at 5 s: status Fault"), QStringLiteral("at 6.5 s: power 1: hold"),
-                                 QStringLiteral("at 6.5 s: power 1: not hold, idle")}));
+                                 QStringLiteral("at 6.5 s: power 1: idle, not hold")}));
     QCOMPARE(sim.nextChangeAt(), std::optional<double>(8.0));
     sim.passTime(14.0);
     QCOMPARE(notes.size(), 7);
