@@ -4,6 +4,7 @@
 #include "app/message_log_window.h"
 #include "app/traffic_vocabulary.h"
 #include "app/traffic_window.h"
+#include "app/watch_indicator.h"
 #include "link/link.h"
 #include "link/open_port_check.h"
 #include "link/protocol.h"
@@ -11,6 +12,7 @@
 #include "modules/interface/interface_page.h"
 #include "modules/power/power_page.h"
 #include "modules/track/track_page.h"
+#include "status/layout_watch.h"
 #include "status/session.h"
 #include "status/status_query.h"
 #include "velmar_version.h"
@@ -80,6 +82,8 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
     hooks_.showWbFrames = [this](const WbFrameFlags& flags) { interfacePage_->ShowWbFrames(flags); };
     hooks_.showWbType = [this](const QString& caption) { interfacePage_->showWbType(caption); };
     statusQuery_ = std::make_unique<StatusQuery>(*link_, registry_, hooks_, this);
+    watch_ = std::make_unique<LayoutWatch>(*link_, registry_);
+    new WatchIndicator(*watch_, *log_, this);
 
     backupCommands_ = std::make_unique<BackupCommands>(BackupContext{*link_, registry_, hooks_, messages_,
                                                                      [this]() -> FileDialogs& { return *files_; },
@@ -95,7 +99,11 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
             close();
     });
     connect(link_.get(), &Link::portLost, this, &MainWindow::portLost);
-    connect(this, &MainWindow::portOpened, this, [this] { backupCommands_->portOpened(); });
+    connect(this, &MainWindow::portOpened, this, [this](int number) {
+        // Also for a port the command line opened: what it is decides whether it is opened again unasked.
+        openedDevice_ = identify(number);
+        backupCommands_->portOpened();
+    });
 
     ScanPorts();
 }
@@ -335,12 +343,16 @@ void MainWindow::cboPort_Click(int index)
         return;
     QString reason;
     if (port_.open(number, &reason)) {
-        openedDevice_ = identify(number);
         emit portOpened(number);
     } else {
         messages_.show(QStringLiteral("Fout bij openen COM poort"), MessageIcon::Exclamation, MessageButtons::Ok,
                        reason);
     }
+}
+
+void MainWindow::setReconnect(bool unasked)
+{
+    chkReconnect_->setChecked(unasked);
 }
 
 void MainWindow::cmdRefresh_Click()
@@ -408,6 +420,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    watch_->stop();
     statusQuery_->closeWindows();
     if (trafficWindow_)
         trafficWindow_->close();
