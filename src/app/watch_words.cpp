@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include <cstdlib>
+
 namespace velmar {
 
 namespace {
@@ -61,7 +63,15 @@ QString WatchedModuleName(ModuleRef module, KvType kind)
 
 QString WatchTimeText(const QDateTime& time)
 {
-    return time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODateWithMs);
+    // Written out also at UTC ("+00:00", where ISO dates in Qt say "Z"), so every line
+    // reads alike wherever the machine stands.
+    const int offset = time.offsetFromUtc();
+    const int minutes = std::abs(offset) / 60;
+    return time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) +
+           QStringLiteral("%1%2:%3")
+               .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString WatchChangeText(const WatchEvent& event)

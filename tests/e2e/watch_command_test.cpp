@@ -22,7 +22,7 @@ const QByteArray kChangingSystem = R"({
   ]
 })";
 
-const QRegularExpression kLocalTime(QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}([+-]\d\d:\d\d|Z)$)"));
+const QRegularExpression kLocalTime(QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}[+-]\d\d:\d\d$)"));
 
 // Reads whole lines of standard output until `count` came or `seconds` passed.
 QStringList readLines(QProcess& process, int count, int seconds)

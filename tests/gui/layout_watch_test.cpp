@@ -40,7 +40,7 @@ const QByteArray kChangingSystem = R"({
 
 // "-- watch 2024-05-17T21:40:03.120+02:00 " and what follows it.
 const QRegularExpression
-    kWatchLine(QStringLiteral(R"(^-- watch \d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}([+-]\d\d:\d\d|Z) (.*)$)"));
+    kWatchLine(QStringLiteral(R"(^-- watch \d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}[+-]\d\d:\d\d (.*)$)"));
 
 // The main window on the changing system, with its modules registered and "Stop" as given.
 std::unique_ptr<ToolFixture> watchedTool(bool stop = false)
@@ -82,7 +82,7 @@ QStringList watchLines(const QStringList& lines)
         if (!line.startsWith(QStringLiteral("-- watch ")))
             continue;
         const QRegularExpressionMatch match = kWatchLine.match(line);
-        texts << (match.hasMatch() ? match.captured(2) : QStringLiteral("no time: ") + line);
+        texts << (match.hasMatch() ? match.captured(1) : QStringLiteral("no time: ") + line);
     }
     return texts;
 }
