@@ -28,6 +28,12 @@ Fault+Hold). A frame without the stop bit releases the hold, unless the system
 file itself puts the system on hold ("status": "Hold"). "Reset Fault" clears a
 fault; nothing else does.
 
+Changes while running: the system file's "changes" list changes the state of
+the system or of a module at set times, in seconds since velmar-sim began to
+serve, for example [{"at": 5, "status": "Fault"}, {"at": 8, "track": 9,
+"fault": true}, {"at": 12, "power": 1, "present": false}]. Each is logged as a
+"note" line when it takes effect.
+
 Log lines (with --log): a time stamp, then "in" or "out" and the bytes as hex,
 one line per frame; "note" lines tell what the system did (settings written,
 decoder functions switched, faults that struck, "noise: ..." for each frame the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/fault_switches.h"
+#include "core/scheduled_change.h"
 #include "core/version_code.h"
 
 #include <QString>
@@ -10,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace velmar::sim {
 
@@ -156,6 +158,7 @@ struct SystemDescription {
     std::array<GyModule, 16> gy{};
     FaultSwitches faults;
     std::map<std::pair<int, int>, DecoderFunctions> decoders; // (block, decoder) → functions
+    std::vector<ScheduledChange> changes;                     // in the order of their times
 };
 
 } // namespace velmar::sim

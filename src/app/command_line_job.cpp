@@ -8,6 +8,7 @@
 #include "app/report_command.h"
 #include "app/setting_command.h"
 #include "app/status_command.h"
+#include "app/watch_command.h"
 #include "backup/backup_and_restore.h"
 #include "backup/backup_file.h"
 #include "link/link.h"
@@ -138,6 +139,7 @@ int runOnSystem(MainWindow& window, const CommandLineJob& job)
     case CommandLineJob::Kind::Get:
     case CommandLineJob::Kind::Set: return setting(window, job);
     case CommandLineJob::Kind::Report: return RunReportCommand(window, job.arguments.value(0), job.permanent);
+    case CommandLineJob::Kind::Watch: return RunWatchCommand(window, job);
     case CommandLineJob::Kind::Diff: break;
     }
     return kExitRefused;

@@ -21,14 +21,16 @@ enum ExitStatus : int {
 
 // One action without a window, as the options ask for it.
 struct CommandLineJob {
-    enum class Kind { Backup, Restore, Status, Get, Set, Report, Diff };
+    enum class Kind { Backup, Restore, Status, Get, Set, Report, Diff, Watch };
     Kind kind = Kind::Status;
     // Backup, Restore: FILE; Get: MODULE, SETTING; Set: MODULE, SETTING, VALUE; Report: N; Diff: A, B.
     QStringList arguments;
-    bool yes = false;       // --restore writes only with it; without, it shows the differences
-    bool all = false;       // --restore writes every value, also those the modules hold already
-    bool json = false;      // --status prints JSON
-    bool permanent = false; // --get, --set and --report work on the permanent settings
+    bool yes = false;           // --restore writes only with it; without, it shows the differences
+    bool all = false;           // --restore writes every value, also those the modules hold already
+    bool json = false;          // --status and --watch print JSON
+    bool permanent = false;     // --get, --set and --report work on the permanent settings
+    double interval = 2.0;      // --watch: seconds between the system's questions
+    double modulesEvery = 60.0; // --watch: seconds between the modules' questions; 0 never
 };
 
 // What the action runs with besides its own arguments.

@@ -11,7 +11,12 @@ namespace velmar {
 namespace {
 
 // The options that each start an action without a window.
-constexpr std::array kActions{"backup", "restore", "status", "get", "set", "report", "diff"};
+constexpr std::array kActions{"backup", "restore", "status", "get", "set", "report", "diff", "watch"};
+
+// A day: a longer pace of the watch is a slip of the keyboard.
+constexpr double kLongestWatchPace = 86400.0;
+// The watch's questions take a few milliseconds each; asking more often only loads the line.
+constexpr double kShortestWatchInterval = 0.1;
 
 // Above this many megabytes --log-file-max is a slip of the keyboard, not a size.
 constexpr double kMaxLogFileMegabytes = 1024.0 * 1024.0;
@@ -82,21 +87,37 @@ CommandLineOptions::CommandLineOptions()
             QStringLiteral("Compare the backup file A with the backup file B given after it; no port is opened. "
                            "Prints every value that differs and every module that stands in one file only. Exit "
                            "status 0 the same, 1 different, 2 a file refused."),
-            QStringLiteral("A"))
+            QStringLiteral("A")),
+      watch_(QStringLiteral("watch"),
+             QStringLiteral("Without a window: open port 1, run the status query, then watch the layout until "
+                            "SIGINT or SIGTERM (exit status 0): a first line with the whole state, then a line per "
+                            "change, each beginning with the local time (ISO 8601 with its offset), then what "
+                            "changed, from and to. A lost line is told and asked again; port 1 is opened again when "
+                            "the same adapter is back. With --json one JSON object per line.")),
+      interval_(QStringLiteral("interval"),
+                QStringLiteral("With --watch: ask the system's state every S seconds (default 2)."),
+                QStringLiteral("S"), QStringLiteral("2")),
+      modulesEvery_(QStringLiteral("modules-every"),
+                    QStringLiteral("With --watch: ask every registered module's state every S seconds (default 60; "
+                                   "0: never)."),
+                    QStringLiteral("S"), QStringLiteral("60"))
 {
     parser_.setApplicationDescription(QStringLiteral(
         "Configures and diagnoses a Velmar digital model-railway control system over a serial line.\n"
         "Ports are numbered 1..16; without --port the numbers go to this machine's serial devices,\n"
         "USB and ACM adapters first. The actions without a window (--status, --get, --set, --report,\n"
-        "--backup, --restore) use port 1 and exit with status 0 when done, 1 when the system did not answer or\n"
-        "a value did not verify, 2 on a usage error or a refused value or file (also a file that cannot be\n"
-        "written or read where it is named, refused before anything is sent), 3 when results could not be\n"
+        "--backup, --restore, --watch) use port 1 and exit with status 0 when done, 1 when the system did not answer or
+"
+        "a value did not verify, 2 on a usage error or a refused value or file (also a file that cannot be
+"
+        "written or read where it is named, refused before anything is sent), 3 when results could not be
+"
         "written (the backup file after the read, or standard output)."));
     parser_.addHelpOption();
     parser_.addVersionOption();
     for (const QCommandLineOption* option :
          {&port_, &logFile_, &logFileMax_, &quitWhenShown_, &noSettings_, &status_, &json_, &get_, &set_, &report_,
-          &permanent_, &backup_, &restore_, &yes_, &all_, &diff_})
+          &permanent_, &backup_, &restore_, &yes_, &all_, &diff_, &watch_, &interval_, &modulesEvery_})
         parser_.addOption(*option);
 }
 
@@ -126,7 +147,7 @@ bool CommandLineOptions::wantsWindow() const
             return false;
     }
     // Options that only an action reads: given alone, they are a command short of its action.
-    for (const QCommandLineOption* companion : {&yes_, &all_, &json_, &permanent_}) {
+    for (const QCommandLineOption* companion : {&yes_, &all_, &json_, &permanent_, &interval_, &modulesEvery_}) {
         if (parser_.isSet(*companion))
             return false;
     }
@@ -198,6 +219,8 @@ std::optional<CommandLineJob> CommandLineOptions::job(QString& error) const
     } else if (parser_.isSet(report_)) {
         job.kind = CommandLineJob::Kind::Report;
         job.arguments << parser_.value(report_);
+    } else if (parser_.isSet(watch_)) {
+        job.kind = CommandLineJob::Kind::Watch;
     } else {
         job.kind = CommandLineJob::Kind::Diff;
         job.arguments << parser_.value(diff_);
@@ -228,7 +251,9 @@ std::optional<CommandLineJob> CommandLineOptions::job(QString& error) const
     } companions[] = {
         {yes_, {CommandLineJob::Kind::Restore}},
         {all_, {CommandLineJob::Kind::Restore}},
-        {json_, {CommandLineJob::Kind::Status}},
+        {json_, {CommandLineJob::Kind::Status, CommandLineJob::Kind::Watch}},
+        {interval_, {CommandLineJob::Kind::Watch}},
+        {modulesEvery_, {CommandLineJob::Kind::Watch}},
         {permanent_, {CommandLineJob::Kind::Get, CommandLineJob::Kind::Set, CommandLineJob::Kind::Report}}};
     for (const auto& companion : companions) {
         if (!parser_.isSet(companion.option))
@@ -243,7 +268,27 @@ std::optional<CommandLineJob> CommandLineOptions::job(QString& error) const
     job.all = parser_.isSet(all_);
     job.json = parser_.isSet(json_);
     job.permanent = parser_.isSet(permanent_);
+    if (!readPace(interval_, false, job.interval, error) || !readPace(modulesEvery_, true, job.modulesEvery, error))
+        return std::nullopt;
     return job;
+}
+
+bool CommandLineOptions::readPace(const QCommandLineOption& option, bool zeroMeansNever, double& seconds,
+                                  QString& error) const
+{
+    bool isNumber = false;
+    const double value = parser_.value(option).toDouble(&isNumber);
+    if (!isNumber ||
+        !((zeroMeansNever && value == 0.0) || (value >= kShortestWatchInterval && value <= kLongestWatchPace))) {
+        error = QStringLiteral("--%1 %2: expected seconds %3..%4%5")
+                    .arg(option.names().first(), parser_.value(option))
+                    .arg(kShortestWatchInterval)
+                    .arg(kLongestWatchPace, 0, 'f', 0)
+                    .arg(zeroMeansNever ? QStringLiteral(", or 0 for never") : QString());
+        return false;
+    }
+    seconds = value;
+    return true;
 }
 
 } // namespace velmar

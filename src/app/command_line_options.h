@@ -40,6 +40,10 @@ public:
     std::optional<CommandLineJob> job(QString& error) const;
 
 private:
+    // A pace of the watch in seconds, from a tenth of a second up to a day (or 0 for
+    // never, where that is allowed); false with `error` set when the value is none.
+    bool readPace(const QCommandLineOption& option, bool zeroMeansNever, double& seconds, QString& error) const;
+
     QCommandLineParser parser_;
     QCommandLineOption port_;
     QCommandLineOption quitWhenShown_;
@@ -57,6 +61,9 @@ private:
     QCommandLineOption report_;
     QCommandLineOption permanent_;
     QCommandLineOption diff_;
+    QCommandLineOption watch_;
+    QCommandLineOption interval_;
+    QCommandLineOption modulesEvery_;
     QString error_;
 };
 

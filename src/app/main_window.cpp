@@ -7,6 +7,7 @@
 #include "app/tool_settings.h"
 #include "app/traffic_vocabulary.h"
 #include "app/traffic_window.h"
+#include "app/watch_indicator.h"
 #include "link/link.h"
 #include "link/open_port_check.h"
 #include "link/protocol.h"
@@ -14,6 +15,7 @@
 #include "modules/interface/interface_page.h"
 #include "modules/power/power_page.h"
 #include "modules/track/track_page.h"
+#include "status/layout_watch.h"
 #include "status/session.h"
 #include "status/status_query.h"
 #include "velmar_version.h"
@@ -88,6 +90,8 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
     statusQuery_ = std::make_unique<StatusQuery>(*link_, registry_, hooks_, this);
     const auto keepPlace = [this](QWidget& window) { settings_->keepPlaceOf(window); };
     statusQuery_->setWindowMade(keepPlace);
+    watch_ = std::make_unique<LayoutWatch>(*link_, registry_);
+    new WatchIndicator(*watch_, *log_, this);
 
     backupCommands_ = std::make_unique<BackupCommands>(
         BackupContext{*link_, registry_, hooks_, messages_, [this]() -> FileDialogs& { return *folderFiles_; },
@@ -104,7 +108,11 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
             close();
     });
     connect(link_.get(), &Link::portLost, this, &MainWindow::portLost);
-    connect(this, &MainWindow::portOpened, this, [this] { backupCommands_->portOpened(); });
+    connect(this, &MainWindow::portOpened, this, [this](int number) {
+        // Also for a port the command line opened: what it is decides whether it is opened again unasked.
+        openedDevice_ = identify(number);
+        backupCommands_->portOpened();
+    });
 
     ScanPorts();
 }
@@ -377,12 +385,16 @@ void MainWindow::cboPort_Click(int index)
         return;
     QString reason;
     if (port_.open(number, &reason)) {
-        openedDevice_ = identify(number);
         emit portOpened(number);
     } else {
         messages_.show(QStringLiteral("Fout bij openen COM poort"), MessageIcon::Exclamation, MessageButtons::Ok,
                        reason);
     }
+}
+
+void MainWindow::setReconnect(bool unasked)
+{
+    chkReconnect_->setChecked(unasked);
 }
 
 void MainWindow::cmdRefresh_Click()
@@ -455,6 +467,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    watch_->stop();
     statusQuery_->closeWindows();
     if (trafficWindow_)
         trafficWindow_->close();

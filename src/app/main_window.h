@@ -27,6 +27,7 @@ class MessageLogWindow;
 class Clock;
 class InterfacePage;
 class LastFolderFileDialogs;
+class LayoutWatch;
 class Link;
 class MessageBoxes;
 class PowerPage;
@@ -63,6 +64,9 @@ public:
     MessageLogWindow* messageLogWindow() const { return logWindow_; }
     TrackPage* trackPage() const { return trackPage_; }
     StatusQuery& statusQuery() { return *statusQuery_; }
+    // Watches the system's state and the modules' while the tool is idle: the window's
+    // "Watch" and the command line's --watch.
+    LayoutWatch& layoutWatch() { return *watch_; }
     const StatusHooks& statusHooks() const { return hooks_; }
     BackupCommands& backupCommands() { return *backupCommands_; }
     // The window "Traffic", made and shown by the message log's "Traffic…"; null until then.
@@ -87,6 +91,9 @@ public:
     // it go again while the offer stands, the offer goes and comes back with it.
     void deviceAppeared(int number);
     void deviceDisappeared(int number);
+    // Ticks "Reconnect": the port lost while open is opened again without asking when
+    // its adapter is back (the command line's --watch, which has no one to ask).
+    void setReconnect(bool unasked);
     // A warning (exclamation icon) shown at once, or when the running exchange has ended.
     void showWhenIdle(const QString& text);
 
@@ -128,6 +135,7 @@ private:
     std::unique_ptr<Session> session_;
     StatusHooks hooks_;
     std::unique_ptr<StatusQuery> statusQuery_;
+    std::unique_ptr<LayoutWatch> watch_;
     QtFileDialogs qtFiles_;
     FileDialogs* files_ = &qtFiles_;
     ToolSettings* settings_;

@@ -55,6 +55,9 @@ TrafficWindow::TrafficWindow(const TrafficStore& store, ExchangeVocabulary vocab
     chkKeepAlive_ = new QCheckBox(QStringLiteral("Show &keep-alive"), this);
     chkKeepAlive_->setObjectName(QStringLiteral("chkKeepAlive"));
     chkKeepAlive_->setToolTip(QStringLiteral("Also show the empty frames that got an empty reply"));
+    chkWatch_ = new QCheckBox(QStringLiteral("Show &watch"), this);
+    chkWatch_->setObjectName(QStringLiteral("chkWatchTraffic"));
+    chkWatch_->setToolTip(QStringLiteral("Also show the questions of the layout watch"));
     chkPause_ = new QCheckBox(QStringLiteral("&Pause"), this);
     chkPause_->setObjectName(QStringLiteral("chkPause"));
     chkPause_->setToolTip(QStringLiteral("Stop adding new rows; they are still collected and come in when unticked"));
@@ -90,6 +93,7 @@ TrafficWindow::TrafficWindow(const TrafficStore& store, ExchangeVocabulary vocab
     top->addWidget(filterLabel);
     top->addWidget(txtFilter_, 1);
     top->addWidget(chkKeepAlive_);
+    top->addWidget(chkWatch_);
     top->addWidget(chkPause_);
     top->addWidget(save);
     auto* layout = new QVBoxLayout(this);
@@ -103,6 +107,7 @@ TrafficWindow::TrafficWindow(const TrafficStore& store, ExchangeVocabulary vocab
     connect(txtFilter_, &QLineEdit::textChanged, this,
             [&settings](const QString& text) { settings.setTrafficFilter(text); });
     connect(chkKeepAlive_, &QCheckBox::toggled, model_, &TrafficModel::setShowKeepAlive);
+    connect(chkWatch_, &QCheckBox::toggled, model_, &TrafficModel::setShowWatch);
     connect(chkPause_, &QCheckBox::toggled, model_, &TrafficModel::setPaused);
     connect(save, &QPushButton::clicked, this, &TrafficWindow::cmdSave_Click);
 

@@ -46,6 +46,7 @@ private:
     MessageBoxes& messages_;
     QLineEdit* txtFilter_;
     QCheckBox* chkKeepAlive_;
+    QCheckBox* chkWatch_;
     QCheckBox* chkPause_;
     QTableView* grdTraffic_;
     bool atEnd_ = true;

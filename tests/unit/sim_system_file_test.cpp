@@ -34,7 +34,7 @@ void SimSystemFileTest::errors_data()
     QTest::newRow("not an object") << QByteArray("[]") << "inline.json: (top level): wrong type: expected an object";
     QTest::newRow("unknown top field") << QByteArray(R"({"statuss": "OK"})")
                                        << "inline.json: statuss: unknown field (known here: interface, status, "
-                                          "trackModules, powerModules, gyModules, faults)";
+                                          "trackModules, powerModules, gyModules, faults, changes)";
     QTest::newRow("unknown status")
         << QByteArray(R"({"status": "Fine"})")
         << "inline.json: status: unknown name \"Fine\" (expected \"OK\", \"Hold\", \"Fault\", "
