@@ -123,9 +123,15 @@ private slots:
         QFETCH(QString, said);
         const SetTarget& set = target == QLatin1String("track") ? kTrack0Hfi : kFz1DefaultTiming;
         auto tool = ToolFixture::fromJson(demoWith(set.list, set.index, habit));
+        int writes = 0;
+        tool->system().setLogSink([&](const sim::LogEntry& entry) {
+            writes += entry.kind == sim::LogEntry::Kind::In && isWriteOf(DataValuesOf(entry.bytes), set);
+        });
         const CommandRun result = run(*tool, setJob(set.module, set.key, value));
         QVERIFY2(result.err.contains(said), qPrintable(result.err));
         QCOMPARE(result.status, status);
+        // A write the module heard is not sent again: what reads back is what it keeps.
+        QCOMPARE(writes, 1);
         // What was read is the result, whatever it is.
         QCOMPARE(result.out, QStringLiteral("%1 %2\n").arg(set.key).arg(heldNow(*tool, set)));
     }
