@@ -295,6 +295,9 @@ void LayoutWatchTest::trafficShowsTheWatchAsItsOwnKind()
     runUntil(*tool, 5.5);
     QCOMPARE(model.rowCount(), shown + 1);
     QVERIFY(model.cellText(model.rowCount() - 1, TrafficModel::RequestColumn).startsWith(QStringLiteral("Watch: ")));
+    // Fault+Hold at 8 s, OK again at 12 s: the earlier run of OK has ended, the rows keep the order of the answers.
+    runUntil(*tool, 13.0);
+    QCOMPARE(model.rowCount(), shown + 3);
 
     traffic->findChild<QCheckBox*>(QStringLiteral("chkWatchTraffic"))->setChecked(false);
     traffic->findChild<QCheckBox*>(QStringLiteral("chkKeepAlive"))->setChecked(false);
