@@ -296,7 +296,8 @@ void LayoutWatchTest::trafficShowsTheWatchAsItsOwnKind()
     QCOMPARE(model.rowCount(), shown + 1);
     QVERIFY(model.cellText(model.rowCount() - 1, TrafficModel::RequestColumn).startsWith(QStringLiteral("Watch: ")));
     // Fault+Hold at 8 s, OK again at 12 s: the earlier run of OK has ended, the rows keep the order of the answers.
-    runUntil(*tool, 13.0);
+    for (double at = 6.0; at <= 13.0; at += 0.5)
+        runUntil(*tool, at);
     QCOMPARE(model.rowCount(), shown + 3);
 
     traffic->findChild<QCheckBox*>(QStringLiteral("chkWatchTraffic"))->setChecked(false);
