@@ -17,18 +17,23 @@ bool MayRepeat(const ExchangeRecord& record)
     return record.isKeepAlive() || (record.isWatch() && record.answered());
 }
 
-// The same question (the sequence bit aside) with the same answer.
-bool SameWatchExchange(const ExchangeRecord& a, const ExchangeRecord& b)
+// The same question of the watch, the sequence bit aside.
+bool SameWatchQuestion(const ExchangeRecord& a, const ExchangeRecord& b)
 {
     constexpr std::uint8_t kSequenceBit = 64;
-    if (!a.isWatch() || !b.isWatch() || a.sentSize != b.sentSize || a.replySize != b.replySize ||
+    if (!a.isWatch() || !b.isWatch() || a.sentSize != b.sentSize ||
         (a.sent[0] & ~kSequenceBit) != (b.sent[0] & ~kSequenceBit))
         return false;
     for (int k = 1; k <= a.sentCount(); ++k) {
         if (a.sentValue(k) != b.sentValue(k))
             return false;
     }
-    return std::equal(a.reply.begin(), a.reply.begin() + a.replySize, b.reply.begin());
+    return true;
+}
+
+bool SameAnswer(const ExchangeRecord& a, const ExchangeRecord& b)
+{
+    return a.replySize == b.replySize && std::equal(a.reply.begin(), a.reply.begin() + a.replySize, b.reply.begin());
 }
 
 } // namespace
@@ -37,7 +42,7 @@ std::optional<qint64> TrafficStore::runFor(const ExchangeRecord& record) const
 {
     for (const qint64 number : openRuns_) {
         const ExchangeRecord& run = at(number);
-        if ((record.isKeepAlive() && run.isKeepAlive()) || SameWatchExchange(record, run))
+        if ((record.isKeepAlive() && run.isKeepAlive()) || (SameWatchQuestion(record, run) && SameAnswer(record, run)))
             return number;
     }
     return std::nullopt;
@@ -45,7 +50,11 @@ std::optional<qint64> TrafficStore::runFor(const ExchangeRecord& record) const
 
 void TrafficStore::add(const ExchangeRecord& record)
 {
-    std::erase_if(openRuns_, [this](qint64 number) { return number < first_; });
+    // A question of the watch that gets another answer ends the run of its old answer:
+    // the rows keep the order in which the answers came.
+    std::erase_if(openRuns_, [this, &record](qint64 number) {
+        return number < first_ || (SameWatchQuestion(record, at(number)) && !SameAnswer(record, at(number)));
+    });
     if (!MayRepeat(record)) {
         openRuns_.clear();
     } else if (const auto number = runFor(record)) {

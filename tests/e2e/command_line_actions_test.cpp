@@ -416,6 +416,12 @@ private slots:
             << QStringList{"--set", "3", "hfi"} << true << "--set takes a module, a setting and a value";
         QTest::newRow("mistyped port") << QStringList{"--port", "17=/dev/null", "--status"} << true
                                        << "--port 17=/dev/null: port numbers run from 1 to 16";
+        QTest::newRow("watch's pace without --watch")
+            << QStringList{"--status", "--interval", "5"} << true << "--interval does not go with --status";
+        QTest::newRow("watch asking too often")
+            << QStringList{"--watch", "--interval", "0.01"} << true << "--interval 0.01: expected seconds 0.1..86400";
+        QTest::newRow("modules never, or a pace") << QStringList{"--watch", "--modules-every", "-1"} << true
+                                                  << "--modules-every -1: expected seconds 0.1..86400, or 0 for never";
         QTest::newRow("an action's option alone") << QStringList{"--json"} << true << "give one of --backup";
         QTest::newRow("unknown option") << QStringList{"--bogus", "--status"} << true << "Unknown option 'bogus'";
         QTest::newRow("missing port") << QStringList{"--status"} << false << "No serial device is known as port 1.";

@@ -295,6 +295,10 @@ void LayoutWatchTest::trafficShowsTheWatchAsItsOwnKind()
     runUntil(*tool, 5.5);
     QCOMPARE(model.rowCount(), shown + 1);
     QVERIFY(model.cellText(model.rowCount() - 1, TrafficModel::RequestColumn).startsWith(QStringLiteral("Watch: ")));
+    // Fault+Hold at 8 s, OK again at 12 s: the earlier run of OK has ended, the rows keep the order of the answers.
+    for (double at = 6.0; at <= 13.0; at += 0.5)
+        runUntil(*tool, at);
+    QCOMPARE(model.rowCount(), shown + 3);
 
     traffic->findChild<QCheckBox*>(QStringLiteral("chkWatchTraffic"))->setChecked(false);
     traffic->findChild<QCheckBox*>(QStringLiteral("chkKeepAlive"))->setChecked(false);

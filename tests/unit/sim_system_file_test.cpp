@@ -81,7 +81,7 @@ void SimSystemFileTest::errors_data()
     QTest::newRow("line break in a key")
         << QByteArray(R"({"x\ny": 1})")
         << "inline.json: x\\u000ay: unknown field (known here: interface, status, trackModules, powerModules, "
-           "gyModules, faults)";
+           "gyModules, faults, changes)";
     QTest::newRow("unknown type code") << QByteArray(R"({"trackModules": [{"address": 0, "type": 8}]})")
                                        << "inline.json: trackModules[0].type: out of range: 8 is not within 0..7";
     QTest::newRow("too many devices")
