@@ -5,10 +5,13 @@
 #include "app/diff_command.h"
 #include "app/difference_lines.h"
 #include "app/main_window.h"
+#include "app/no_answer_words.h"
 #include "app/report_command.h"
 #include "app/setting_command.h"
+#include "app/standard_input.h"
 #include "app/status_command.h"
 #include "backup/backup_and_restore.h"
+#include "backup/backup_file.h"
 #include "link/link.h"
 #include "link/port_catalog.h"
 #include "link/serial_port.h"
@@ -16,6 +19,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <map>
 
 namespace velmar {
 
@@ -37,20 +41,55 @@ int exitStatusOf(RunOutcome outcome)
     return kExitNotDone;
 }
 
+// A line that says how things went, or what went wrong.
+void tell(bool wentWell, const QString& text)
+{
+    if (wentWell)
+        PrintNote(text);
+    else
+        PrintToStderr(text);
+}
+
 int backup(MainWindow& window, const QString& file)
 {
     ConsoleProgress progress;
-    // A script is never asked: an existing file is kept, and an incomplete backup goes beside it.
-    const auto keepExisting = [](const BackupTally&, const QString&) { return false; };
-    const BackupRunResult result =
-        RunBackup(window.link(), window.registry(), HooksWithProgress(window, progress), progress,
-                  window.interfaceBits(), QCoreApplication::applicationVersion(), file, keepExisting);
-    if (result.written())
-        PrintToStdout(result.path + QLatin1Char('\n'));
-    PrintToStderr(result.message);
+    const StatusHooks hooks = HooksWithProgress(window, progress);
+    const QString version = QCoreApplication::applicationVersion();
+    // No window showed the interface page's boxes: what they hold is not known.
+    const std::optional<InterfaceBits> interfaceBits;
+    BackupRunResult result;
+    if (file == kStandardStream) {
+        const auto toStdout = [](const QByteArray& json, QString&) {
+            PrintToStdout(QString::fromUtf8(json));
+            return true;
+        };
+        result = RunBackupTo(window.link(), window.registry(), hooks, progress, interfaceBits, version,
+                             QStringLiteral("standard output"), toStdout);
+    } else {
+        // A script is never asked: an existing file is kept, and an incomplete backup goes beside it.
+        const auto keepExisting = [](const BackupTally&, const QString&) { return false; };
+        result =
+            RunBackup(window.link(), window.registry(), hooks, progress, interfaceBits, version, file, keepExisting);
+        if (result.written())
+            PrintToStdout(result.path + QLatin1Char('\n'));
+    }
+    tell(result.complete(), result.message);
     for (const QString& missing : result.tally.missing)
         PrintToStderr(QStringLiteral("missing: ") + missing);
     return exitStatusOf(result.outcome);
+}
+
+PreparedRestore prepareRestore(MainWindow& window, const QString& file, const StatusHooks& hooks,
+                               const ReadingProgress& reading)
+{
+    if (file != kStandardStream)
+        return PrepareRestore(window.link(), window.registry(), hooks, file, reading);
+    QString error;
+    const auto bytes = ReadStandardInput(error);
+    auto loaded = bytes ? ParseBackup(*bytes, QStringLiteral("standard input"), error) : std::nullopt;
+    if (!loaded)
+        return RefusedRestore(error);
+    return PrepareRestore(window.link(), window.registry(), hooks, std::move(*loaded), reading);
 }
 
 int restore(MainWindow& window, const CommandLineJob& job)
@@ -61,29 +100,34 @@ int restore(MainWindow& window, const CommandLineJob& job)
             PrintToStderr(QStringLiteral("refused, left alone: ") + refused);
         return progress;
     };
-    const PreparedRestore prepared = PrepareRestore(
-        window.link(), window.registry(), HooksWithProgress(window, progress), job.arguments.value(0), reading);
+    const PreparedRestore prepared =
+        prepareRestore(window, job.arguments.value(0), HooksWithProgress(window, progress), reading);
     if (!prepared.plan) {
         for (const QString& line : prepared.message)
             PrintToStderr(line);
         return exitStatusOf(prepared.outcome);
     }
     const RestorePlan& plan = *prepared.plan;
-    if (const QString other = plan.otherSystem(); !other.isEmpty())
+    if (const QString other = plan.otherSystem(); !other.isEmpty()) {
         PrintToStderr(other);
+        if (job.strict) {
+            PrintToStderr(QStringLiteral("Nothing was written: --strict refuses a file from another system."));
+            return kExitRefused;
+        }
+    }
     for (const RestoreModule& module : plan.modules()) {
         if (!module.target)
             PrintToStderr(QStringLiteral("skipped: %1, %2 at its address").arg(module.name, module.presence));
     }
     const std::vector<RestoreRow> rows = plan.rows();
     const int differing = PrintDifferenceLines(plan, rows, {QStringLiteral("file"), QStringLiteral("now")});
-    PrintToStderr(QStringLiteral("%1 of %2 values differ.").arg(differing).arg(rows.size()));
+    PrintNote(QStringLiteral("%1 of %2 values differ.").arg(differing).arg(rows.size()));
     if (!job.yes) {
-        PrintToStderr(QStringLiteral("Nothing was written; give --yes to write."));
+        PrintNote(QStringLiteral("Nothing was written; give --yes to write."));
         return exitStatusOf(prepared.outcome);
     }
     const RestoreResult result = RunRestore(window.link(), plan, rows, SetsToWrite{.allValues = job.all}, progress);
-    PrintToStderr(result.text);
+    tell(result.outcome == RunOutcome::Complete, result.text);
     return exitStatusOf(result.outcome);
 }
 
@@ -108,7 +152,7 @@ int setting(MainWindow& window, const CommandLineJob& job)
     const bool set = job.kind == CommandLineJob::Kind::Set;
     const auto setting = ParseSettingArgument(job.arguments.value(0), job.arguments.value(1), set, error);
     if (!set)
-        return RunGetCommand(window, *setting, job.permanent);
+        return RunGetCommand(window, *setting, job.permanent, job.json);
     return RunSetCommand(window, *setting, *ParseSettingValue(*setting, job.arguments.value(2), error), job.permanent);
 }
 
@@ -139,6 +183,26 @@ int runOnSystem(MainWindow& window, const CommandLineJob& job)
     return kExitRefused;
 }
 
+// The window lists a mistyped --port and goes on; for a script it is a mistyped
+// command, and so is a port given twice, which leaves to the order which device is meant.
+bool portsHold(const QStringList& ports, QString& error)
+{
+    std::map<int, QString> given;
+    for (const QString& port : ports) {
+        const auto parsed = ParsePortOption(port, error);
+        if (!parsed)
+            return false;
+        if (const auto [earlier, first] = given.emplace(parsed->number, port); !first) {
+            error = QStringLiteral("--port %1: port %2 is given twice (also as --port %3)")
+                        .arg(port)
+                        .arg(parsed->number)
+                        .arg(earlier->second);
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int RunCommandLineJob(MainWindow& window, const CommandLineJob& job, bool portGiven)
@@ -154,18 +218,12 @@ int RunCommandLineJob(MainWindow& window, const CommandLineJob& job, bool portGi
 
 int RunCommandLine(const CommandLineJob& job, const CommandLineSetup& setup)
 {
+    SetQuiet(job.quiet);
     if (job.kind == CommandLineJob::Kind::Diff)
         return RunDiffCommand(job.arguments.value(0), job.arguments.value(1));
-    if (QString error; !argumentsHold(job, error)) {
+    if (QString error; !argumentsHold(job, error) || !portsHold(setup.ports, error)) {
         PrintToStderr(error);
         return kExitRefused;
-    }
-    // The window lists a mistyped --port and goes on; for a script it is a mistyped command.
-    for (const QString& port : setup.ports) {
-        if (QString error; !ParsePortOption(port, error)) {
-            PrintToStderr(error);
-            return kExitRefused;
-        }
     }
 
     QStringList warnings;
@@ -173,6 +231,10 @@ int RunCommandLine(const CommandLineJob& job, const CommandLineSetup& setup)
                      MainWindow::LogWindow::None);
     for (const QString& warning : warnings)
         PrintToStderr(warning);
+    MainWindow& window = tool.window();
+    window.link().setNoAnswerDetail(NoAnswerWords(window.link().traffic(), window.registry()));
+    if (job.run)
+        window.setStopTicked(false);
 
     if (setup.logFile) {
         QString error;
@@ -182,7 +244,7 @@ int RunCommandLine(const CommandLineJob& job, const CommandLineSetup& setup)
     }
     const bool portOneNamed = std::any_of(setup.ports.begin(), setup.ports.end(),
                                           [](const QString& port) { return port.startsWith(QLatin1String("1=")); });
-    return RunCommandLineJob(tool.window(), job, portOneNamed);
+    return RunCommandLineJob(window, job, portOneNamed);
 }
 
 } // namespace velmar

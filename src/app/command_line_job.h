@@ -25,8 +25,11 @@ struct CommandLineJob {
     QStringList arguments;
     bool yes = false;       // --restore writes only with it; without, it shows the differences
     bool all = false;       // --restore writes every value, also those the modules hold already
-    bool json = false;      // --status prints JSON
+    bool strict = false;    // --restore refuses a file from another system
+    bool json = false;      // --status and --get print JSON
     bool permanent = false; // --get, --set and --report work on the permanent settings
+    bool run = false;       // frames go without the stop bit, as with "Stop" unticked
+    bool quiet = false;     // only results and errors
 };
 
 // What the action runs with besides its own arguments.

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace velmar {
 
@@ -39,6 +40,20 @@ public:
     std::optional<CommandLineJob> job(QString& error) const;
 
 private:
+    // An option that only an action reads, the actions it goes with, and where it sets the job.
+    struct Companion {
+        const QCommandLineOption* option;
+        std::vector<CommandLineJob::Kind> kinds;
+        bool CommandLineJob::*flag;
+    };
+    std::vector<Companion> companions() const;
+    // Every option, in the order --help lists them.
+    std::vector<const QCommandLineOption*> options() const;
+    QStringList shieldNegativeNumbers(const QStringList& arguments);
+    bool takesValue(const QString& name) const;
+    // The operands, negative numbers as they were typed.
+    QStringList positional() const;
+
     QCommandLineParser parser_;
     QCommandLineOption port_;
     QCommandLineOption quitWhenShown_;
@@ -55,6 +70,10 @@ private:
     QCommandLineOption report_;
     QCommandLineOption permanent_;
     QCommandLineOption diff_;
+    QCommandLineOption strict_;
+    QCommandLineOption run_;
+    QCommandLineOption quiet_;
+    QStringList negativeOperands_;
     QString error_;
 };
 

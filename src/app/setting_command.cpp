@@ -11,6 +11,8 @@
 #include "link/module_command.h"
 #include "modules/track/kv_panel.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -91,23 +93,30 @@ bool moduleHasIt(const ModuleRegistry& registry, const SettingArgument& setting,
 
 QString valueText(const SettingArgument& setting, int value)
 {
-    const auto& options = setting.track ? setting.track->row->valueOptions : std::nullopt;
-    if (options) {
-        for (const OptionButtonLayout& button : options->buttons) {
-            if (button.index == value && QString::number(value) != QLatin1String(button.caption))
-                return QStringLiteral("%1 (%2)").arg(value).arg(QLatin1String(button.caption));
-        }
-    }
-    return QString::number(value);
+    const QString name = setting.track ? KvValueName(*setting.track->row, value) : QString();
+    return name.isEmpty() ? QString::number(value) : QStringLiteral("%1 (%2)").arg(value).arg(name);
 }
 
-void printValue(const SettingArgument& setting, int value, bool permanent)
+SettingsSet setOf(bool permanent)
 {
-    PrintToStdout(QStringLiteral("%1 %2\n").arg(setting.key).arg(value));
-    PrintToStderr(QStringLiteral("%1: %2 (%3) = %4")
-                      .arg(moduleLabel(setting.module), setting.caption(),
-                           SetName(permanent ? SettingsSet::Permanent : SettingsSet::Active),
-                           valueText(setting, value)));
+    return permanent ? SettingsSet::Permanent : SettingsSet::Active;
+}
+
+void printValue(const SettingArgument& setting, const QString& moduleName, int value, bool permanent, bool json)
+{
+    if (json) {
+        const QJsonObject read{{QStringLiteral("module"), moduleName},
+                               {QStringLiteral("setting"), setting.key},
+                               {QStringLiteral("set"), SetName(setOf(permanent))},
+                               {QStringLiteral("value"), value},
+                               {QStringLiteral("caption"), setting.caption()}};
+        PrintToStdout(QString::fromUtf8(QJsonDocument(read).toJson(QJsonDocument::Compact)) + QLatin1Char('\n'));
+    } else {
+        PrintToStdout(QStringLiteral("%1 %2\n").arg(setting.key).arg(value));
+    }
+    PrintNote(
+        QStringLiteral("%1: %2 (%3) = %4")
+            .arg(moduleLabel(setting.module), setting.caption(), SetName(setOf(permanent)), valueText(setting, value)));
 }
 
 struct Reading {
@@ -132,8 +141,8 @@ Reading readValue(Link& link, const SettingArgument& setting, bool permanent)
     }
     ConsoleProgress progress;
     PowerSettings settings;
-    const RunOutcome outcome = ReadPowerSettingsAskingAgain(
-        link, setting.module.address, permanent ? SettingsSet::Permanent : SettingsSet::Active, settings, progress);
+    const RunOutcome outcome =
+        ReadPowerSettingsAskingAgain(link, setting.module.address, setOf(permanent), settings, progress);
     const auto device = static_cast<std::size_t>(setting.device);
     switch (setting.power) {
     case PowerValue::DefaultTiming: return {outcome, settings.defaultTiming};
@@ -148,8 +157,7 @@ bool writeValue(Link& link, const SettingArgument& setting, int value, bool perm
     const auto byte = static_cast<std::uint8_t>(value);
     if (setting.track)
         return WriteKvSetting(link, setting.module, *setting.track, permanent, byte);
-    return WritePowerValue(link, setting.module.address, setting.power, setting.device,
-                           permanent ? SettingsSet::Permanent : SettingsSet::Active, byte);
+    return WritePowerValue(link, setting.module.address, setting.power, setting.device, setOf(permanent), byte);
 }
 
 const QString kLineLost = QStringLiteral("The line was lost: an exchange got no answer.");
@@ -165,7 +173,15 @@ QString SettingArgument::acceptedText() const
 {
     if (!track)
         return power == PowerValue::DevicePower ? QStringLiteral("0..3") : QStringLiteral("0..127");
-    return KvAcceptedValuesText(*track->row);
+    QStringList names;
+    if (const auto& options = track->row->valueOptions) {
+        for (const OptionButtonLayout& button : options->buttons) {
+            if (const QString name = KvValueName(*track->row, button.index); !name.isEmpty())
+                names << name;
+        }
+    }
+    const QString numbers = KvAcceptedValuesText(*track->row);
+    return names.isEmpty() ? numbers : QStringLiteral("%1, or %2").arg(numbers, names.join(QStringLiteral(", ")));
 }
 
 bool SettingArgument::accepts(int value) const
@@ -216,16 +232,17 @@ std::optional<SettingArgument> ParseSettingArgument(const QString& moduleText, c
 
 std::optional<int> ParseSettingValue(const SettingArgument& setting, const QString& text, QString& error)
 {
-    bool isNumber = false;
-    const int value = text.toInt(&isNumber);
-    if (isNumber && setting.accepts(value))
+    std::optional<int> value = ParseDecimal(text);
+    if (!value && setting.track)
+        value = KvValueByName(*setting.track->row, text);
+    if (value && setting.accepts(*value))
         return value;
-    error = QStringLiteral("%1 %2: %3 is not a value the page can set; it takes %4")
+    error = QStringLiteral("%1 %2: \"%3\" is not a value the page can set; it takes %4")
                 .arg(moduleLabel(setting.module), setting.key, text, setting.acceptedText());
     return std::nullopt;
 }
 
-int RunGetCommand(MainWindow& window, const SettingArgument& setting, bool permanent)
+int RunGetCommand(MainWindow& window, const SettingArgument& setting, bool permanent, bool json)
 {
     if (!QueryStatusOnConsole(window))
         return kExitNotDone;
@@ -242,7 +259,8 @@ int RunGetCommand(MainWindow& window, const SettingArgument& setting, bool perma
             QStringLiteral("%1: %2: %3").arg(moduleLabel(setting.module), setting.caption(), read.value.missing));
         return kExitNotDone;
     }
-    printValue(setting, *read.value.value, permanent);
+    printValue(setting, ModuleArgumentName(setting.module, window.registry().hasTwoParts(setting.module)),
+               *read.value.value, permanent, json);
     return kExitDone;
 }
 
@@ -257,9 +275,8 @@ int RunSetCommand(MainWindow& window, const SettingArgument& setting, int value,
         PrintToStderr(kLineLost + QStringLiteral(" Nothing is known to be written."));
         return kExitNotDone;
     }
-    const QString what = QStringLiteral("%1: %2 (%3)")
-                             .arg(moduleLabel(setting.module), setting.caption(),
-                                  SetName(permanent ? SettingsSet::Permanent : SettingsSet::Active));
+    const QString what =
+        QStringLiteral("%1: %2 (%3)").arg(moduleLabel(setting.module), setting.caption(), SetName(setOf(permanent)));
     if (setting.track &&
         !KvSettingUseFor(window.registry().kindOf(setting.module), setting.module.part, *setting.track).readable) {
         PrintToStderr(QStringLiteral("%1: wrote %2; the page has no Get for it on this kind of module, so it is "
@@ -276,7 +293,7 @@ int RunSetCommand(MainWindow& window, const SettingArgument& setting, int value,
     if (read.value.value)
         PrintToStdout(QStringLiteral("%1 %2\n").arg(setting.key).arg(*read.value.value));
     if (read.value.value == value) {
-        PrintToStderr(QStringLiteral("%1: wrote %2, read back %2: verified.").arg(what, valueText(setting, value)));
+        PrintNote(QStringLiteral("%1: wrote %2, read back %2: verified.").arg(what, valueText(setting, value)));
         return kExitDone;
     }
     PrintToStderr(QStringLiteral("%1: wrote %2, read back %3: not verified.")

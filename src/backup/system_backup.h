@@ -77,7 +77,7 @@ struct PowerModuleBackup {
 };
 
 // The configuration and option bits as the interface page's boxes show them; no
-// command reads them back from the module.
+// command reads them back from the module, so without a window they are not known.
 struct InterfaceBits {
     int configuration = 0;
     int options = 0;
@@ -87,7 +87,7 @@ struct InterfaceBits {
 struct SystemBackup : InterfaceDescription {
     QString created; // ISO 8601, UTC
     QString toolVersion;
-    InterfaceBits interfaceBits;
+    std::optional<InterfaceBits> interfaceBits; // none: no window showed the boxes
     std::vector<TrackModuleBackup> trackModules;
     std::vector<PowerModuleBackup> powerModules;
     // Modules the status query could not identify ("Track 4", "FzAq 2"): they may be

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -11,4 +12,7 @@ struct ProgramRun {
     QString err;
 };
 
-ProgramRun RunWithoutDisplay(const QString& program, const QStringList& arguments);
+// `input` is its standard input, which is then closed; `environment` adds to or
+// replaces variables of the test's own ("TERM=dumb").
+ProgramRun RunWithoutDisplay(const QString& program, const QStringList& arguments, const QByteArray& input = {},
+                             const QStringList& environment = {});
