@@ -41,6 +41,27 @@ int exitStatusOf(RunOutcome outcome)
     return kExitNotDone;
 }
 
+// The missing values, a line for each module and reason: a module that stopped
+// answering costs one line, not one for each of its values.
+QStringList groupedMissing(const std::vector<MissingValue>& missing)
+{
+    std::vector<std::pair<const MissingValue*, int>> groups;
+    for (const MissingValue& value : missing) {
+        const auto group = std::find_if(groups.begin(), groups.end(), [&value](const auto& group) {
+            return group.first->module == value.module && group.first->reason == value.reason;
+        });
+        if (group == groups.end())
+            groups.emplace_back(&value, 1);
+        else
+            ++group->second;
+    }
+    QStringList lines;
+    for (const auto& [first, count] : groups)
+        lines << (count == 1 ? first->text()
+                             : QStringLiteral("%1: %2 values: %3").arg(first->module).arg(count).arg(first->reason));
+    return lines;
+}
+
 // A line that says how things went, or what went wrong.
 void tell(bool wentWell, const QString& text)
 {
@@ -74,7 +95,7 @@ int backup(MainWindow& window, const QString& file)
             PrintToStdout(result.path + QLatin1Char('\n'));
     }
     tell(result.complete(), result.message);
-    for (const QString& missing : result.tally.missing)
+    for (const QString& missing : groupedMissing(result.tally.missing))
         PrintToStderr(QStringLiteral("missing: ") + missing);
     return exitStatusOf(result.outcome);
 }

@@ -48,7 +48,7 @@ std::optional<SystemBackup> readForBackup(Link& link, ModuleRegistry& registry, 
 
 void tellWritten(BackupRunResult& result, const QString& where, const BackupTally& tally)
 {
-    result.outcome = tally.missing.isEmpty() ? RunOutcome::Complete : RunOutcome::Incomplete;
+    result.outcome = tally.missing.empty() ? RunOutcome::Complete : RunOutcome::Incomplete;
     result.tally = tally;
     result.message = QStringLiteral("Backup written to %1.\n").arg(where) + TallyText(tally);
 }
@@ -64,7 +64,7 @@ BackupRunResult RunBackup(Link& link, ModuleRegistry& registry, const StatusHook
     if (!backup)
         return result;
     const BackupTally tally = TallyOf(*backup);
-    const bool beside = !tally.missing.isEmpty() && QFileInfo::exists(path) && !replace(tally, path);
+    const bool beside = !tally.missing.empty() && QFileInfo::exists(path) && !replace(tally, path);
     result.path = beside ? IncompleteBackupPath(path) : path;
     QString error;
     if (!SaveBackup(*backup, result.path, error)) {

@@ -102,10 +102,23 @@ struct SystemBackup : InterfaceDescription {
 // that is not written back, with the number it answered.
 void SetAsideUnacceptedValues(SystemBackup& backup);
 
+// A value, or a whole module, that a backup holds no number for.
+struct MissingValue {
+    QString module; // "Track 3.1 (KvAx)", "FzAq 2 (active)"
+    QString value;  // "HFI-level (permanent)", "Device 5 Power"; empty for the whole module
+    QString reason;
+
+    // "Track 3.1 (KvAx) HFI-level (permanent): no answer within 2 s"
+    QString text() const;
+};
+
 // The values a backup holds and which are missing, for the summary at the end.
 struct BackupTally {
     int read = 0;
-    QStringList missing; // "where: reason"
+    std::vector<MissingValue> missing;
+
+    // Each missing value's text, one a line.
+    QStringList missingLines() const;
 };
 BackupTally TallyOf(const SystemBackup& backup);
 

@@ -211,6 +211,9 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(QStringLiteral("The interface module did not answer the status query.")),
                  qPrintable(run.err));
+        // Which question went unanswered, as the Traffic window would word it.
+        QVERIFY2(run.err.contains(QStringLiteral("Geen antwoord van Velmar (Ask protocol version; failed: no reply")),
+                 qPrintable(run.err));
         QCOMPARE(run.out, QString());
     }
 
@@ -404,8 +407,8 @@ private slots:
                                                   << "fz4 has no setting \"hfi\"; an FzAq module has defaultTiming";
         QTest::newRow("setting a KvAx part lacks") << QStringList{"--set", "3.1", "powerControl", "1"} << true
                                                    << "Track 3.1 (KvAx) has no Set for powerControl on the page";
-        QTest::newRow("value out of range")
-            << QStringList{"--set", "3", "hfi", "16"} << true << "16 is not a value the page can set; it takes 0..15";
+        QTest::newRow("value out of range") << QStringList{"--set", "3", "hfi", "16"} << true
+                                            << "\"16\" is not a value the page can set; it takes 0..15";
         QTest::newRow("no such option value")
             << QStringList{"--set", "0", "pwmMultiplier", "3"} << true << "it takes 2, 4, 8, 16, 32";
         QTest::newRow("FzAq power out of range")

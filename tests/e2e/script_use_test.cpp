@@ -374,6 +374,47 @@ private slots:
             QCOMPARE(run.out, QString());
     }
 
+    // A system with silent and garbling modules: each fault told once, with the
+    // exchange it struck, and the missing values counted in groups that add up.
+    void aFaultySystemIsToldInAFewLines()
+    {
+        const Sim sim = startSimulator(QStringLiteral("systems/faulty.json"));
+        QVERIFY2(sim.process->started(), qPrintable(sim.process->error()));
+        const ProgramRun run = runTool(sim, {QStringLiteral("--backup"), path(QStringLiteral("faulty.json"))});
+        QCOMPARE(run.exitCode, 1);
+        const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY2(lines.size() < 40, qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral(
+                     "Geen antwoord van Velmar (Empty frame after Get HFI-level · Kv-E 2 · active; failed: bad check")),
+                 qPrintable(run.err));
+        static const QRegularExpression group(QStringLiteral("^velmarconfig: missing: [^:]+: (\\d+) values: "));
+        static const QRegularExpression summary(QStringLiteral("(\\d+) values read, (\\d+) missing\\."));
+        int told = 0;
+        int grouped = 0;
+        for (const QString& line : lines) {
+            if (!line.startsWith(QStringLiteral("velmarconfig: missing: ")))
+                continue;
+            const auto match = group.match(line);
+            told += match.hasMatch() ? match.captured(1).toInt() : 1;
+            grouped += match.hasMatch() ? 1 : 0;
+        }
+        const auto counted = summary.match(run.err);
+        QVERIFY2(counted.hasMatch(), qPrintable(run.err));
+        QCOMPARE(told, counted.captured(2).toInt());
+        QVERIFY(grouped > 0);
+        QVERIFY2(run.err.contains(QStringLiteral("missing: FzAq 3 (active): 129 values: ")), qPrintable(run.err));
+    }
+
+    // The record on disk is worth less than the action, but why it is missing is said.
+    void aLogFileThatTakesNothingSaysWhy()
+    {
+        const ProgramRun run =
+            runTool(demo_, {QStringLiteral("--log-file"), QStringLiteral("/dev/full"), QStringLiteral("--status")});
+        QVERIFY2(!run.err.contains(QStringLiteral("velmarconfig: ;")), qPrintable(run.err));
+        static const QRegularExpression reason(QStringLiteral("/dev/full[^;\\n]*: [^;\\s][^;\\n]*"));
+        QVERIFY2(run.err.contains(reason), qPrintable(run.err));
+    }
+
     // Two files that differ only in a module one of them lacks differ.
     void aModuleInOneFileOnlyIsADifference()
     {
