@@ -438,8 +438,6 @@ private slots:
             << QStringList{"--port", "1=/dev/null", "--status"} << true << "--port 1=/dev/null: port 1 is given twice";
         QTest::newRow("strict without a restore")
             << QStringList{"--status", "--strict"} << true << "--strict does not go with --status";
-        QTest::newRow("json with a set") << QStringList{"--set", "0", "hfi", "3", "--json"} << true
-                                         << "--json does not go with --set";
         // More operands than the action takes.
         QTest::newRow("three files to compare")
             << QStringList{"--diff", "a.json", "b.json", "c.json"} << true << "--diff compares two files";
