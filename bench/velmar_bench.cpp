@@ -314,7 +314,9 @@ void cpuWhileWaiting(const Paths& paths, std::vector<Figure>& figures)
 // How the Traffic window is open while the tool idles.
 enum class TrafficView { Closed, Open, OpenWithKeepAlive };
 
-void idleCost(const Paths& paths, TrafficView traffic, std::vector<Figure>& figures)
+// `watching`: the modules registered by a status query and "Watch" ticked, so the
+// system is asked every 2 s and the modules once a minute.
+void idleCost(const Paths& paths, TrafficView traffic, std::vector<Figure>& figures, bool watching = false)
 {
     SimProcess sim(paths.sim, {QStringLiteral("--system"), paths.systems + QStringLiteral("/demo.json")});
     if (!sim.started())
@@ -330,6 +332,11 @@ void idleCost(const Paths& paths, TrafficView traffic, std::vector<Figure>& figu
     // The device watch of the desktop tool: /dev, its by-id links and the simulator's /dev/pts.
     PortWatch watch(tool.catalog);
     watch.setBusyCheck([&] { return tool.link().busy(); });
+    if (watching) {
+        StatusAsking asking;
+        RunStatusQuery(tool.link(), tool.window->registry(), tool.window->statusHooks(), false, asking);
+        tool.window->findChild<QCheckBox*>(QStringLiteral("chkWatch"))->setChecked(true);
+    }
     tool.link().sendEmptyFrame(); // a good exchange starts the keep-alive
     tool.port->resetCounts();
     const double before = ProcessCpuSeconds();
@@ -342,10 +349,11 @@ void idleCost(const Paths& paths, TrafficView traffic, std::vector<Figure>& figu
     const QString windows[] = {QString(), QStringLiteral(", Traffic window open"),
                                QStringLiteral(", Traffic window open showing keep-alive")};
     const auto view = static_cast<std::size_t>(traffic);
-    figures.push_back({names[view], share, QStringLiteral("core"), 0.02,
+    figures.push_back({watching ? QStringLiteral("idle_cpu_share_watch") : names[view], share, QStringLiteral("core"),
+                       0.02,
                        QStringLiteral("10 s of keep-alive (%1 frames), device watch on%2; target < 0.02")
                            .arg(tool.port->bytesSent() / 2)
-                           .arg(windows[view])});
+                           .arg(watching ? QStringLiteral(", \"Watch\" ticked") : windows[view])});
 }
 
 volatile qsizetype wordsSink = 0;
@@ -487,6 +495,7 @@ int main(int argc, char* argv[])
     idleCost(paths, TrafficView::Closed, figures);
     idleCost(paths, TrafficView::Open, figures);
     idleCost(paths, TrafficView::OpenWithKeepAlive, figures);
+    idleCost(paths, TrafficView::Closed, figures, true);
     trafficWords(paths, figures);
     logScaleInChild(figures);
     startup(paths, figures);

@@ -45,6 +45,7 @@ install(FILES ${VELMAR_PACKAGING_DIR}/velmarconfig.bash-completion
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME velmarconfig)
 install(FILES ${PROJECT_SOURCE_DIR}/systems/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/velmarconfig/systems)
 install(FILES ${VELMAR_PACKAGING_OUT}/copyright ${VELMAR_PACKAGING_OUT}/changelog.Debian.gz
+              ${PROJECT_SOURCE_DIR}/docs/velmarconfig-watch.service
         DESTINATION ${VELMAR_DOC_DIR})
 
 # cpack installs into its staging directory; building every test and benchmark first

@@ -2,11 +2,13 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -120,12 +122,17 @@ void PtyServer::sendArrived(double now)
 
 int PtyServer::serve(int stopFd)
 {
+    // The simulator's clock, on which the system's set changes come due, starts now.
+    const double started = steadySeconds();
     for (;;) {
         // Wire-time emulation paces bytes 0.52 ms apart: wait to the microsecond, not
         // to the next whole millisecond, or every reply arrives late.
         timespec timeout{};
         timespec* timeoutOrNone = nullptr;
-        if (const auto next = schedule_.nextArrival()) {
+        std::optional<double> next = schedule_.nextArrival();
+        if (const auto change = system_.nextChangeAt())
+            next = std::min(next.value_or(started + *change), started + *change);
+        if (next) {
             const double wait = std::max(0.0, *next - steadySeconds());
             timeout.tv_sec = static_cast<time_t>(wait);
             timeout.tv_nsec = static_cast<long>((wait - static_cast<double>(timeout.tv_sec)) * 1e9);
@@ -145,6 +152,7 @@ int PtyServer::serve(int stopFd)
             return 1;
         }
         const double now = steadySeconds();
+        system_.passTime(now - started);
         if (ready > 0 && (fds[0].revents & POLLIN))
             readRequests(now);
         sendArrived(now);

@@ -16,13 +16,23 @@ It exits with status 1 when the system file is wrong (the message names the file
 the field and what is wrong) and with status 2 on a usage error.
 
 The system file (JSON) describes the interface module, the track modules, the
-accessory power modules and the Gy modules; see systems/README.md.
+accessory power modules and the Gy modules; see systems/README.md. A module can
+fail there on its own: never answer ("silent"), answer in damaged replies
+("badCheckAnswers"), leave a spell of requests unanswered and then answer again
+("silentAfter": K answered first, "silentFor": N unanswered), or keep another
+value than a Set carries ("ignoresSets", "storesOnSet").
 
 Stop bit: every request header carries a stop bit. While the last frame
 received had it set, the system is on hold: replies report status Hold (or
 Fault+Hold). A frame without the stop bit releases the hold, unless the system
 file itself puts the system on hold ("status": "Hold"). "Reset Fault" clears a
 fault; nothing else does.
+
+Changes while running: the system file's "changes" list changes the state of
+the system or of a module at set times, in seconds since velmar-sim began to
+serve, for example [{"at": 5, "status": "Fault"}, {"at": 8, "track": 9,
+"fault": true}, {"at": 12, "power": 1, "present": false}]. Each is logged as a
+"note" line when it takes effect.
 
 Log lines (with --log): a time stamp, then "in" or "out" and the bytes as hex,
 one line per frame; "note" lines tell what the system did (settings written,

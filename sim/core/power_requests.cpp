@@ -102,8 +102,12 @@ void HandlePowerCommand(SystemDescription& system, std::span<const std::uint8_t>
     default: break;
     }
 
-    if (answer && !module.answers.silent)
+    if (!answer)
+        return;
+    if (module.answers.answerNext())
         answers.push(std::move(*answer));
+    else if (!module.answers.silent)
+        note = QStringLiteral("power %1: request not answered (silent spell)").arg(address);
 }
 
 } // namespace velmar::sim

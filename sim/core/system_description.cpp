@@ -18,6 +18,21 @@ TrackSettings DefaultTrackSettings(int busAddress)
     return s;
 }
 
+bool AnswerHabits::answerNext()
+{
+    if (silent)
+        return false;
+    if (silentFor > 0 && silentAfter > 0) {
+        --silentAfter;
+        return true;
+    }
+    if (silentFor > 0) {
+        --silentFor;
+        return false;
+    }
+    return true;
+}
+
 std::uint8_t SetHabits::result(std::uint8_t held, std::uint8_t sent) const
 {
     if (ignored)

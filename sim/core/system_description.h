@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/fault_switches.h"
+#include "core/scheduled_change.h"
 #include "core/version_code.h"
 
 #include <QString>
@@ -10,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace velmar::sim {
 
@@ -59,6 +61,13 @@ struct AnswerHabits {
     bool silent = false;   // never answers a request
     bool badCheck = false; // every reply that carries one of its answers fails its check
     int delayFrames = 1;   // frames that must pass before the answer rides on a reply (0: the request's own reply)
+    // A spell of silence, counting down: the next `silentAfter` requests are answered,
+    // the `silentFor` after them are not, and then it answers again.
+    int silentAfter = 0;
+    int silentFor = 0;
+
+    // Counts a request that asks for an answer: true when it is answered.
+    bool answerNext();
 };
 
 // How a module takes a Set (or any write): as it should, or as a failing module does,
@@ -149,6 +158,7 @@ struct SystemDescription {
     std::array<GyModule, 16> gy{};
     FaultSwitches faults;
     std::map<std::pair<int, int>, DecoderFunctions> decoders; // (block, decoder) → functions
+    std::vector<ScheduledChange> changes;                     // in the order of their times
 };
 
 } // namespace velmar::sim

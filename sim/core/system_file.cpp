@@ -25,6 +25,13 @@ const NameTable kClockStates{{"ok", ClockState::kOk},
                              {"degraded", ClockState::kDegraded}};
 const NameTable kPowerLevels{{"Normal", 0}, {"Low", 1}, {"High", 2}, {"Unlimited", 3}};
 const NameTable kOnOff{{"on", 0}, {"off", 1}};
+// The most a count of frames, replies or requests may be.
+constexpr int kMany = 1000000;
+
+const NameTable kSystemStates{{"OK", 0}, {"Hold", 1}, {"Fault", 2}, {"Fault+Hold", 3}};
+
+// A day and a bit: a change set later than this is a slip of the keyboard.
+constexpr double kLatestChange = 100000.0;
 
 struct SettingKey {
     const char* key;
@@ -58,7 +65,8 @@ public:
 
     void read(const QJsonObject& root)
     {
-        f_.onlyKeys(root, {}, {"interface", "status", "trackModules", "powerModules", "gyModules", "faults"});
+        f_.onlyKeys(root, {},
+                    {"interface", "status", "trackModules", "powerModules", "gyModules", "faults", "changes"});
         if (root.contains(QLatin1String("interface")))
             readInterface(root.value(QLatin1String("interface")), QStringLiteral("interface"));
         readStatus(root);
@@ -70,6 +78,8 @@ public:
                       [this](const QJsonObject& o, const QString& p, int a) { readGy(o, p, a); });
         if (root.contains(QLatin1String("faults")))
             readFaults(root.value(QLatin1String("faults")), QStringLiteral("faults"));
+        if (root.contains(QLatin1String("changes")))
+            readChanges(root.value(QLatin1String("changes")), QStringLiteral("changes"));
     }
 
     bool ok() const { return f_.ok(); }
@@ -116,8 +126,7 @@ private:
         const QJsonValue value = root.value(QLatin1String("status"));
         if (value.isUndefined())
             return;
-        const NameTable codes{{"OK", 0}, {"Hold", 1}, {"Fault", 2}, {"Fault+Hold", 3}};
-        if (auto code = f_.integer(value, QStringLiteral("status"), 0, 3, codes)) {
+        if (auto code = f_.integer(value, QStringLiteral("status"), 0, 3, kSystemStates)) {
             out_.fault = *code & 2;
             out_.hold = *code & 1;
         }
@@ -169,6 +178,8 @@ private:
         f_.readBool(o, path, "silent", habits.silent);
         f_.readBool(o, path, "badCheckAnswers", habits.badCheck);
         f_.read(o, path, "answerDelayFrames", habits.delayFrames, minDelay, 1000);
+        f_.read(o, path, "silentAfter", habits.silentAfter, 0, kMany);
+        f_.read(o, path, "silentFor", habits.silentFor, 0, kMany);
     }
 
     void readSetHabits(const QJsonObject& o, const QString& path, SetHabits& habits)
@@ -230,7 +241,8 @@ private:
     {
         f_.onlyKeys(o, path,
                     {"address", "type", "idle", "fault", "version", "clock", "silent", "badCheckAnswers",
-                     "answerDelayFrames", "ignoresSets", "storesOnSet", "settings", "permanentSettings", "secondary"});
+                     "answerDelayFrames", "silentAfter", "silentFor", "ignoresSets", "storesOnSet", "settings",
+                     "permanentSettings", "secondary"});
         if (!o.contains(QLatin1String("type"))) {
             f_.fail(JsonFields::child(path, QStringLiteral("type")), QStringLiteral("missing"));
             return;
@@ -251,7 +263,7 @@ private:
             return;
         f_.onlyKeys(*s, p,
                     {"type", "idle", "fault", "version", "clock", "silent", "badCheckAnswers", "answerDelayFrames",
-                     "ignoresSets", "storesOnSet", "settings", "permanentSettings"});
+                     "silentAfter", "silentFor", "ignoresSets", "storesOnSet", "settings", "permanentSettings"});
         TrackPart& part = out_.track[static_cast<std::size_t>(address + 16)];
         part.typeCode = TrackType::kKvAx;
         readTrackPart(*s, p, address, part);
@@ -297,7 +309,7 @@ private:
     {
         f_.onlyKeys(o, path,
                     {"address", "idle", "hold", "version", "silent", "badCheckAnswers", "answerDelayFrames",
-                     "ignoresSets", "storesOnSet", "settings", "permanentSettings"});
+                     "silentAfter", "silentFor", "ignoresSets", "storesOnSet", "settings", "permanentSettings"});
         PowerModule& module = out_.power[static_cast<std::size_t>(address)];
         module.present = true;
         f_.readBool(o, path, "idle", module.idle);
@@ -328,7 +340,6 @@ private:
                     {"silentFrames", "badCheckReplies", "strayByteReplies", "splitReplies", "splitPieces",
                      "splitPauseMs", "restartReplies", "wireTime"});
         FaultSwitches& faults = out_.faults;
-        constexpr int kMany = 1000000;
         f_.read(*o, path, "silentFrames", faults.silentFrames, 0, kMany);
         f_.read(*o, path, "badCheckReplies", faults.badCheckReplies, 0, kMany);
         f_.read(*o, path, "strayByteReplies", faults.strayByteReplies, 0, kMany);
@@ -339,6 +350,91 @@ private:
         faults.splitPauseSeconds = pauseMs / 1000.0;
         f_.read(*o, path, "restartReplies", faults.restartReplies, 0, kMany);
         f_.readBool(*o, path, "wireTime", faults.wireTime);
+    }
+
+    void readChanges(const QJsonValue& value, const QString& path)
+    {
+        if (!f_.ok())
+            return;
+        if (!value.isArray()) {
+            f_.fail(path, QStringLiteral("wrong type: expected an array of changes such as "
+                                         "[{\"at\": 5, \"status\": \"Fault\"}]"));
+            return;
+        }
+        const QJsonArray list = value.toArray();
+        for (qsizetype i = 0; i < list.size() && f_.ok(); ++i) {
+            const QString p = JsonFields::element(path, i);
+            if (const auto o = f_.object(list[i], p))
+                readChange(*o, p);
+        }
+        // Changes at the same time keep the order of the file.
+        std::stable_sort(out_.changes.begin(), out_.changes.end(),
+                         [](const ScheduledChange& a, const ScheduledChange& b) { return a.at < b.at; });
+    }
+
+    void readChange(const QJsonObject& o, const QString& path)
+    {
+        f_.onlyKeys(o, path, {"at", "status", "track", "secondary", "power", "gy", "present", "idle", "fault", "hold"});
+        ScheduledChange change;
+        const QJsonValue at = o.value(QLatin1String("at"));
+        const QString atPath = JsonFields::child(path, QStringLiteral("at"));
+        if (at.isUndefined()) {
+            f_.fail(atPath, QStringLiteral("missing"));
+            return;
+        }
+        if (!at.isDouble() || !(at.toDouble() >= 0.0 && at.toDouble() <= kLatestChange)) {
+            f_.fail(atPath, QStringLiteral("expected seconds 0..%1 of the simulator's clock, such as 5 or 2.5")
+                                .arg(kLatestChange, 0, 'f', 0));
+            return;
+        }
+        change.at = at.toDouble();
+        if (o.contains(QLatin1String("status")))
+            change.status = f_.integer(o.value(QLatin1String("status")),
+                                       JsonFields::child(path, QStringLiteral("status")), 0, 3, kSystemStates);
+
+        const struct {
+            const char* key;
+            ScheduledChange::Family family;
+            int addresses;
+        } families[] = {{"track", ScheduledChange::Family::Track, 16},
+                        {"power", ScheduledChange::Family::Power, 8},
+                        {"gy", ScheduledChange::Family::Gy, 16}};
+        for (const auto& family : families) {
+            if (!o.contains(QLatin1String(family.key)))
+                continue;
+            if (change.family != ScheduledChange::Family::None) {
+                f_.fail(JsonFields::child(path, QLatin1String(family.key)),
+                        QStringLiteral("a change names one module only"));
+                return;
+            }
+            change.family = family.family;
+            f_.read(o, path, family.key, change.address, 0, family.addresses - 1);
+        }
+        // The fields a module of the named family has.
+        const auto onlyFor = [&](const char* key, ScheduledChange::Family family, const QString& which) {
+            if (o.contains(QLatin1String(key)) && change.family != family)
+                f_.fail(JsonFields::child(path, QLatin1String(key)), QStringLiteral("only %1 has it").arg(which));
+        };
+        onlyFor("secondary", ScheduledChange::Family::Track, QStringLiteral("a track module"));
+        onlyFor("fault", ScheduledChange::Family::Track, QStringLiteral("a track module"));
+        onlyFor("hold", ScheduledChange::Family::Power, QStringLiteral("an accessory power module"));
+        for (const char* key : {"present", "idle"}) {
+            if (o.contains(QLatin1String(key)) && change.family == ScheduledChange::Family::None)
+                f_.fail(JsonFields::child(path, QLatin1String(key)),
+                        QStringLiteral("name the module with \"track\", \"power\" or \"gy\""));
+        }
+        f_.readBool(o, path, "secondary", change.secondary);
+        const auto readOptional = [&](const char* key, std::optional<bool>& target) {
+            if (o.contains(QLatin1String(key)))
+                target = f_.boolean(o.value(QLatin1String(key)), JsonFields::child(path, QLatin1String(key)));
+        };
+        readOptional("present", change.present);
+        readOptional("idle", change.idle);
+        readOptional("fault", change.fault);
+        readOptional("hold", change.hold);
+        if (f_.ok() && !change.status && !change.present && !change.idle && !change.fault && !change.hold)
+            f_.fail(path, QStringLiteral("changes nothing: give \"status\", or a module and what becomes of it"));
+        out_.changes.push_back(change);
     }
 
     JsonFields f_;

@@ -57,8 +57,11 @@ void HandleTrackCommand(SystemDescription& system, std::span<const std::uint8_t>
         return;
     }
 
-    if (module.answers.silent)
+    if (!module.answers.answerNext()) {
+        if (!module.answers.silent)
+            note = QStringLiteral("%1: request not answered (silent spell)").arg(partName(index));
         return;
+    }
     const std::uint8_t value =
         parameter == TrackParam::kAddress && reportsClock(module) ? module.clockState : settings[parameter];
     answers.push(ModuleAnswer{{0, data[1], static_cast<std::uint8_t>(16 * part + kAnswerCommand), parameterByte, value},

@@ -49,6 +49,21 @@ void VelmarSystem::disturbByChance()
     log(LogEntry::Kind::Note, {}, QStringLiteral("noise: %1").arg(DisturbanceName(*disturbance)));
 }
 
+void VelmarSystem::passTime(double seconds)
+{
+    while (changesMade_ < system_.changes.size() && system_.changes[changesMade_].at <= seconds) {
+        const ScheduledChange& change = system_.changes[changesMade_++];
+        log(LogEntry::Kind::Note, {}, QStringLiteral("at %1 s: %2").arg(change.at).arg(change.applyTo(system_)));
+    }
+}
+
+std::optional<double> VelmarSystem::nextChangeAt() const
+{
+    if (changesMade_ >= system_.changes.size())
+        return std::nullopt;
+    return system_.changes[changesMade_].at;
+}
+
 int VelmarSystem::statusCode() const
 {
     return (system_.fault ? SystemStatus::kFault : 0) | (system_.hold || heldByStop_ ? SystemStatus::kHold : 0);

@@ -10,6 +10,7 @@
 #include "core/system_log.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -40,6 +41,13 @@ public:
 
     // The reply status: fault and hold, where hold also follows the stop bit of the last frame.
     int statusCode() const;
+    // The simulator's clock has reached `seconds`: every change the description set for
+    // that time or earlier takes effect, in order, each logged as a note. The front end
+    // keeps the clock (the fake clock in tests) and calls this before the system hears
+    // a frame, and when nextChangeAt() comes.
+    void passTime(double seconds);
+    std::optional<double> nextChangeAt() const;
+
     // Module answers still waiting for a reply to ride on.
     std::size_t waitingAnswers() const { return answers_.size(); }
 
@@ -56,6 +64,7 @@ private:
     AnswerQueue answers_;
     std::vector<ReceivedFrame> received_;
     bool heldByStop_ = false;
+    std::size_t changesMade_ = 0;
     LineNoise noise_;
     LogSink log_;
 };

@@ -53,7 +53,7 @@ void BackupCommands::cmdRestore_Click()
 {
     if (!RequireOpenPort(context_.link))
         return;
-    const QString path = context_.files().openFileName(context_.window, QStringLiteral("Restore"), kFilter);
+    const QString path = context_.files().openFileName(context_.window, QStringLiteral("Restore"), {}, kFilter);
     if (path.isEmpty())
         return;
     PreparedRestore prepared;
@@ -78,6 +78,8 @@ void BackupCommands::cmdRestore_Click()
         restoreDialog_->close();
     restoreDialog_ = new RestoreDialog(std::move(*prepared.plan), QFileInfo(path).fileName(), runner, context_.window);
     restoreDialog_->setAttribute(Qt::WA_DeleteOnClose);
+    if (context_.keepPlace)
+        context_.keepPlace(*restoreDialog_);
     restoreDialog_->open();
 }
 

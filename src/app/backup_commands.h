@@ -26,6 +26,8 @@ struct BackupContext {
     std::function<FileDialogs&()> files;
     std::function<InterfaceBits()> interfaceBits;
     QWidget* window;
+    // Gives the restore table the place and size it had last time.
+    std::function<void(QWidget&)> keepPlace;
 };
 
 // The two buttons of the main window: back up the whole system to a file, and restore

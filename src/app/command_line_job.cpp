@@ -8,15 +8,17 @@
 #include "app/no_answer_words.h"
 #include "app/report_command.h"
 #include "app/setting_command.h"
-#include "app/standard_input.h"
 #include "app/status_command.h"
+#include "app/watch_command.h"
 #include "backup/backup_and_restore.h"
 #include "backup/backup_file.h"
 #include "link/link.h"
 #include "link/port_catalog.h"
 #include "link/serial_port.h"
+#include "widgets/file_access.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <algorithm>
 #include <map>
@@ -25,20 +27,38 @@ namespace velmar {
 
 namespace {
 
-// Refused: the file, or values of it, were refused; anything else short of done is not done.
+// Refused: the file, or values of it, were refused; WriteFailed: what was read is lost;
+// anything else short of done is not done.
 int exitStatusOf(RunOutcome outcome)
 {
     switch (outcome) {
     case RunOutcome::Complete: return kExitDone;
     case RunOutcome::Refused: return kExitRefused;
+    case RunOutcome::WriteFailed: return kExitNotWritten;
     case RunOutcome::Incomplete:
     case RunOutcome::LinkFailed:
     case RunOutcome::Cancelled:
     case RunOutcome::PortClosed:
-    case RunOutcome::NoSystem:
-    case RunOutcome::WriteFailed: break;
+    case RunOutcome::NoSystem: break;
     }
     return kExitNotDone;
+}
+
+// What "-" stands for as a file: standard output for --backup, standard input for --restore.
+const QString kStandardStream = QStringLiteral("-");
+
+// All of standard input, as much as the tool reads of a file.
+std::optional<QByteArray> readStandardInput(QString& error)
+{
+    QFile input;
+    std::optional<QByteArray> bytes;
+    if (input.open(stdin, QIODevice::ReadOnly))
+        bytes = ReadBounded(input, error);
+    else
+        error = input.errorString();
+    if (!bytes)
+        error = QStringLiteral("standard input: cannot be read: %1").arg(error);
+    return bytes;
 }
 
 // The missing values, a line for each module and reason: a module that stopped
@@ -106,7 +126,7 @@ PreparedRestore prepareRestore(MainWindow& window, const QString& file, const St
     if (file != kStandardStream)
         return PrepareRestore(window.link(), window.registry(), hooks, file, reading);
     QString error;
-    const auto bytes = ReadStandardInput(error);
+    const auto bytes = readStandardInput(error);
     auto loaded = bytes ? ParseBackup(*bytes, QStringLiteral("standard input"), error) : std::nullopt;
     if (!loaded)
         return RefusedRestore(error);
@@ -156,6 +176,10 @@ int restore(MainWindow& window, const CommandLineJob& job)
 bool argumentsHold(const CommandLineJob& job, QString& error)
 {
     switch (job.kind) {
+    case CommandLineJob::Kind::Backup:
+        if (job.arguments.value(0) != kStandardStream)
+            error = BackupTargetFault(job.arguments.value(0));
+        return error.isEmpty();
     case CommandLineJob::Kind::Report: return ParseReportModule(job.arguments.value(0), error).has_value();
     case CommandLineJob::Kind::Get:
         return ParseSettingArgument(job.arguments.value(0), job.arguments.value(1), false, error).has_value();
@@ -199,6 +223,7 @@ int runOnSystem(MainWindow& window, const CommandLineJob& job)
     case CommandLineJob::Kind::Get:
     case CommandLineJob::Kind::Set: return setting(window, job);
     case CommandLineJob::Kind::Report: return RunReportCommand(window, job.arguments.value(0), job.permanent);
+    case CommandLineJob::Kind::Watch: return RunWatchCommand(window, job);
     case CommandLineJob::Kind::Diff: break;
     }
     return kExitRefused;
@@ -237,7 +262,10 @@ int RunCommandLineJob(MainWindow& window, const CommandLineJob& job, bool portGi
     return status;
 }
 
-int RunCommandLine(const CommandLineJob& job, const CommandLineSetup& setup)
+namespace {
+
+// The action, its arguments checked first; standard output is looked at afterwards.
+int runChecked(const CommandLineJob& job, const CommandLineSetup& setup)
 {
     SetQuiet(job.quiet);
     if (job.kind == CommandLineJob::Kind::Diff)
@@ -245,6 +273,14 @@ int RunCommandLine(const CommandLineJob& job, const CommandLineSetup& setup)
     if (QString error; !argumentsHold(job, error) || !portsHold(setup.ports, error)) {
         PrintToStderr(error);
         return kExitRefused;
+    }
+    // A record that could never be kept is a mistyped command too; one that fails later is
+    // told and the action goes on without it.
+    if (setup.logFile) {
+        if (const QString fault = WriteTargetFault(*setup.logFile, WriteMode::Append); !fault.isEmpty()) {
+            PrintToStderr(QStringLiteral("--log-file %1: cannot be written: %2").arg(*setup.logFile, fault));
+            return kExitRefused;
+        }
     }
 
     QStringList warnings;
@@ -266,6 +302,20 @@ int RunCommandLine(const CommandLineJob& job, const CommandLineSetup& setup)
     const bool portOneNamed = std::any_of(setup.ports.begin(), setup.ports.end(),
                                           [](const QString& port) { return port.startsWith(QLatin1String("1=")); });
     return RunCommandLineJob(window, job, portOneNamed);
+}
+
+} // namespace
+
+int RunCommandLine(const CommandLineJob& job, const CommandLineSetup& setup)
+{
+    const int status = runChecked(job, setup);
+    // A result that did not arrive (a full disk, a closed file) is as lost as a backup
+    // that could not be written, whatever the action did.
+    if (const QString fault = StandardOutputFault(); !fault.isEmpty()) {
+        PrintToStderr(QStringLiteral("standard output could not be written: %1").arg(fault));
+        return kExitNotWritten;
+    }
+    return status;
 }
 
 } // namespace velmar

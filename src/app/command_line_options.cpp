@@ -11,7 +11,12 @@ namespace velmar {
 namespace {
 
 // The options that each start an action without a window.
-constexpr std::array kActions{"backup", "restore", "status", "get", "set", "report", "diff"};
+constexpr std::array kActions{"backup", "restore", "status", "get", "set", "report", "diff", "watch"};
+
+// A day: a longer pace of the watch is a slip of the keyboard.
+constexpr double kLongestWatchPace = 86400.0;
+// The watch's questions take a few milliseconds each; asking more often only loads the line.
+constexpr double kShortestWatchInterval = 0.1;
 
 // Above this many megabytes --log-file-max is a slip of the keyboard, not a size.
 constexpr double kMaxLogFileMegabytes = 1024.0 * 1024.0;
@@ -33,6 +38,9 @@ CommandLineOptions::CommandLineOptions()
             QStringLiteral("N=DEVICE")),
       quitWhenShown_(QStringLiteral("quit-when-shown"),
                      QStringLiteral("Quit as soon as the window is shown (for timing start-up).")),
+      noSettings_(QStringLiteral("no-settings"),
+                  QStringLiteral("Start as if for the first time: use no remembered settings (window places, "
+                                 "the log's Times, the Traffic filter, the last folder) and remember none.")),
       logFile_(QStringLiteral("log-file"),
                QStringLiteral("Append every line of the message log, with date and time, to FILE as it happens."),
                QStringLiteral("FILE")),
@@ -60,7 +68,7 @@ CommandLineOptions::CommandLineOptions()
                              "module found, as aligned text.")),
       json_(QStringLiteral("json"),
             QStringLiteral("With --status and --get: print one JSON object instead of text; --get's holds module, "
-                           "setting, set, value and caption.")),
+                           "setting, set, value and caption. With --watch: one JSON object per line.")),
       get_(QStringLiteral("get"),
            QStringLiteral("Without a window: open port 1, run the status query and read the setting SETTING "
                           "(given after MODULE) with the page's Get; prints KEY VALUE. MODULE: 3, 3.1 (a KvAx's "
@@ -97,16 +105,31 @@ CommandLineOptions::CommandLineOptions()
                           "unticked, releases it.")),
       quiet_(QStringLiteral("quiet"),
              QStringLiteral("Print only results (standard output) and errors (standard error): no progress, no "
-                            "summary of an action that went well."))
+                            "summary of an action that went well.")),
+      watch_(QStringLiteral("watch"),
+             QStringLiteral("Without a window: open port 1, run the status query, then watch the layout until "
+                            "SIGINT or SIGTERM (exit status 0): a first line with the whole state, then a line per "
+                            "change, each beginning with the local time (ISO 8601 with its offset), then what "
+                            "changed, from and to. A lost line is told and asked again; port 1 is opened again when "
+                            "the same adapter is back. With --json one JSON object per line.")),
+      interval_(QStringLiteral("interval"),
+                QStringLiteral("With --watch: ask the system's state every S seconds (default 2)."),
+                QStringLiteral("S"), QStringLiteral("2")),
+      modulesEvery_(QStringLiteral("modules-every"),
+                    QStringLiteral("With --watch: ask every registered module's state every S seconds (default 60; "
+                                   "0: never)."),
+                    QStringLiteral("S"), QStringLiteral("60"))
 {
     parser_.setApplicationDescription(QStringLiteral(
         "Configures and diagnoses a Velmar digital model-railway control system over a serial line.\n"
         "Ports are numbered 1..16; without --port the numbers go to this machine's serial devices,\n"
         "USB and ACM adapters first. The actions without a window (--status, --get, --set, --report,\n"
-        "--backup, --restore) use port 1 and exit with status 0 when done, 1 when the system did not answer,\n"
-        "a value did not verify or the port named with --port 1= would not open, 2 on a usage error, a refused\n"
-        "value or file, or no device for port 1. Every frame carries the stop bit unless --run is given, so the\n"
-        "layout stays on hold after the action has ended."));
+        "--backup, --restore, --watch) use port 1 and exit with status 0 when done, 1 when the system did not\n"
+        "answer, a value did not verify or the port named with --port 1= would not open, 2 on a usage error, a\n"
+        "refused value or file (also a file that cannot be written or read where it is named, refused before\n"
+        "anything is sent) or no device for port 1, 3 when results could not be written (the backup file after\n"
+        "the read, or standard output). Every frame carries the stop bit unless --run is given, so the layout\n"
+        "stays on hold after the action has ended."));
     parser_.addHelpOption();
     parser_.addVersionOption();
     for (const QCommandLineOption* option : options())
@@ -115,8 +138,9 @@ CommandLineOptions::CommandLineOptions()
 
 std::vector<const QCommandLineOption*> CommandLineOptions::options() const
 {
-    return {&port_,      &logFile_, &logFileMax_, &quitWhenShown_, &status_, &json_,   &get_,  &set_, &report_,
-            &permanent_, &backup_,  &restore_,    &yes_,           &all_,    &strict_, &diff_, &run_, &quiet_};
+    return {&port_, &logFile_, &logFileMax_, &quitWhenShown_, &noSettings_, &status_, &json_, &get_,
+            &set_,  &report_,  &permanent_,  &backup_,        &restore_,    &yes_,    &all_,  &strict_,
+            &diff_, &watch_,   &interval_,   &modulesEvery_,  &run_,        &quiet_};
 }
 
 bool CommandLineOptions::takesValue(const QString& name) const
@@ -208,13 +232,16 @@ bool CommandLineOptions::wantsWindow() const
 std::vector<CommandLineOptions::Companion> CommandLineOptions::companions() const
 {
     using Kind = CommandLineJob::Kind;
-    const std::vector<Kind> onTheSystem{Kind::Backup, Kind::Restore, Kind::Status, Kind::Get, Kind::Set, Kind::Report};
+    const std::vector<Kind> onTheSystem{Kind::Backup, Kind::Restore, Kind::Status, Kind::Get,
+                                        Kind::Set,    Kind::Report,  Kind::Watch};
     std::vector<Kind> every = onTheSystem;
     every.push_back(Kind::Diff);
     return {{&yes_, {Kind::Restore}, &CommandLineJob::yes},
             {&all_, {Kind::Restore}, &CommandLineJob::all},
             {&strict_, {Kind::Restore}, &CommandLineJob::strict},
-            {&json_, {Kind::Status, Kind::Get}, &CommandLineJob::json},
+            {&json_, {Kind::Status, Kind::Get, Kind::Watch}, &CommandLineJob::json},
+            {&interval_, {Kind::Watch}, nullptr},
+            {&modulesEvery_, {Kind::Watch}, nullptr},
             {&permanent_, {Kind::Get, Kind::Set, Kind::Report}, &CommandLineJob::permanent},
             {&run_, onTheSystem, &CommandLineJob::run},
             {&quiet_, every, &CommandLineJob::quiet}};
@@ -285,6 +312,8 @@ std::optional<CommandLineJob> CommandLineOptions::job(QString& error) const
     } else if (parser_.isSet(report_)) {
         job.kind = CommandLineJob::Kind::Report;
         job.arguments << parser_.value(report_);
+    } else if (parser_.isSet(watch_)) {
+        job.kind = CommandLineJob::Kind::Watch;
     } else {
         job.kind = CommandLineJob::Kind::Diff;
         job.arguments << parser_.value(diff_);
@@ -317,9 +346,30 @@ std::optional<CommandLineJob> CommandLineOptions::job(QString& error) const
                 QStringLiteral("%1 does not go with %2").arg(dashed(companion.option->names().first()), asked.first());
             return std::nullopt;
         }
-        job.*companion.flag = true;
+        if (companion.flag)
+            job.*companion.flag = true;
     }
+    if (!readPace(interval_, false, job.interval, error) || !readPace(modulesEvery_, true, job.modulesEvery, error))
+        return std::nullopt;
     return job;
+}
+
+bool CommandLineOptions::readPace(const QCommandLineOption& option, bool zeroMeansNever, double& seconds,
+                                  QString& error) const
+{
+    bool isNumber = false;
+    const double value = parser_.value(option).toDouble(&isNumber);
+    if (!isNumber ||
+        !((zeroMeansNever && value == 0.0) || (value >= kShortestWatchInterval && value <= kLongestWatchPace))) {
+        error = QStringLiteral("--%1 %2: expected seconds %3..%4%5")
+                    .arg(option.names().first(), parser_.value(option))
+                    .arg(kShortestWatchInterval)
+                    .arg(kLongestWatchPace, 0, 'f', 0)
+                    .arg(zeroMeansNever ? QStringLiteral(", or 0 for never") : QString());
+        return false;
+    }
+    seconds = value;
+    return true;
 }
 
 } // namespace velmar

@@ -31,6 +31,7 @@ public:
     QStringList ports() const { return parser_.values(port_); }
     bool portGiven() const { return parser_.isSet(port_); }
     bool quitWhenShown() const { return parser_.isSet(quitWhenShown_); }
+    bool noSettings() const { return parser_.isSet(noSettings_); }
     std::optional<QString> logFile() const;
     QString logFileMax() const { return parser_.value(logFileMax_); }
     // --log-file-max in bytes; empty with `error` set when it is no size.
@@ -40,7 +41,8 @@ public:
     std::optional<CommandLineJob> job(QString& error) const;
 
 private:
-    // An option that only an action reads, the actions it goes with, and where it sets the job.
+    // An option that only an action reads, the actions it goes with, and the job's switch
+    // it sets (none for an option with a value, read on its own).
     struct Companion {
         const QCommandLineOption* option;
         std::vector<CommandLineJob::Kind> kinds;
@@ -53,10 +55,14 @@ private:
     bool takesValue(const QString& name) const;
     // The operands, negative numbers as they were typed.
     QStringList positional() const;
+    // A pace of the watch in seconds, from a tenth of a second up to a day (or 0 for
+    // never, where that is allowed); false with `error` set when the value is none.
+    bool readPace(const QCommandLineOption& option, bool zeroMeansNever, double& seconds, QString& error) const;
 
     QCommandLineParser parser_;
     QCommandLineOption port_;
     QCommandLineOption quitWhenShown_;
+    QCommandLineOption noSettings_;
     QCommandLineOption logFile_;
     QCommandLineOption logFileMax_;
     QCommandLineOption backup_;
@@ -74,6 +80,9 @@ private:
     QCommandLineOption run_;
     QCommandLineOption quiet_;
     QStringList negativeOperands_;
+    QCommandLineOption watch_;
+    QCommandLineOption interval_;
+    QCommandLineOption modulesEvery_;
     QString error_;
 };
 

@@ -2,6 +2,9 @@
 
 #include <QtGlobal>
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -16,6 +19,16 @@ const char* const kClearLine = "\r\033[K";
 // The stream whose last line is a progress line still open on a terminal.
 std::FILE* openProgressLine = nullptr;
 bool quiet = false;
+
+// Why the first write to standard output that failed did.
+QString standardOutputFault;
+
+void noteStandardOutputFault()
+{
+    if (standardOutputFault.isEmpty())
+        standardOutputFault =
+            errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : QStringLiteral("a write failed");
+}
 
 void clearProgressLine(std::FILE* stream)
 {
@@ -91,8 +104,17 @@ void PrintToStdout(const QString& text)
     // Both streams are often the same terminal: a result never continues a progress line.
     clearProgressLine(stderr);
     const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
-    std::fflush(stdout);
+    if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) !=
+            static_cast<std::size_t>(bytes.size()) ||
+        std::fflush(stdout) != 0)
+        noteStandardOutputFault();
+}
+
+QString StandardOutputFault()
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        noteStandardOutputFault();
+    return standardOutputFault;
 }
 
 MessageAnswer ConsoleMessages::show(const QString& text, MessageIcon icon, MessageButtons buttons,

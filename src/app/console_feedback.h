@@ -64,5 +64,8 @@ void PrintToStderr(const QString& line);
 void PrintNote(const QString& line);
 // `line` (which carries its own line ends, if any) to standard output, unchanged.
 void PrintToStdout(const QString& text);
+// Empty when all that was printed to standard output reached it; else why not ("No
+// space left on device"), from the first write that failed.
+QString StandardOutputFault();
 
 } // namespace velmar

@@ -1,6 +1,7 @@
 #include "app/desktop_tool.h"
 
 #include "app/command_line_options.h"
+#include "app/tool_settings.h"
 #include "link/device_identity.h"
 #include "link/link.h"
 #include "link/serial_permission.h"
@@ -107,8 +108,11 @@ void NameTheApplication()
 
 int RunWindow(const CommandLineOptions& options, qint64 logFileMaxBytes)
 {
+    // Made before the tool, so that it outlives every window that remembers through it.
+    ToolSettings settings(options.noSettings() ? ToolSettings::Store::Nowhere : ToolSettings::Store::UserFile);
     QStringList warnings;
     DesktopTool tool(options.ports(), warnings);
+    tool.window().setSettings(settings);
     for (const QString& warning : warnings)
         std::fprintf(stderr, "velmarconfig: %s\n", qPrintable(warning));
 

@@ -1,9 +1,13 @@
 #include "app/main_window.h"
 
 #include "app/backup_commands.h"
+#include "app/keyboard_shortcuts.h"
+#include "app/last_folder_file_dialogs.h"
 #include "app/message_log_window.h"
+#include "app/tool_settings.h"
 #include "app/traffic_vocabulary.h"
 #include "app/traffic_window.h"
+#include "app/watch_indicator.h"
 #include "link/link.h"
 #include "link/open_port_check.h"
 #include "link/protocol.h"
@@ -11,6 +15,7 @@
 #include "modules/interface/interface_page.h"
 #include "modules/power/power_page.h"
 #include "modules/track/track_page.h"
+#include "status/layout_watch.h"
 #include "status/session.h"
 #include "status/status_query.h"
 #include "velmar_version.h"
@@ -42,8 +47,10 @@ enum TabPage { kTrackTab = 0, kPowerTab = 1, kInterfaceTab = 2 };
 
 MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, PortDescriber describePort,
                        LogWindow logWindow, QWidget* parent)
-    : QWidget(parent), port_(port), messages_(messages), describePort_(std::move(describePort))
+    : QWidget(parent), port_(port), messages_(messages), describePort_(std::move(describePort)),
+      settings_(&ToolSettings::nowhere())
 {
+    wireFileChoices();
     setObjectName(QStringLiteral("frmVelmarConfig"));
     setWindowTitle(QStringLiteral("VelmarConfig ") + QLatin1String(kVersion));
     setFixedSize(twips::size(7695, 8190));
@@ -55,7 +62,8 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
     log_ = new MessageLog(this);
     if (logWindow == LogWindow::Made) {
         logWindow_ = new MessageLogWindow(
-            *log_, [this]() -> FileDialogs& { return *files_; }, messages_, this);
+            *log_, [this]() -> FileDialogs& { return *folderFiles_; }, [this]() -> ToolSettings& { return *settings_; },
+            messages_, this);
         logWindow_->setTrafficOpener([this] { showTraffic(); });
     }
     link_ = std::make_unique<Link>(port_, clock, messages_, *log_);
@@ -80,14 +88,19 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
     hooks_.showWbFrames = [this](const WbFrameFlags& flags) { interfacePage_->ShowWbFrames(flags); };
     hooks_.showWbType = [this](const QString& caption) { interfacePage_->showWbType(caption); };
     statusQuery_ = std::make_unique<StatusQuery>(*link_, registry_, hooks_, this);
+    const auto keepPlace = [this](QWidget& window) { settings_->keepPlaceOf(window); };
+    statusQuery_->setWindowMade(keepPlace);
+    watch_ = std::make_unique<LayoutWatch>(*link_, registry_);
+    new WatchIndicator(*watch_, *log_, this);
 
-    backupCommands_ = std::make_unique<BackupCommands>(BackupContext{*link_, registry_, hooks_, messages_,
-                                                                     [this]() -> FileDialogs& { return *files_; },
-                                                                     [this] { return interfaceBits(); }, this});
+    backupCommands_ = std::make_unique<BackupCommands>(
+        BackupContext{*link_, registry_, hooks_, messages_, [this]() -> FileDialogs& { return *folderFiles_; },
+                      [this] { return interfaceBits(); }, this, keepPlace});
     buildBackupButtons();
+    installShortcuts();
     powerPage_->setReportFileChooser([this](const QString& suggested) {
-        return files_->saveFileName(this, QStringLiteral("Save Result"), suggested,
-                                    QStringLiteral("Text files (*.txt);;All files (*)"));
+        return folderFiles_->saveFileName(this, QStringLiteral("Save Result"), suggested,
+                                          QStringLiteral("Text files (*.txt);;All files (*)"));
     });
 
     connect(link_.get(), &Link::idle, this, [this] {
@@ -95,7 +108,11 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
             close();
     });
     connect(link_.get(), &Link::portLost, this, &MainWindow::portLost);
-    connect(this, &MainWindow::portOpened, this, [this] { backupCommands_->portOpened(); });
+    connect(this, &MainWindow::portOpened, this, [this](int number) {
+        // Also for a port the command line opened: what it is decides whether it is opened again unasked.
+        openedDevice_ = identify(number);
+        backupCommands_->portOpened();
+    });
 
     ScanPorts();
 }
@@ -103,6 +120,23 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
 MainWindow::~MainWindow()
 {
     port_.close();
+}
+
+void MainWindow::setFileDialogs(FileDialogs& files)
+{
+    files_ = &files;
+    wireFileChoices();
+}
+
+void MainWindow::setSettings(ToolSettings& settings)
+{
+    settings_ = &settings;
+    wireFileChoices();
+}
+
+void MainWindow::wireFileChoices()
+{
+    folderFiles_ = std::make_unique<LastFolderFileDialogs>(*files_, *settings_);
 }
 
 void MainWindow::buildTopRow()
@@ -193,6 +227,22 @@ void MainWindow::buildBackupButtons()
     cmdRestore_->setToolTip(tr("Write the settings of a backup file back to the modules"));
     twips::place(cmdRestore_, 5085, 780, 1080, 375);
     connect(cmdRestore_, &QPushButton::clicked, this, [this] { backupCommands_->cmdRestore_Click(); });
+}
+
+void MainWindow::installShortcuts()
+{
+    // A key stands for the mouse: F5 a left-button press on "Status", Shift+F5 the same
+    // with Shift held.
+    InstallShortcut(this, KeyAction::Status, [this] { cmdStatus_MouseDown(Qt::LeftButton, Qt::NoModifier); });
+    InstallShortcut(this, KeyAction::ClassicStatus, [this] { cmdStatus_MouseDown(Qt::LeftButton, Qt::ShiftModifier); });
+    InstallShortcut(this, KeyAction::MessageLog, [this] { lblCom_DblClick(); });
+    InstallShortcut(this, KeyAction::Traffic, [this] { showTraffic(); });
+    InstallShortcut(this, KeyAction::Backup, [this] { cmdBackup_->click(); });
+    InstallShortcut(this, KeyAction::Restore, [this] { cmdRestore_->click(); });
+    ShowShortcutsOn(cmdStatus_, {KeyAction::Status, KeyAction::ClassicStatus});
+    ShowShortcutsOn(lblCom_, {KeyAction::MessageLog});
+    ShowShortcutsOn(cmdBackup_, {KeyAction::Backup});
+    ShowShortcutsOn(cmdRestore_, {KeyAction::Restore});
 }
 
 void MainWindow::ScanPorts()
@@ -340,12 +390,16 @@ void MainWindow::cboPort_Click(int index)
         return;
     QString reason;
     if (port_.open(number, &reason)) {
-        openedDevice_ = identify(number);
         emit portOpened(number);
     } else {
         messages_.show(QStringLiteral("Fout bij openen COM poort"), MessageIcon::Exclamation, MessageButtons::Ok,
                        reason);
     }
+}
+
+void MainWindow::setReconnect(bool unasked)
+{
+    chkReconnect_->setChecked(unasked);
 }
 
 void MainWindow::cmdRefresh_Click()
@@ -373,8 +427,8 @@ void MainWindow::showTraffic()
 {
     if (!trafficWindow_) {
         trafficWindow_ = new TrafficWindow(
-            link_->traffic(), TrafficVocabulary(registry_), [this]() -> FileDialogs& { return *files_; }, messages_,
-            this);
+            link_->traffic(), TrafficVocabulary(registry_), [this]() -> FileDialogs& { return *folderFiles_; },
+            messages_, *settings_, this);
     }
     trafficWindow_->show();
     trafficWindow_->raise();
@@ -388,6 +442,14 @@ void MainWindow::lblCom_DblClick()
     interfacePage_->showTestPanel();
 }
 
+void MainWindow::cmdStatus_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    // The query runs on the press itself; the button shows pressed while it runs.
+    cmdStatus_->setDown(true);
+    statusQuery_->cmdStatus_MouseDown(button, modifiers);
+    cmdStatus_->setDown(false);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lblCom_ && event->type() == QEvent::MouseButtonDblClick) {
@@ -396,10 +458,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == cmdStatus_ && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        // The query runs on the press itself; the button shows pressed while it runs.
-        cmdStatus_->setDown(true);
-        statusQuery_->cmdStatus_MouseDown(mouse->button(), mouse->modifiers());
-        cmdStatus_->setDown(false);
+        cmdStatus_MouseDown(mouse->button(), mouse->modifiers());
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -413,6 +472,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    watch_->stop();
     statusQuery_->closeWindows();
     if (trafficWindow_)
         trafficWindow_->close();

@@ -26,11 +26,14 @@ class BackupCommands;
 class MessageLogWindow;
 class Clock;
 class InterfacePage;
+class LastFolderFileDialogs;
+class LayoutWatch;
 class Link;
 class MessageBoxes;
 class PowerPage;
 class SerialPort;
 class StatusQuery;
+class ToolSettings;
 class TrackPage;
 class TrafficWindow;
 struct Session;
@@ -61,6 +64,9 @@ public:
     MessageLogWindow* messageLogWindow() const { return logWindow_; }
     TrackPage* trackPage() const { return trackPage_; }
     StatusQuery& statusQuery() { return *statusQuery_; }
+    // Watches the system's state and the modules' while the tool is idle: the window's
+    // "Watch" and the command line's --watch.
+    LayoutWatch& layoutWatch() { return *watch_; }
     const StatusHooks& statusHooks() const { return hooks_; }
     BackupCommands& backupCommands() { return *backupCommands_; }
     // The window "Traffic", made and shown by the message log's "Traffic…"; null until then.
@@ -71,8 +77,12 @@ public:
     // Ticks or unticks "Stop", which decides whether every frame carries the stop bit
     // (the command line's --run unticks it).
     void setStopTicked(bool ticked);
-    // Where the tool asks for file names; tests answer from a script.
-    void setFileDialogs(FileDialogs& files) { files_ = &files; }
+    // Where the tool asks for file names; tests answer from a script. Each choice
+    // starts in the folder of the last file chosen.
+    void setFileDialogs(FileDialogs& files);
+    // What the windows remember between runs; without it, nothing. The settings
+    // outlive the window.
+    void setSettings(ToolSettings& settings);
     void setPortIdentifier(PortIdentifier identify) { identifyPort_ = std::move(identify); }
 
     void ScanPorts();
@@ -84,6 +94,9 @@ public:
     // it go again while the offer stands, the offer goes and comes back with it.
     void deviceAppeared(int number);
     void deviceDisappeared(int number);
+    // Ticks "Reconnect": the port lost while open is opened again without asking when
+    // its adapter is back (the command line's --watch, which has no one to ask).
+    void setReconnect(bool unasked);
     // A warning (exclamation icon) shown at once, or when the running exchange has ended.
     void showWhenIdle(const QString& text);
 
@@ -99,10 +112,13 @@ private:
     void buildTopRow();
     void buildPages();
     void buildBackupButtons();
+    void installShortcuts();
+    void wireFileChoices();
     void cboPort_Click(int index);
     void cmdRefresh_Click();
     void cmdReset_Click();
     void lblCom_DblClick();
+    void cmdStatus_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     int portEntry(int number) const;
     void addPortEntry(int number);
     void portLost(int number);
@@ -122,8 +138,11 @@ private:
     std::unique_ptr<Session> session_;
     StatusHooks hooks_;
     std::unique_ptr<StatusQuery> statusQuery_;
+    std::unique_ptr<LayoutWatch> watch_;
     QtFileDialogs qtFiles_;
     FileDialogs* files_ = &qtFiles_;
+    ToolSettings* settings_;
+    std::unique_ptr<LastFolderFileDialogs> folderFiles_; // files_ through the remembered folder
     std::unique_ptr<BackupCommands> backupCommands_;
     bool closeWhenIdle_ = false;
     int lostPort_ = 0;            // the port whose device went away while open, until it is back or another is chosen

@@ -1,6 +1,9 @@
 #include "app/message_log_window.h"
 
+#include "app/keyboard_shortcuts.h"
+#include "app/tool_settings.h"
 #include "link/message_log.h"
+#include "widgets/file_access.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/message_boxes.h"
 #include "widgets/twips.h"
@@ -12,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextCursor>
 
 namespace velmar {
@@ -22,9 +26,10 @@ constexpr qsizetype kMaxUnshown = 1 << 20;
 
 } // namespace
 
-MessageLogWindow::MessageLogWindow(MessageLog& log, std::function<FileDialogs&()> files, MessageBoxes& messages,
-                                   QWidget* owner)
-    : QObject(owner), log_(log), files_(std::move(files)), messages_(messages), owner_(owner)
+MessageLogWindow::MessageLogWindow(MessageLog& log, std::function<FileDialogs&()> files,
+                                   std::function<ToolSettings&()> settings, MessageBoxes& messages, QWidget* owner)
+    : QObject(owner), log_(log), files_(std::move(files)), settings_(std::move(settings)), messages_(messages),
+      owner_(owner)
 {
     connect(&log_, &MessageLog::lineBegun, this, &MessageLogWindow::lineBegun);
     connect(&log_, &MessageLog::textAdded, this, &MessageLogWindow::textAdded);
@@ -51,6 +56,9 @@ QDialog* MessageLogWindow::ensureWindow()
     dialog->setModal(false);
     dialog->setFixedSize(twips::size(7320, 7605));
     dialog->installEventFilter(this);
+    // A dialog's Escape would close it and with that discard the log: Escape puts the
+    // window away instead, and the log stays for the next look.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), dialog), &QShortcut::activated, dialog, &QWidget::hide);
 
     auto* view = new QPlainTextEdit(dialog);
     view->setObjectName(QStringLiteral("txtMsgLog"));
@@ -64,6 +72,8 @@ QDialog* MessageLogWindow::ensureWindow()
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     view->setMaximumBlockCount(MessageLog::kMaxLines);
     view->setUndoRedoEnabled(false); // an undo history would keep every trimmed line alive
+    // Tab leaves the box for the buttons below it, which a keyboard could not reach otherwise.
+    view->setTabChangesFocus(true);
 
     auto* clear = new QPushButton(QStringLiteral("Clear Log"), dialog);
     clear->setObjectName(QStringLiteral("cmdClear"));
@@ -79,16 +89,22 @@ QDialog* MessageLogWindow::ensureWindow()
     times->setObjectName(QStringLiteral("chkTimes"));
     times->setToolTip(QStringLiteral("Start every line with the local time it was logged"));
     twips::place(times, 2880, 7140, 1095, 255);
+    times->setChecked(settings_().logTimes());
     connect(times, &QCheckBox::toggled, this, &MessageLogWindow::showTimes);
 
     auto* traffic = new QPushButton(QStringLiteral("Traffic…"), dialog);
     traffic->setObjectName(QStringLiteral("cmdTraffic"));
     traffic->setToolTip(QStringLiteral("Show every exchange in words, with a filter"));
     twips::place(traffic, 5985, 7080, 1215, 375);
-    connect(traffic, &QPushButton::clicked, this, [this] {
+    const auto openTraffic = [this] {
         if (openTraffic_)
             openTraffic_();
-    });
+    };
+    connect(traffic, &QPushButton::clicked, this, openTraffic);
+    InstallShortcut(dialog, KeyAction::Traffic, openTraffic);
+    ShowShortcutsOn(traffic, {KeyAction::Traffic});
+
+    settings_().keepPlaceOf(*dialog);
 
     window_ = dialog;
     view_ = view;
@@ -167,8 +183,9 @@ void MessageLogWindow::bringViewUpToDate()
         scroll->setValue(scroll->maximum());
 }
 
-void MessageLogWindow::showTimes(bool)
+void MessageLogWindow::showTimes(bool on)
 {
+    settings_().setLogTimes(on);
     // The times were kept with every line; ticking the box only changes the view.
     unshown_.clear();
     rebuildView_ = true;

@@ -17,18 +17,20 @@ namespace velmar {
 class FileDialogs;
 class MessageBoxes;
 class MessageLog;
+class ToolSettings;
 
 // `dlgMsgLog`, the window of the message log. It is made, hidden, the first time
 // anything is logged or the window is asked for, and keeps collecting text while it is
 // hidden. Closing it with its close box discards the log; logging afterwards starts a
-// new, empty log in a new hidden window.
+// new, empty log in a new hidden window. Escape only hides it, log and all.
 //
 // Its text box is a view of the log that is only written while the window is shown, so
 // a day of logging costs no text layout.
 class MessageLogWindow : public QObject {
     Q_OBJECT
 public:
-    MessageLogWindow(MessageLog& log, std::function<FileDialogs&()> files, MessageBoxes& messages, QWidget* owner);
+    MessageLogWindow(MessageLog& log, std::function<FileDialogs&()> files, std::function<ToolSettings&()> settings,
+                     MessageBoxes& messages, QWidget* owner);
     ~MessageLogWindow() override;
 
     void showWindow();
@@ -59,6 +61,7 @@ private:
 
     MessageLog& log_;
     std::function<FileDialogs&()> files_;
+    std::function<ToolSettings&()> settings_;
     MessageBoxes& messages_;
     QWidget* owner_;
     std::function<void()> openTraffic_;

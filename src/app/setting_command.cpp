@@ -4,6 +4,7 @@
 #include "app/console_feedback.h"
 #include "app/main_window.h"
 #include "app/status_command.h"
+#include "backup/checked_writes.h"
 #include "backup/persistent_reads.h"
 #include "backup/power_settings_collector.h"
 #include "backup/setting_names.h"
@@ -172,7 +173,7 @@ QString SettingArgument::caption() const
 QString SettingArgument::acceptedText() const
 {
     if (!track)
-        return power == PowerValue::DevicePower ? QStringLiteral("0..3") : QStringLiteral("0..127");
+        return QStringLiteral("0..%1").arg(power == PowerValue::DevicePower ? kMaxPowerLevel : kMaxPowerTiming);
     QStringList names;
     if (const auto& options = track->row->valueOptions) {
         for (const OptionButtonLayout& button : options->buttons) {
@@ -188,7 +189,7 @@ bool SettingArgument::accepts(int value) const
 {
     if (track)
         return KvValueAccepted(*track->row, value);
-    return value >= 0 && value <= (power == PowerValue::DevicePower ? 3 : 127);
+    return value >= 0 && value <= (power == PowerValue::DevicePower ? kMaxPowerLevel : kMaxPowerTiming);
 }
 
 std::optional<SettingArgument> ParseSettingArgument(const QString& moduleText, const QString& settingText, bool forSet,
@@ -270,35 +271,46 @@ int RunSetCommand(MainWindow& window, const SettingArgument& setting, int value,
         return kExitNotDone;
     if (!moduleHasIt(window.registry(), setting, true))
         return kExitRefused;
-    auto sequence = window.link().beginSequence();
-    if (!writeValue(window.link(), setting, value, permanent)) {
-        PrintToStderr(kLineLost + QStringLiteral(" Nothing is known to be written."));
-        return kExitNotDone;
-    }
+    Link& link = window.link();
+    auto sequence = link.beginSequence();
     const QString what =
         QStringLiteral("%1: %2 (%3)").arg(moduleLabel(setting.module), setting.caption(), SetName(setOf(permanent)));
     if (setting.track &&
         !KvSettingUseFor(window.registry().kindOf(setting.module), setting.module.part, *setting.track).readable) {
+        if (!writeValue(link, setting, value, permanent)) {
+            PrintToStderr(kLineLost + QStringLiteral(" Nothing is known to be written."));
+            return kExitNotDone;
+        }
         PrintToStderr(QStringLiteral("%1: wrote %2; the page has no Get for it on this kind of module, so it is "
                                      "not verified.")
                           .arg(what)
                           .arg(value));
         return kExitNotDone;
     }
-    const Reading read = readValue(window.link(), setting, permanent);
-    if (read.outcome != RunOutcome::Complete) {
-        PrintToStderr(QStringLiteral("%1: wrote %2; %3 It is not verified.").arg(what).arg(value).arg(kLineLost));
+    std::vector<CheckedWrite> writes{{[&] { return writeValue(link, setting, value, permanent); }, value}};
+    const auto readBack = [&](std::vector<CheckedWrite>& written) {
+        const Reading read = readValue(link, setting, permanent);
+        written.front().back = read.value;
+        return read.outcome;
+    };
+    ConsoleProgress progress;
+    const CheckedWrite& write = writes.front();
+    if (WriteAndReadBack(link, progress, writes, readBack) != RunOutcome::Complete) {
+        if (write.heard)
+            PrintToStderr(QStringLiteral("%1: wrote %2; %3 It is not verified.").arg(what).arg(value).arg(kLineLost));
+        else
+            PrintToStderr(kLineLost + QStringLiteral(" Nothing is known to be written."));
         return kExitNotDone;
     }
-    if (read.value.value)
-        PrintToStdout(QStringLiteral("%1 %2\n").arg(setting.key).arg(*read.value.value));
-    if (read.value.value == value) {
+    if (write.back.value)
+        PrintToStdout(QStringLiteral("%1 %2\n").arg(setting.key).arg(*write.back.value));
+    if (write.verified()) {
         PrintNote(QStringLiteral("%1: wrote %2, read back %2: verified.").arg(what, valueText(setting, value)));
         return kExitDone;
     }
     PrintToStderr(QStringLiteral("%1: wrote %2, read back %3: not verified.")
                       .arg(what, valueText(setting, value),
-                           read.value.value ? valueText(setting, *read.value.value) : read.value.missing));
+                           write.back.value ? valueText(setting, *write.back.value) : write.back.missing));
     return kExitNotDone;
 }
 

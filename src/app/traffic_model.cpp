@@ -115,6 +115,8 @@ bool TrafficModel::passes(qint64 number) const
 {
     if (!showKeepAlive_ && store_.at(number).isKeepAlive())
         return false;
+    if (!showWatch_ && store_.at(number).isWatch())
+        return false;
     return matchesFilter(number);
 }
 
@@ -156,8 +158,10 @@ void TrafficModel::onAdded(qint64 number)
 void TrafficModel::onExtended(qint64 number)
 {
     words_.remove(number);
-    if (!rows_.empty() && rows_.back() == number) {
-        const int row = rowCount() - 1;
+    // A run that grows need not be the last row: the watch's runs and the keep-alive's take turns.
+    const auto found = std::lower_bound(rows_.begin(), rows_.end(), number);
+    if (found != rows_.end() && *found == number) {
+        const int row = static_cast<int>(found - rows_.begin());
         emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
     }
 }
@@ -180,6 +184,14 @@ void TrafficModel::setShowKeepAlive(bool show)
     if (show == showKeepAlive_)
         return;
     showKeepAlive_ = show;
+    rebuild();
+}
+
+void TrafficModel::setShowWatch(bool show)
+{
+    if (show == showWatch_)
+        return;
+    showWatch_ = show;
     rebuild();
 }
 

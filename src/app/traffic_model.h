@@ -12,7 +12,7 @@ namespace velmar {
 class TrafficStore;
 
 // The rows of the Traffic window over the raw store: one row per exchange (a run of
-// keep-alive exchanges is one row), put into words only when a row is shown, searched
+// keep-alive exchanges, or of the watch's same question, is one row), put into words only when a row is shown, searched
 // or saved. The rows shown are a list of record numbers, kept in step with the store
 // as records come and the oldest go.
 class TrafficModel : public QAbstractTableModel {
@@ -33,6 +33,8 @@ public:
 
     // Keep-alive exchanges (an empty frame, an empty reply) are rows only when shown.
     void setShowKeepAlive(bool show);
+    // The layout watch's questions, likewise.
+    void setShowWatch(bool show);
     // Keeps the rows whose words or hex contain `text`, in any case; empty keeps all.
     void setFilter(const QString& text);
     // While paused no new rows come in; the store goes on collecting, and they come
@@ -56,6 +58,7 @@ private:
     qint64 considered_ = 0; // records before this number have been given their row or passed over
     QString filter_;
     bool showKeepAlive_ = false;
+    bool showWatch_ = false;
     bool paused_ = false;
     mutable QCache<qint64, ExchangeWords> words_{512}; // the rows on screen, decoded once
 };

@@ -1,6 +1,8 @@
 #include "app/traffic_window.h"
 
+#include "app/tool_settings.h"
 #include "app/traffic_model.h"
+#include "widgets/file_access.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/message_boxes.h"
 
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -32,7 +35,8 @@ QString csvField(const QString& text)
 } // namespace
 
 TrafficWindow::TrafficWindow(const TrafficStore& store, ExchangeVocabulary vocabulary,
-                             std::function<FileDialogs&()> files, MessageBoxes& messages, QWidget* parent)
+                             std::function<FileDialogs&()> files, MessageBoxes& messages, ToolSettings& settings,
+                             QWidget* parent)
     : QWidget(parent, Qt::Window), files_(std::move(files)), messages_(messages)
 {
     setObjectName(QStringLiteral("frmTraffic"));
@@ -51,6 +55,9 @@ TrafficWindow::TrafficWindow(const TrafficStore& store, ExchangeVocabulary vocab
     chkKeepAlive_ = new QCheckBox(QStringLiteral("Show &keep-alive"), this);
     chkKeepAlive_->setObjectName(QStringLiteral("chkKeepAlive"));
     chkKeepAlive_->setToolTip(QStringLiteral("Also show the empty frames that got an empty reply"));
+    chkWatch_ = new QCheckBox(QStringLiteral("Show &watch"), this);
+    chkWatch_->setObjectName(QStringLiteral("chkWatchTraffic"));
+    chkWatch_->setToolTip(QStringLiteral("Also show the questions of the layout watch"));
     chkPause_ = new QCheckBox(QStringLiteral("&Pause"), this);
     chkPause_->setObjectName(QStringLiteral("chkPause"));
     chkPause_->setToolTip(QStringLiteral("Stop adding new rows; they are still collected and come in when unticked"));
@@ -64,6 +71,7 @@ TrafficWindow::TrafficWindow(const TrafficStore& store, ExchangeVocabulary vocab
     grdTraffic_->setModel(model_);
     grdTraffic_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdTraffic_->setWordWrap(false);
+    grdTraffic_->setTabKeyNavigation(false); // Tab leaves the table, as in every other window
     grdTraffic_->verticalHeader()->hide();
     // Rows of one height, so a long store costs nothing to lay out.
     grdTraffic_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -85,6 +93,7 @@ TrafficWindow::TrafficWindow(const TrafficStore& store, ExchangeVocabulary vocab
     top->addWidget(filterLabel);
     top->addWidget(txtFilter_, 1);
     top->addWidget(chkKeepAlive_);
+    top->addWidget(chkWatch_);
     top->addWidget(chkPause_);
     top->addWidget(save);
     auto* layout = new QVBoxLayout(this);
@@ -94,7 +103,11 @@ TrafficWindow::TrafficWindow(const TrafficStore& store, ExchangeVocabulary vocab
            36 * (fontMetrics().height() + 6));
 
     connect(txtFilter_, &QLineEdit::textChanged, model_, &TrafficModel::setFilter);
+    txtFilter_->setText(settings.trafficFilter());
+    connect(txtFilter_, &QLineEdit::textChanged, this,
+            [&settings](const QString& text) { settings.setTrafficFilter(text); });
     connect(chkKeepAlive_, &QCheckBox::toggled, model_, &TrafficModel::setShowKeepAlive);
+    connect(chkWatch_, &QCheckBox::toggled, model_, &TrafficModel::setShowWatch);
     connect(chkPause_, &QCheckBox::toggled, model_, &TrafficModel::setPaused);
     connect(save, &QPushButton::clicked, this, &TrafficWindow::cmdSave_Click);
 
@@ -104,6 +117,9 @@ TrafficWindow::TrafficWindow(const TrafficStore& store, ExchangeVocabulary vocab
     connect(model_, &QAbstractItemModel::rowsInserted, this, &TrafficWindow::followIfAtEnd);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { grdTraffic_->scrollToBottom(); });
     grdTraffic_->scrollToBottom();
+
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+    settings.keepPlaceOf(*this);
 }
 
 void TrafficWindow::showEvent(QShowEvent* event)

@@ -14,18 +14,20 @@ namespace velmar {
 
 class FileDialogs;
 class MessageBoxes;
+class ToolSettings;
 class TrafficModel;
 class TrafficStore;
 
 // The window "Traffic": every exchange as a row with its time, its hex and what it
 // means in words, following the traffic live unless the user scrolled up or paused.
 // A filter keeps the rows whose words or hex contain a text; "Save…" writes the rows
-// shown as CSV. It keeps nothing between runs.
+// shown as CSV. Its filter, place and size are remembered in the settings; Escape
+// closes it, which loses nothing.
 class TrafficWindow : public QWidget {
     Q_OBJECT
 public:
     TrafficWindow(const TrafficStore& store, ExchangeVocabulary vocabulary, std::function<FileDialogs&()> files,
-                  MessageBoxes& messages, QWidget* parent);
+                  MessageBoxes& messages, ToolSettings& settings, QWidget* parent);
 
     TrafficModel& model() { return *model_; }
     // Writes the rows shown, UTF-8, a header row first. On failure returns false and sets `error`.
@@ -44,6 +46,7 @@ private:
     MessageBoxes& messages_;
     QLineEdit* txtFilter_;
     QCheckBox* chkKeepAlive_;
+    QCheckBox* chkWatch_;
     QCheckBox* chkPause_;
     QTableView* grdTraffic_;
     bool atEnd_ = true;

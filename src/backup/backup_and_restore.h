@@ -27,8 +27,9 @@ class ModuleRegistry;
 struct StatusHooks;
 
 struct BackupRunResult {
-    // Complete; Incomplete: written with values missing; WriteFailed; or why the read
-    // did not complete.
+    // Complete; Incomplete: written with values missing; Refused: the file cannot be
+    // written there, and nothing was read; WriteFailed: it could not be written after
+    // all; or why the read did not complete.
     RunOutcome outcome = RunOutcome::Complete;
     QString path;    // where it was written: the file asked for, or the file beside it
     QString message; // the summary, or why nothing was written
@@ -43,6 +44,7 @@ struct BackupRunResult {
 using ReplaceWithIncomplete = std::function<bool(const BackupTally& tally, const QString& path)>;
 
 // "Backup…": status query, the read of the whole system, and the file. Nothing is
+// read when the file cannot be written there (BackupTargetFault); nothing is
 // written unless the read completed; a cancel or a lost line leaves any older file of
 // that name as it was. An existing file is never worse off: a backup with values
 // missing takes its place only when `replace` says so, and goes beside it otherwise.
@@ -122,8 +124,10 @@ struct RestoreResult {
 };
 
 // Writes the chosen values with the Set commands, then reads each back with the same
-// Get as the pages (an accessory power module: its whole set, once written). Stops at
-// the first failed exchange and says what was and was not written and verified.
+// Get as the pages (an accessory power module: its whole set, once written); a write
+// whose reply was lost is written again when it did not take (see checked_writes.h).
+// Stops when a read-back fails after its retries (the line is lost) and says what was
+// and was not written and verified.
 RestoreResult RunRestore(Link& link, const RestorePlan& plan, const std::vector<RestoreRow>& rows, SetsToWrite sets,
                          Progress& progress);
 

@@ -2,12 +2,12 @@
 
 #include "backup/setting_names.h"
 #include "modules/track/kv_setting_table.h"
+#include "widgets/file_access.h"
+#include "widgets/quoted_text.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <cmath>
 #include <functional>
@@ -54,6 +54,11 @@ std::function<QString(int)> within(int low, int high)
     return [low, high](int v) {
         return v < low || v > high ? QStringLiteral("%1 is outside %2..%3").arg(v).arg(low).arg(high) : QString();
     };
+}
+
+QString cannotBeWritten(const QString& path, const QString& reason)
+{
+    return QStringLiteral("%1: cannot be written: %2").arg(path.isEmpty() ? QStringLiteral("\"\"") : path, reason);
 }
 
 // Walks the document, keeping the path of the field at hand for the message of the
@@ -227,7 +232,7 @@ bool readTrackModule(Reader& reader, const QJsonObject& object, const QString& p
     const auto type = TrackKindByName(kind);
     if (!type)
         return reader.fail(Reader::join(path, QStringLiteral("kind")),
-                           QStringLiteral("\"%1\" is no kind of track module").arg(kind));
+                           QStringLiteral("%1 is no kind of track module").arg(QuotedText(kind)));
     out.type = *type;
     if (out.part != 0 && out.type != kKvAx)
         return reader.fail(Reader::join(path, QStringLiteral("part")),
@@ -239,7 +244,7 @@ bool readTrackModule(Reader& reader, const QJsonObject& object, const QString& p
     for (auto it = settings.begin(); it != settings.end(); ++it) {
         const auto setting = KvSettingByKey(it.key());
         if (!setting)
-            return reader.fail(Reader::join(settingsPath, it.key()), QStringLiteral("no such setting"));
+            return reader.fail(settingsPath, QStringLiteral("%1 is no such setting").arg(QuotedText(it.key())));
         // Only what the page reads from a module of this kind: a file must not reach
         // what the kind does not have (a Kv-E's bus address, say).
         const KvSettingUse use = KvSettingUseFor(out.type, out.part, *setting);
@@ -418,29 +423,28 @@ QByteArray BackupToJson(const SystemBackup& backup)
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
+QString BackupTargetFault(const QString& path)
+{
+    const QString fault = WriteTargetFault(path);
+    return fault.isEmpty() ? fault : cannotBeWritten(path, fault);
+}
+
 bool SaveBackup(const SystemBackup& backup, const QString& path, QString& error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("%1: cannot be written: %2").arg(path, file.errorString());
-        return false;
-    }
-    const QByteArray json = BackupToJson(backup);
-    if (file.write(json) != json.size() || !file.commit()) {
-        error = QStringLiteral("%1: cannot be written: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    if (WriteFileWhole(path, BackupToJson(backup), error))
+        return true;
+    error = cannotBeWritten(path, error);
+    return false;
 }
 
 std::optional<SystemBackup> LoadBackup(const QString& path, QString& error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString());
+    const auto bytes = ReadInputFile(path, error);
+    if (!bytes) {
+        error = QStringLiteral("%1: cannot be read: %2").arg(path, error);
         return std::nullopt;
     }
-    return ParseBackup(file.readAll(), path, error);
+    return ParseBackup(*bytes, path, error);
 }
 
 std::optional<SystemBackup> ParseBackup(const QByteArray& json, const QString& fileName, QString& error)
@@ -461,7 +465,8 @@ std::optional<SystemBackup> ParseBackup(const QByteArray& json, const QString& f
         const QJsonObject root = document.object();
         if (!reader.text(root, {}, QStringLiteral("format"), format)) {
         } else if (format != kFormatName) {
-            reader.fail(QStringLiteral("format"), QStringLiteral("\"%1\" is not \"%2\"").arg(format, kFormatName));
+            reader.fail(QStringLiteral("format"),
+                        QStringLiteral("%1 is not %2").arg(QuotedText(format), QuotedText(kFormatName)));
         } else if (!reader.integer(root, {}, QStringLiteral("formatVersion"), 1, 1000000, version)) {
         } else if (version > kBackupFormatVersion) {
             reader.fail(QStringLiteral("formatVersion"),

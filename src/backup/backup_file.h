@@ -11,12 +11,19 @@ namespace velmar {
 // The format version this tool writes and the newest it reads.
 constexpr int kBackupFormatVersion = 1;
 
+// "FILE: cannot be written: REASON" when a backup cannot go to `path` (a device, a
+// FIFO, a folder, a folder that takes no new file); empty when it can. Asked before the
+// system is read, so that a whole read is not lost at the end.
+QString BackupTargetFault(const QString& path);
+
 // Writes the backup as JSON through a temporary file that replaces `path` only when
-// complete, so an older file of the same name survives any failure. On failure
-// returns false and fills `error` with a sentence naming the file and the reason.
+// complete, so an older file of the same name survives any failure; only to a regular
+// file or a new one. On failure returns false and fills `error` with "FILE: cannot be
+// written: REASON".
 bool SaveBackup(const SystemBackup& backup, const QString& path, QString& error);
 
-// Reads and checks a backup file. On a fault of its structure (not JSON, a newer
+// Reads and checks a backup file: a regular file of at most kMaxInputFileBytes, else
+// "FILE: cannot be read: REASON". On a fault of its structure (not JSON, a newer
 // format, a missing field, a setting the module's kind does not have) returns nothing
 // and fills `error` with "FILE: FIELD: REASON". A single value that is no whole number
 // or outside its setting's range is refused on its own: it is held as missing and

@@ -60,6 +60,11 @@ BackupRunResult RunBackup(Link& link, ModuleRegistry& registry, const StatusHook
                           const QString& path, const ReplaceWithIncomplete& replace)
 {
     BackupRunResult result;
+    if (const QString fault = BackupTargetFault(path); !fault.isEmpty()) {
+        result.outcome = RunOutcome::Refused;
+        result.message = fault + QStringLiteral(". Nothing was read.");
+        return result;
+    }
     const auto backup = readForBackup(link, registry, hooks, progress, interfaceBits, toolVersion, result);
     if (!backup)
         return result;
@@ -69,7 +74,7 @@ BackupRunResult RunBackup(Link& link, ModuleRegistry& registry, const StatusHook
     QString error;
     if (!SaveBackup(*backup, result.path, error)) {
         result.outcome = RunOutcome::WriteFailed;
-        result.message = error;
+        result.message = error + QStringLiteral(". Nothing was written.");
         return result;
     }
     tellWritten(result, result.path, tally);

@@ -31,13 +31,14 @@ int ConfigurationReader::stepsFor(const std::vector<ModuleRef>& trackModules,
     int steps = 0;
     for (const ModuleRef module : trackModules)
         steps += static_cast<int>(KvGetSettings(module, registry_).size() * kBothSets.size());
-    steps += static_cast<int>(powerModules.size() * kBothSets.size()) * (kPowerDevices + 1);
+    steps += static_cast<int>(powerModules.size() * kBothSets.size()) * PowerSettings::kValues;
     return steps;
 }
 
-void ConfigurationReader::step(const QString& what)
+void ConfigurationReader::stepTo(int done, const QString& what)
 {
-    progress_.step(what, ++done_, total_);
+    done_ = done;
+    progress_.step(what, done_, total_);
 }
 
 RunOutcome ConfigurationReader::moduleLeftIncomplete()
@@ -61,8 +62,12 @@ RunOutcome ConfigurationReader::readTrackModule(TrackModuleBackup& out)
         const bool givenUp = failed || (answered == 0 && unanswered >= kSilentRequests);
         TrackSettingBackup backup{setting.key(), {}};
         for (SettingsSet set : kBothSets) {
+            const QString what = QStringLiteral("%1: %2 (%3)")
+                                     .arg(TrackModuleName(out.ref(), out.type), setting.caption(), SetName(set));
             if (givenUp) {
+                // A value given up is behind as well: the count keeps pace with the module.
                 backup.values[set] = failed ? damaged : silent;
+                stepTo(done_ + 1, what);
                 continue;
             }
             if (progress_.cancelRequested())
@@ -80,8 +85,7 @@ RunOutcome ConfigurationReader::readTrackModule(TrackModuleBackup& out)
                 break;
             case KvReadOutcome::LinkFailed: backup.values[set] = damaged; break;
             }
-            step(QStringLiteral("%1: %2 (%3)")
-                     .arg(TrackModuleName(out.ref(), out.type), setting.caption(), SetName(set)));
+            stepTo(done_ + 1, what);
         }
         out.settings.push_back(backup);
     }
@@ -93,18 +97,26 @@ RunOutcome ConfigurationReader::readTrackModule(TrackModuleBackup& out)
 
 RunOutcome ConfigurationReader::readPowerModule(PowerModuleBackup& out)
 {
+    // The count says how many values are behind: those read, asked again or not, and,
+    // once a set is over, those it left missing.
+    const int moduleStart = done_;
     for (SettingsSet set : kBothSets) {
         const QString what = QStringLiteral("%1: devices (%2)").arg(PowerModuleName(out.address), SetName(set));
+        const int setStart = done_;
+        PowerSettings& settings = out[set];
+        const auto valueCame = [this, setStart, &settings, &what] { stepTo(setStart + settings.valuesHeld(), what); };
         const RunOutcome outcome =
-            ReadPowerSettingsAskingAgain(link_, out.address, set, out[set], progress_, [this, what] { step(what); });
+            ReadPowerSettingsAskingAgain(link_, out.address, set, settings, progress_, valueCame);
         if (outcome == RunOutcome::Cancelled)
             return outcome;
         if (outcome == RunOutcome::LinkFailed) {
-            MarkUnanswered(out[set], kNoValidReply);
+            MarkUnanswered(settings, kNoValidReply);
             if (set == SettingsSet::Active)
                 MarkUnanswered(out[SettingsSet::Permanent], kNoValidReply);
+            stepTo(moduleStart + static_cast<int>(kBothSets.size()) * PowerSettings::kValues, what);
             return moduleLeftIncomplete();
         }
+        stepTo(setStart + PowerSettings::kValues, what);
     }
     lastModuleFailed_ = false;
     return RunOutcome::Complete;

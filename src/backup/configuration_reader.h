@@ -31,7 +31,8 @@ public:
     RunOutcome readPowerModule(PowerModuleBackup& out);
 
 private:
-    void step(const QString& what);
+    // `done` values of `total_` are behind; `what` is being read.
+    void stepTo(int done, const QString& what);
     // After a module whose exchanges failed: Incomplete, or LinkFailed when the module
     // before it failed as well.
     RunOutcome moduleLeftIncomplete();

@@ -30,9 +30,10 @@ struct PowerQuery {
 
 class PowerValueAsker {
 public:
-    PowerValueAsker(Link& link, int address, SettingsSet set, PowerSettings& settings)
+    PowerValueAsker(Link& link, int address, SettingsSet set, PowerSettings& settings,
+                    const std::function<void()>& valueCame)
         : link_(link), address_(static_cast<std::uint8_t>(address)),
-          flag_(PermanentFlag(set == SettingsSet::Permanent)), settings_(settings)
+          flag_(PermanentFlag(set == SettingsSet::Permanent)), settings_(settings), valueCame_(valueCame)
     {}
 
     // The values still missing, in the order the configuration read asks for them.
@@ -88,14 +89,17 @@ private:
             if (device < kPowerDevices)
                 settings_.power[device] = ReadValue::of(answer.secondArgument());
             break;
-        case FzAnswer::None: break;
+        case FzAnswer::None: return;
         }
+        if (valueCame_)
+            valueCame_();
     }
 
     Link& link_;
     std::uint8_t address_;
     std::uint8_t flag_;
     PowerSettings& settings_;
+    const std::function<void()>& valueCame_;
 };
 
 } // namespace
@@ -107,18 +111,18 @@ KvRead ReadKvSettingAskingAgain(Link& link, ModuleRef module, const KvSettingVar
 }
 
 RunOutcome ReadPowerSettingsAskingAgain(Link& link, int address, SettingsSet set, PowerSettings& settings,
-                                        Progress& progress, std::function<void()> devicesDone)
+                                        Progress& progress, const std::function<void()>& valueCame)
 {
     RunOutcome outcome = RunOutcome::Complete;
     {
         // What this read leaves missing is asked for again below.
         auto quiet = link.quietFailures();
-        outcome = ReadPowerSettings(link, address, set, settings, progress, std::move(devicesDone));
+        outcome = ReadPowerSettings(link, address, set, settings, progress, valueCame);
     }
     if (outcome != RunOutcome::LinkFailed || !link.port().isOpen())
         return outcome;
 
-    PowerValueAsker asker(link, address, set, settings);
+    PowerValueAsker asker(link, address, set, settings, valueCame);
     int answered = 0;
     int unanswered = 0;
     for (const PowerQuery& query : asker.missing()) {

@@ -21,8 +21,9 @@ KvRead ReadKvSettingAskingAgain(Link& link, ModuleRef module, const KvSettingVar
 
 // ReadPowerSettings; where an exchange of it failed, every value it left missing is
 // then asked for on its own. A module that answers none of the first two of these is
-// not asked on. LinkFailed only when the retries failed too.
+// not asked on. LinkFailed only when the retries failed too. `valueCame` hears of
+// every answer taken, the asked-again ones included.
 RunOutcome ReadPowerSettingsAskingAgain(Link& link, int address, SettingsSet set, PowerSettings& settings,
-                                        Progress& progress, std::function<void()> devicesDone = {});
+                                        Progress& progress, const std::function<void()>& valueCame = {});
 
 } // namespace velmar

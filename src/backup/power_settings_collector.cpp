@@ -8,8 +8,8 @@
 namespace velmar {
 
 PowerSettingsCollector::PowerSettingsCollector(PowerSettings& settings, Progress& progress,
-                                               std::function<void()> devicesDone)
-    : settings_(settings), progress_(progress), devicesDone_(std::move(devicesDone))
+                                               std::function<void()> valueCame)
+    : settings_(settings), progress_(progress), valueCame_(std::move(valueCame))
 {
     const ReadValue noAnswer = ReadValue::lacking(QStringLiteral("no answer"));
     settings_.defaultTiming = noAnswer;
@@ -20,26 +20,24 @@ PowerSettingsCollector::PowerSettingsCollector(PowerSettings& settings, Progress
 void PowerSettingsCollector::defaultTiming(std::uint8_t timing)
 {
     settings_.defaultTiming = ReadValue::of(timing);
-}
-
-void PowerSettingsCollector::devicesBegun()
-{
-    if (devicesDone_)
-        devicesDone_();
+    if (valueCame_)
+        valueCame_();
 }
 
 void PowerSettingsCollector::deviceTiming(std::uint8_t device, std::uint8_t timing)
 {
     if (device < kPowerDevices)
         settings_.timing[device] = ReadValue::of(timing);
+    if (valueCame_)
+        valueCame_();
 }
 
 void PowerSettingsCollector::devicePower(std::uint8_t device, std::uint8_t power)
 {
     if (device < kPowerDevices)
         settings_.power[device] = ReadValue::of(power);
-    if (devicesDone_)
-        devicesDone_();
+    if (valueCame_)
+        valueCame_();
 }
 
 bool PowerSettingsCollector::stopRequested()
@@ -61,9 +59,9 @@ void MarkUnanswered(PowerSettings& settings, const QString& reason)
 }
 
 RunOutcome ReadPowerSettings(Link& link, int address, SettingsSet set, PowerSettings& settings, Progress& progress,
-                             std::function<void()> devicesDone)
+                             std::function<void()> valueCame)
 {
-    PowerSettingsCollector collector(settings, progress, std::move(devicesDone));
+    PowerSettingsCollector collector(settings, progress, std::move(valueCame));
     switch (FzConfigReader(link, static_cast<std::uint8_t>(address), set == SettingsSet::Permanent, collector).run()) {
     case FzConfigReader::Outcome::Complete: return RunOutcome::Complete;
     case FzConfigReader::Outcome::Stopped: return RunOutcome::Cancelled;

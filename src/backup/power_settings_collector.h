@@ -12,14 +12,13 @@ namespace velmar {
 class Link;
 
 // Fills one set of an accessory power module's settings from the answers of a
-// configuration read; a value whose answer never comes stays missing. `devicesDone`
-// hears of the start of the device queries and of every device's last answer.
+// configuration read; a value whose answer never comes stays missing. `valueCame`
+// hears of every answer taken.
 class PowerSettingsCollector final : public FzConfigListener {
 public:
-    PowerSettingsCollector(PowerSettings& settings, Progress& progress, std::function<void()> devicesDone = {});
+    PowerSettingsCollector(PowerSettings& settings, Progress& progress, std::function<void()> valueCame = {});
 
     void defaultTiming(std::uint8_t timing) override;
-    void devicesBegun() override;
     void deviceTiming(std::uint8_t device, std::uint8_t timing) override;
     void devicePower(std::uint8_t device, std::uint8_t power) override;
     bool stopRequested() override;
@@ -27,19 +26,19 @@ public:
 private:
     PowerSettings& settings_;
     Progress& progress_;
-    std::function<void()> devicesDone_;
+    std::function<void()> valueCame_;
 };
 
 // Gives every value of `settings` that has not been read the reason `reason`.
 void MarkUnanswered(PowerSettings& settings, const QString& reason);
 
-// Reads one set of the module at `address` into `settings`, exactly as "Get
-// Configuration" reads it.
 // Writes one value of one set of the module at `address` with the FzAq page's own Set
 // command; false when the exchange failed.
 bool WritePowerValue(Link& link, int address, PowerValue value, int device, SettingsSet set, std::uint8_t byte);
 
+// Reads one set of the module at `address` into `settings`, exactly as "Get
+// Configuration" reads it; `valueCame` hears of every answer taken.
 RunOutcome ReadPowerSettings(Link& link, int address, SettingsSet set, PowerSettings& settings, Progress& progress,
-                             std::function<void()> devicesDone = {});
+                             std::function<void()> valueCame = {});
 
 } // namespace velmar

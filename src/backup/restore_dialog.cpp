@@ -1,11 +1,14 @@
 #include "backup/restore_dialog.h"
 
+#include "widgets/quoted_text.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,9 +28,12 @@ const QColor kDiffers(255, 236, 160);
 const QColor kFailed(255, 170, 170);
 const QColor kVerified(170, 230, 170);
 
-QString shown(const ReadValue& value)
+// Why a value is missing: in the file's column, the file's own words.
+QString shown(const ReadValue& value, bool fromFile)
 {
-    return value.value ? QString::number(*value.value) : QStringLiteral("— (%1)").arg(value.missing);
+    if (value.value)
+        return QString::number(*value.value);
+    return QStringLiteral("— (%1)").arg(fromFile ? QuotedText(value.missing) : value.missing);
 }
 
 QString resultText(RowResult result)
@@ -56,8 +62,9 @@ RestoreDialog::RestoreDialog(RestorePlan plan, const QString& fileName, Runner r
     setObjectName(QStringLiteral("dlgRestore"));
     setWindowTitle(QStringLiteral("Restore"));
     auto* layout = new QVBoxLayout(this);
-    // Texts from the file are shown as they stand, never as markup.
-    auto* fileLabel = new QLabel(QStringLiteral("Backup file: %1 (made %2)").arg(fileName, plan_.file().created), this);
+    // Texts from the file are shown quoted, never as markup.
+    auto* fileLabel =
+        new QLabel(QStringLiteral("Backup file: %1 (made %2)").arg(fileName, QuotedText(plan_.file().created)), this);
     fileLabel->setTextFormat(Qt::PlainText);
     layout->addWidget(fileLabel);
     QStringList warnings;
@@ -141,6 +148,15 @@ RestoreDialog::RestoreDialog(RestorePlan plan, const QString& fileName, Runner r
     resize(760, 720);
 }
 
+void RestoreDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void RestoreDialog::buildModuleTable()
 {
     const auto& modules = plan_.modules();
@@ -200,8 +216,8 @@ void RestoreDialog::fillValueTable()
         const QStringList cells{plan_.modules()[static_cast<std::size_t>(row.moduleInPlan)].name,
                                 row.setting,
                                 SetName(row.set),
-                                shown(row.file),
-                                shown(row.now),
+                                shown(row.file, true),
+                                shown(row.now, false),
                                 row.differs() ? QStringLiteral("yes") : QString(),
                                 QString()};
         for (int c = 0; c < cells.size(); ++c) {

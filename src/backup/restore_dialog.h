@@ -8,6 +8,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -17,7 +18,8 @@ namespace velmar {
 // "Restore…": the modules of the file with their targets, and every value with what
 // the module holds now, differences marked, before anything is sent. "Restore" writes
 // the values that differ (or, ticked, every chosen value) and verifies them; the table
-// stays up with each value's result.
+// stays up with each value's result. Escape leaves it open: closing it loses what was
+// read and written; "Close" closes it.
 class RestoreDialog : public QDialog {
     Q_OBJECT
 public:
@@ -30,6 +32,9 @@ public:
     // What the table shows is no longer known to be what the system holds: nothing is
     // written from it; `why` says so to the user.
     void refuseToWrite(const QString& why);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildModuleTable();

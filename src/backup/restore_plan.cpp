@@ -2,6 +2,7 @@
 
 #include "backup/setting_names.h"
 #include "modules/track/kv_setting_table.h"
+#include "widgets/quoted_text.h"
 
 #include <algorithm>
 
@@ -64,8 +65,8 @@ QString RestorePlan::otherSystem() const
     if (file_.licence && now_.licence && *file_.licence != *now_.licence)
         differences << QStringLiteral("licence %1 in the file, %2 now").arg(*file_.licence).arg(*now_.licence);
     if (file_.interfaceModel != now_.interfaceModel)
-        differences
-            << QStringLiteral("interface model %1 in the file, %2 now").arg(file_.interfaceModel, now_.interfaceModel);
+        differences << QStringLiteral("interface model %1 in the file, %2 now")
+                           .arg(QuotedText(file_.interfaceModel), QuotedText(now_.interfaceModel));
     if (differences.isEmpty())
         return {};
     return QStringLiteral("This file comes from another system (%1).").arg(differences.join(QStringLiteral("; ")));

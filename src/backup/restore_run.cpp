@@ -1,9 +1,11 @@
 #include "backup/backup_and_restore.h"
 
+#include "backup/checked_writes.h"
 #include "backup/persistent_reads.h"
 #include "backup/power_settings_collector.h"
 #include "backup/progress.h"
 #include "backup/setting_names.h"
+#include "link/ask_again.h"
 #include "link/link.h"
 #include "link/module_command.h"
 #include "link/open_port_check.h"
@@ -55,10 +57,13 @@ public:
     RestoreResult run()
     {
         auto sequence = link_.beginSequence();
-        result_.outcome = link_.sendEmptyFrame() ? writeAll() : RunOutcome::LinkFailed;
-        result_.text = summary();
+        // An empty frame changes nothing: one whose reply was lost is sent again.
+        const bool opened = AskWithRetries(
+            link_, kReadRetries, [this] { return link_.sendEmptyFrame(); }, [](bool sent) { return !sent; });
+        result_.outcome = opened ? writeAll() : RunOutcome::LinkFailed;
         if (result_.outcome == RunOutcome::Complete)
             result_.outcome = howItEnded();
+        result_.text = summary();
         return std::move(result_);
     }
 
@@ -86,55 +91,76 @@ private:
     {
         const bool permanent = set == SettingsSet::Permanent;
         for (std::size_t i : indices) {
-            if (progress_.cancelRequested())
-                return RunOutcome::Cancelled;
-            const RestoreRow& row = rows_[i];
-            const auto setting = KvSettingByKey(row.key);
-            const auto value = static_cast<std::uint8_t>(*row.file.value);
-            if (!WriteKvSetting(link_, module, *setting, permanent, value))
-                return RunOutcome::LinkFailed;
-            result_.results[i] = RowResult::Written;
-            const KvRead read = ReadKvSettingAskingAgain(link_, module, *setting, permanent);
-            if (read.outcome == KvReadOutcome::LinkFailed)
-                return RunOutcome::LinkFailed;
-            const ReadValue back = read.outcome == KvReadOutcome::Answered
-                                       ? ReadValue::of(read.value)
-                                       : ReadValue::lacking(QStringLiteral("no answer"));
-            verify(i, back, TrackModuleName(module, type));
+            const auto setting = KvSettingByKey(rows_[i].key);
+            std::vector<CheckedWrite> writes{writeOf(i, [this, module, setting, permanent](std::uint8_t value) {
+                return WriteKvSetting(link_, module, *setting, permanent, value);
+            })};
+            const auto readBack = [&](std::vector<CheckedWrite>& written) {
+                const KvRead read = ReadKvSettingAskingAgain(link_, module, *setting, permanent);
+                if (read.outcome == KvReadOutcome::LinkFailed)
+                    return RunOutcome::LinkFailed;
+                written.front().back = read.outcome == KvReadOutcome::Answered
+                                           ? ReadValue::of(read.value)
+                                           : ReadValue::lacking(QStringLiteral("no answer"));
+                return RunOutcome::Complete;
+            };
+            const RunOutcome outcome = WriteAndReadBack(link_, progress_, writes, readBack);
+            settle(i, writes.front(), outcome, TrackModuleName(module, type));
+            if (outcome != RunOutcome::Complete)
+                return outcome;
         }
         return RunOutcome::Complete;
     }
 
+    // The values of one set are written first, then the whole set is read back once.
     RunOutcome writePower(int address, SettingsSet set, const std::vector<std::size_t>& indices)
     {
-        for (std::size_t i : indices) {
-            if (progress_.cancelRequested())
-                return RunOutcome::Cancelled;
-            const RestoreRow& row = rows_[i];
-            const bool sent = WritePowerValue(link_, address, powerValueOf(row.kind), row.device, set,
-                                              static_cast<std::uint8_t>(*row.file.value));
-            if (!sent)
-                return RunOutcome::LinkFailed;
-            result_.results[i] = RowResult::Written;
-            progress_.step(
-                QStringLiteral("%1: writing %2 (%3)").arg(PowerModuleName(address), row.setting, SetName(set)), done_,
-                total_);
-        }
-        progress_.step(QStringLiteral("%1: reading back (%2)").arg(PowerModuleName(address), SetName(set)), done_,
-                       total_);
-        PowerSettings back;
-        if (const RunOutcome outcome = ReadPowerSettingsAskingAgain(link_, address, set, back, progress_);
-            outcome != RunOutcome::Complete)
-            return outcome;
+        const QString moduleName = PowerModuleName(address);
+        std::vector<CheckedWrite> writes;
         for (std::size_t i : indices) {
             const RestoreRow& row = rows_[i];
-            const ReadValue& value = row.kind == RestoreRow::Kind::DefaultTiming ? back.defaultTiming
-                                     : row.kind == RestoreRow::Kind::DeviceTiming
-                                         ? back.timing[static_cast<std::size_t>(row.device)]
-                                         : back.power[static_cast<std::size_t>(row.device)];
-            verify(i, value, PowerModuleName(address));
+            writes.push_back(writeOf(i, [this, &row, &moduleName, address, set](std::uint8_t value) {
+                progress_.step(QStringLiteral("%1: writing %2 (%3)").arg(moduleName, row.setting, SetName(set)), done_,
+                               total_);
+                return WritePowerValue(link_, address, powerValueOf(row.kind), row.device, set, value);
+            }));
         }
-        return RunOutcome::Complete;
+        const auto readBack = [&](std::vector<CheckedWrite>& written) {
+            progress_.step(QStringLiteral("%1: reading back (%2)").arg(moduleName, SetName(set)), done_, total_);
+            PowerSettings back;
+            if (const RunOutcome outcome = ReadPowerSettingsAskingAgain(link_, address, set, back, progress_);
+                outcome != RunOutcome::Complete)
+                return outcome;
+            for (std::size_t w = 0; w < written.size(); ++w) {
+                const RestoreRow& row = rows_[indices[w]];
+                written[w].back = row.kind == RestoreRow::Kind::DefaultTiming ? back.defaultTiming
+                                  : row.kind == RestoreRow::Kind::DeviceTiming
+                                      ? back.timing[static_cast<std::size_t>(row.device)]
+                                      : back.power[static_cast<std::size_t>(row.device)];
+            }
+            return RunOutcome::Complete;
+        };
+        const RunOutcome outcome = WriteAndReadBack(link_, progress_, writes, readBack);
+        for (std::size_t w = 0; w < writes.size(); ++w)
+            settle(indices[w], writes[w], outcome, moduleName);
+        return outcome;
+    }
+
+    // The write of the file's value of row `i`, sent by `send`.
+    CheckedWrite writeOf(std::size_t i, std::function<bool(std::uint8_t)> send) const
+    {
+        const int value = *rows_[i].file.value;
+        return {[send = std::move(send), value] { return send(static_cast<std::uint8_t>(value)); }, value};
+    }
+
+    // A value read back is verified or not; when the run stopped before its read-back,
+    // it is written (as far as anyone knows) or not written at all.
+    void settle(std::size_t i, const CheckedWrite& write, RunOutcome outcome, const QString& moduleName)
+    {
+        if (outcome == RunOutcome::Complete || write.verified())
+            verify(i, write.back, moduleName);
+        else
+            result_.results[i] = write.tries > 0 ? RowResult::Written : RowResult::NotWritten;
     }
 
     // After a run that went through: short of what was asked where a value did not verify
@@ -142,12 +168,41 @@ private:
     // that could not be offered.
     RunOutcome howItEnded() const
     {
-        const auto& modules = plan_.modules();
-        const bool skipped =
-            std::any_of(modules.begin(), modules.end(), [](const RestoreModule& m) { return !m.target; });
-        if (!result_.everythingVerified() || skipped)
+        if (!result_.everythingVerified() || skippedModules() > 0)
             return RunOutcome::Incomplete;
         return plan_.file().refused.isEmpty() ? RunOutcome::Complete : RunOutcome::Refused;
+    }
+
+    int skippedModules() const
+    {
+        const auto& modules = plan_.modules();
+        return static_cast<int>(
+            std::count_if(modules.begin(), modules.end(), [](const RestoreModule& m) { return !m.target; }));
+    }
+
+    // The summary's first sentence, which says how the run ended as its outcome does: a
+    // reader of the text alone must not take a restore that fell short for a complete one.
+    QString firstSentence(int mismatched) const
+    {
+        switch (result_.outcome) {
+        case RunOutcome::LinkFailed: return QStringLiteral("Restore stopped: the line was lost.");
+        case RunOutcome::Cancelled: return QStringLiteral("Restore cancelled.");
+        case RunOutcome::Complete: return QStringLiteral("Restore complete.");
+        default: break;
+        }
+        const auto counted = [](int n, const char* one, const char* many) {
+            return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+        };
+        QStringList shortOf;
+        if (mismatched > 0)
+            shortOf << counted(mismatched, "value did", "values did") + QStringLiteral(" not read back as written");
+        if (const int skipped = skippedModules(); skipped > 0)
+            shortOf << counted(skipped, "module of the file was", "modules of the file were") +
+                           QStringLiteral(" skipped");
+        if (const auto refused = static_cast<int>(plan_.file().refused.size()); refused > 0)
+            shortOf << counted(refused, "value of the file was", "values of the file were") +
+                           QStringLiteral(" refused and left alone");
+        return QStringLiteral("Restore finished: %1.").arg(shortOf.join(QStringLiteral("; ")));
     }
 
     void verify(std::size_t i, const ReadValue& back, const QString& moduleName)
@@ -174,17 +229,7 @@ private:
                 ++withoutValue;
         }
         const int mismatched = count(RowResult::Mismatch);
-        QString text;
-        if (result_.outcome == RunOutcome::LinkFailed)
-            text = QStringLiteral("Restore stopped: the line was lost.");
-        else if (result_.outcome == RunOutcome::Cancelled)
-            text = QStringLiteral("Restore cancelled.");
-        else
-            text = mismatched == 0
-                       ? QStringLiteral("Restore complete.")
-                       : QStringLiteral("Restore finished: %1 %2 not read back as written.")
-                             .arg(mismatched)
-                             .arg(mismatched == 1 ? QStringLiteral("value did") : QStringLiteral("values did"));
+        QString text = firstSentence(mismatched);
         text += QStringLiteral("\n%1 values written and verified, %2 did not match, %3 written but not verified, "
                                "%4 not written, %5 left as they were (the module held them already), "
                                "%6 have no value in the file to write back, %7 not chosen.")

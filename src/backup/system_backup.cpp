@@ -105,6 +105,15 @@ void SetAsideUnacceptedValues(SystemBackup& backup)
     }
 }
 
+int PowerSettings::valuesHeld() const
+{
+    const auto held = [](const ReadValue& value) { return value.value ? 1 : 0; };
+    int count = held(defaultTiming);
+    for (int device = 0; device < kPowerDevices; ++device)
+        count += held(timing[device]) + held(power[device]);
+    return count;
+}
+
 QString TrackModuleName(ModuleRef module, int type)
 {
     // The page's list shows both parts of a KvAx module as .0 and .1.

@@ -63,6 +63,11 @@ struct PowerSettings {
     std::array<ReadValue, kPowerDevices> timing;
     std::array<ReadValue, kPowerDevices> power;
     bool operator==(const PowerSettings&) const = default;
+
+    // The values of a set: the default timing, and each device's timing and power.
+    static constexpr int kValues = 1 + 2 * kPowerDevices;
+    // How many of them hold a number.
+    int valuesHeld() const;
 };
 
 struct PowerModuleBackup {

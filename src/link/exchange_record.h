@@ -18,6 +18,10 @@ enum class ExchangeOutcome : std::uint8_t {
     PortLost,   // the device of the port went away during the wait
 };
 
+// Who asked for an exchange: the user (or the keep-alive), or the layout watch, whose
+// questions are a kind of their own in the traffic.
+enum class ExchangeSource : std::uint8_t { User, Watch };
+
 // One exchange as it went over the line, kept raw so that it is put into words only
 // when someone looks at it.
 struct ExchangeRecord {
@@ -33,6 +37,7 @@ struct ExchangeRecord {
     ExchangeOutcome outcome = ExchangeOutcome::Answered;
     std::int8_t group = 0;       // the group entry (item code below 0) a module frame was sent for; 0 none
     std::uint8_t strayBytes = 0; // bytes passed over before the reply (up to 255)
+    ExchangeSource source = ExchangeSource::User;
 
     int sentCount() const { return sentSize >= 2 ? sentSize - 2 : 0; }
     // The data value k (1..count) of the frame sent, bit 7 cleared.
@@ -40,7 +45,11 @@ struct ExchangeRecord {
     bool answered() const { return outcome == ExchangeOutcome::Answered; }
     // An empty frame answered by an empty reply: the keep-alive, or the empty frames
     // around a module command. They say nothing, so they are hidden unless asked for.
-    bool isKeepAlive() const { return answered() && sentSize == 2 && replySize == 2 && strayBytes == 0; }
+    bool isKeepAlive() const
+    {
+        return source == ExchangeSource::User && answered() && sentSize == 2 && replySize == 2 && strayBytes == 0;
+    }
+    bool isWatch() const { return source == ExchangeSource::Watch; }
 };
 
 } // namespace velmar

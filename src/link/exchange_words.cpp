@@ -264,11 +264,13 @@ QString expandedDecoderRequest(const SentValues& d)
         .arg(on.isEmpty() ? QStringLiteral("all off") : QStringLiteral("on: ") + on.join(QStringLiteral(", ")));
 }
 
-QString keepAliveRequest(const ExchangeRecord& exchange)
+// "Keep-alive", "Keep-alive ×12 until 10:04:59.950": a run counts its exchanges.
+QString runWords(const QString& what, const ExchangeRecord& exchange)
 {
     if (exchange.repeats <= 1)
-        return QStringLiteral("Keep-alive");
-    return QStringLiteral("Keep-alive ×%1 until %2")
+        return what;
+    return QStringLiteral("%1 ×%2 until %3")
+        .arg(what)
         .arg(exchange.repeats)
         .arg(QDateTime::fromMSecsSinceEpoch(exchange.lastTime).toString(QStringLiteral("HH:mm:ss.zzz")));
 }
@@ -277,7 +279,8 @@ QString requestWords(const ExchangeRecord& exchange, const ExchangeVocabulary& v
 {
     const SentValues d(exchange);
     if (d.count() == 0)
-        return exchange.isKeepAlive() ? keepAliveRequest(exchange) : QStringLiteral("Empty frame");
+        return exchange.isKeepAlive() ? runWords(QStringLiteral("Keep-alive"), exchange)
+                                      : QStringLiteral("Empty frame");
     switch (d[1]) {
     case kToModule:
         if (d[2] >= kTrackModules && d[2] < kTrackModules + kTrackAddresses)
@@ -477,7 +480,10 @@ QString hexOf(const QString& arrows, const std::uint8_t* bytes, int size)
 
 ExchangeWords DescribeExchange(const ExchangeRecord& exchange, const ExchangeVocabulary& vocabulary)
 {
-    return {requestWords(exchange, vocabulary), replyWords(exchange, vocabulary), !exchange.answered()};
+    QString request = requestWords(exchange, vocabulary);
+    if (exchange.isWatch())
+        request = runWords(QStringLiteral("Watch: ") + request, exchange);
+    return {request, replyWords(exchange, vocabulary), !exchange.answered()};
 }
 
 QString SentHex(const ExchangeRecord& exchange)

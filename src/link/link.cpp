@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDateTime>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -72,7 +73,9 @@ bool Link::SendFrame(std::initializer_list<std::uint8_t> values)
 
 bool Link::SendFrame(std::uint8_t count, const DataValues& values)
 {
-    const bool stop = stopBit_ ? stopBit_() : false;
+    ++sending_;
+    const auto sendingEnds = qScopeGuard([this] { --sending_; });
+    const bool stop = stopBit();
     const auto frame = BuildFrame(count, values, stop, seqToggle_);
     if (!frame) {
         log_.append(
@@ -175,6 +178,7 @@ ExchangeRecord Link::record(const std::vector<std::uint8_t>& frame, qint64 time,
     std::copy_n(replyBytes_.begin(), exchange.replySize, exchange.reply.begin());
     exchange.strayBytes = static_cast<std::uint8_t>(std::min(collector_.skipped(), 255));
     exchange.group = targetGroup_;
+    exchange.source = source_;
     if (answered)
         exchange.outcome = ExchangeOutcome::Answered;
     else if (pendingLoss_)

@@ -66,6 +66,8 @@ public:
     {
         noAnswerDetail_ = std::move(detail);
     }
+    // Whether the next frame carries the stop bit.
+    bool stopBit() const { return stopBit_ && stopBit_(); }
     // Receives every reply to an empty frame that has the shape of a track-module answer.
     void setKvReplyHandler(std::function<void()> handler) { kvReplyHandler_ = std::move(handler); }
 
@@ -96,7 +98,26 @@ public:
         Link& link_;
     };
     QuietFailures quietFailures() { return QuietFailures(*this); }
+
+    // While one lives, the exchanges are the layout watch's: recorded as its own kind,
+    // and a failure goes to the message log, never into a box that would stand on an
+    // unattended screen for every question of a lost line.
+    class [[nodiscard]] WatchExchanges {
+    public:
+        explicit WatchExchanges(Link& link) : link_(link), quiet_(link) { link_.source_ = ExchangeSource::Watch; }
+        ~WatchExchanges() { link_.source_ = ExchangeSource::User; }
+        WatchExchanges(const WatchExchanges&) = delete;
+        WatchExchanges& operator=(const WatchExchanges&) = delete;
+
+    private:
+        Link& link_;
+        QuietFailures quiet_;
+    };
+    WatchExchanges watchExchanges() { return WatchExchanges(*this); }
     bool busy() const { return sequenceDepth_ > 0 || exchanging_; }
+    // From the start of SendFrame until it returns, also while it tells why an exchange
+    // failed: a timer that fires meanwhile must not begin an exchange of its own.
+    bool sending() const { return sending_ > 0; }
 
 signals:
     // The last running sequence has ended.
@@ -132,10 +153,12 @@ private:
     ReplyCollector collector_{replyBytes_};
     TrafficStore traffic_;
     std::int8_t targetGroup_ = 0;
+    ExchangeSource source_ = ExchangeSource::User;
     std::optional<Loss> pendingLoss_;
     std::uint8_t seqToggle_ = 0;
     int sequenceDepth_ = 0;
     int quietFailures_ = 0;
+    int sending_ = 0;
     bool exchanging_ = false;
     double lastPump_ = std::numeric_limits<double>::lowest();
 };

@@ -1,5 +1,7 @@
 #include "link/log_record.h"
 
+#include "widgets/file_access.h"
+
 #include <QDateTime>
 
 #include <cerrno>
@@ -21,15 +23,18 @@ LogRecord::LogRecord(QString path, qint64 maxBytes, QString heading)
 
 bool LogRecord::open(QString& error)
 {
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        error = QStringLiteral("The log file %1 cannot be opened: %2").arg(file_.fileName(), file_.errorString());
+    QString reason = WriteTargetFault(file_.fileName(), WriteMode::Append);
+    if (reason.isEmpty() && !file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        reason = file_.errorString();
+    if (!reason.isEmpty()) {
+        error = QStringLiteral("The log file %1 cannot be opened: %2").arg(file_.fileName(), reason);
         return false;
     }
     size_ = file_.size();
     writeHeading();
     if (file_.isOpen())
         return true;
-    // It opened, but took not even the heading (a full disk, /dev/full).
+    // It opened, but took not even the heading (a full disk, a limit on the file's size).
     error = QStringLiteral("The log file %1 cannot be written: %2").arg(file_.fileName(), failure_);
     return false;
 }

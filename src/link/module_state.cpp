@@ -4,17 +4,36 @@
 
 namespace velmar {
 
-QString ModuleStateText(ModuleFamily family, std::uint8_t state)
+ModuleState ModuleStateFrom(ModuleFamily family, std::uint8_t state)
 {
+    if (!ModulePresent(state))
+        return ModuleState::NotFound;
     if (ModuleIdle(state))
-        return QStringLiteral("Idle");
+        return ModuleState::Idle;
     if (ModuleFaultOrHold(state)) {
         if (family == kTrackModules)
-            return QStringLiteral("Fault");
+            return ModuleState::Fault;
         if (family == kPowerModules)
-            return QStringLiteral("Hold");
+            return ModuleState::Hold;
+    }
+    return ModuleState::Active;
+}
+
+QString ModuleStateText(ModuleState state)
+{
+    switch (state) {
+    case ModuleState::NotFound: return QStringLiteral("Not Found");
+    case ModuleState::Idle: return QStringLiteral("Idle");
+    case ModuleState::Fault: return QStringLiteral("Fault");
+    case ModuleState::Hold: return QStringLiteral("Hold");
+    case ModuleState::Active: break;
     }
     return QStringLiteral("Active");
+}
+
+QString ModuleStateText(ModuleFamily family, std::uint8_t state)
+{
+    return ModuleStateText(ModuleStateFrom(family, state));
 }
 
 KvTypeOfState KvTypeFromState(std::uint8_t state)

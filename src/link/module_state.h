@@ -8,9 +8,27 @@
 
 namespace velmar {
 
-// "Idle" (tested first), else "Fault" for a track module or "Hold" for an accessory
-// power module when the state has its fault-or-hold bit (a Gy module has no such
-// bit), else "Active". `family` is kTrackModules, kPowerModules or kGyModules.
+// The state of the whole system, as the header of every reply carries it.
+enum class SystemState : std::uint8_t { Ok = 0, Hold = 1, Fault = 2, FaultHold = 3 };
+inline SystemState SystemStateOf(const ReplyBytes& reply)
+{
+    return static_cast<SystemState>(SystemStatusOf(reply));
+}
+constexpr bool IsHeld(SystemState state)
+{
+    return state == SystemState::Hold || state == SystemState::FaultHold;
+}
+
+// What a module's state byte says.
+enum class ModuleState : std::uint8_t { NotFound, Active, Idle, Fault, Hold };
+// Not there without its present bit; else Idle (tested first), else Fault for a track
+// module or Hold for an accessory power module when the state has its fault-or-hold
+// bit (a Gy module has no such bit), else Active. `family` is kTrackModules,
+// kPowerModules or kGyModules.
+ModuleState ModuleStateFrom(ModuleFamily family, std::uint8_t state);
+// "Not Found", "Active", "Idle", "Fault", "Hold".
+QString ModuleStateText(ModuleState state);
+// The word for what a module's state byte says.
 QString ModuleStateText(ModuleFamily family, std::uint8_t state);
 
 // The type a track module reports in its state byte.

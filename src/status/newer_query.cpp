@@ -16,16 +16,10 @@ namespace velmar {
 
 namespace {
 
-const QString kNotFound = QStringLiteral("Not Found");
+const QString kNotFound = ModuleStateText(ModuleState::NotFound);
 
-struct ModuleAnswer {
-    std::uint8_t state;
-    int version;
-};
+} // namespace
 
-// The answer of the module named by `selector`, when it counts: it must repeat the
-// selector, or it belongs to another module. A question without such an answer is
-// asked again `retries` times.
 std::optional<ModuleAnswer> AskModule(Link& link, int selector, int retries)
 {
     const auto askOnce = [&link, selector]() -> std::optional<ModuleAnswer> {
@@ -38,6 +32,8 @@ std::optional<ModuleAnswer> AskModule(Link& link, int selector, int retries)
     };
     return AskWithRetries(link, retries, askOnce, [](const std::optional<ModuleAnswer>& a) { return !a; });
 }
+
+namespace {
 
 // Shows the state and version of the module named by `selector`; returns its answer
 // when the module is there. `unidentified` is set when no answer counted.

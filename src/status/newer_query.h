@@ -2,6 +2,9 @@
 
 #include "status/status_fields.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace velmar {
 
 class Link;
@@ -9,6 +12,18 @@ class ModuleRegistry;
 struct OpeningAnswers;
 struct StatusAsking;
 struct StatusHooks;
+
+// What a module answers about itself.
+struct ModuleAnswer {
+    std::uint8_t state;
+    int version;
+};
+
+// The answer of the module named by `selector` (family + address, kSecondaryParts +
+// address for a KvAx's secondary part), when it counts: it must repeat the selector,
+// or it belongs to another module. A question without such an answer is asked again
+// `retries` times.
+std::optional<ModuleAnswer> AskModule(Link& link, int selector, int retries);
 
 // Asks every module one by one: the sixteen track-module addresses (and the secondary
 // part of every KvAx), the eight accessory power modules and the sixteen Gy modules.

@@ -46,8 +46,11 @@ void StatusQuery::cmdStatus_MouseDown(Qt::MouseButton button, Qt::KeyboardModifi
 template <typename Window, typename Fields>
 void StatusQuery::showWindow(QPointer<Window>& window, const Fields& fields)
 {
-    if (!window)
+    if (!window) {
         window = new Window(windowOwner_);
+        if (windowMade_)
+            windowMade_(*window);
+    }
     window->fill(fields);
     window->show();
     window->raise();

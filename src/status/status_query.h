@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <Qt>
 
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -42,6 +43,8 @@ public:
     ~StatusQuery();
 
     void cmdStatus_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    // Told of each status window as it is made, before it is first shown.
+    void setWindowMade(std::function<void(QWidget&)> made) { windowMade_ = std::move(made); }
     // Closes the newer, then the classic status window, as the main window does on closing.
     void closeWindows();
 
@@ -57,6 +60,7 @@ private:
     ModuleRegistry& registry_;
     StatusHooks hooks_;
     QWidget* windowOwner_;
+    std::function<void(QWidget&)> windowMade_;
     // Each window deletes itself when the user closes it; the next query makes it afresh.
     QPointer<DlgVelmarStatus> dlgVelmarStatus_;
     QPointer<DlgVelmarStatusAx> dlgVelmarStatusAx_;

@@ -3,7 +3,6 @@
 #include "widgets/message_boxes.h"
 
 #include <QFileDialog>
-#include <QSaveFile>
 
 namespace velmar {
 
@@ -13,9 +12,10 @@ QString QtFileDialogs::saveFileName(QWidget* parent, const QString& caption, con
     return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
 }
 
-QString QtFileDialogs::openFileName(QWidget* parent, const QString& caption, const QString& filter)
+QString QtFileDialogs::openFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                    const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
 void SaveAsAsked(FileDialogs& files, MessageBoxes& messages, QWidget* parent, const SaveChoice& choice,
@@ -28,16 +28,6 @@ void SaveAsAsked(FileDialogs& files, MessageBoxes& messages, QWidget* parent, co
     if (!write(path, error))
         messages.show(QStringLiteral("The %1 could not be saved to %2: %3").arg(choice.what, path, error),
                       MessageIcon::Exclamation);
-}
-
-bool WriteTextFile(const QString& path, const QString& text, QString& error)
-{
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    error = file.errorString();
-    return false;
 }
 
 } // namespace velmar

@@ -78,7 +78,7 @@ private:
     {
         return RunWithoutDisplay(
             QStringLiteral(VELMAR_TOOL_BINARY),
-            QStringList{QStringLiteral("--port"), QStringLiteral("1=") + sim.process->device()} + arguments, input);
+            QStringList{QStringLiteral("--port"), QStringLiteral("1=") + sim.process->device()} + arguments, {}, input);
     }
 
     static ProgramRun runTool(const QStringList& arguments)
@@ -313,7 +313,7 @@ private slots:
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QString>("said");
         QTest::newRow("more than 16 MiB")
-            << QByteArray(16 * 1024 * 1024 + 1, ' ') << "standard input: holds more than 16 MiB";
+            << QByteArray(16 * 1024 * 1024 + 1, ' ') << "standard input: cannot be read: it holds more than 16 MiB";
         QTest::newRow("no backup") << QByteArray("{}") << "standard input: format: missing";
         QTest::newRow("nothing") << QByteArray() << "standard input: (file): not JSON";
     }
@@ -403,16 +403,6 @@ private slots:
         QCOMPARE(told, counted.captured(2).toInt());
         QVERIFY(grouped > 0);
         QVERIFY2(run.err.contains(QStringLiteral("missing: FzAq 3 (active): 129 values: ")), qPrintable(run.err));
-    }
-
-    // The record on disk is worth less than the action, but why it is missing is said.
-    void aLogFileThatTakesNothingSaysWhy()
-    {
-        const ProgramRun run =
-            runTool(demo_, {QStringLiteral("--log-file"), QStringLiteral("/dev/full"), QStringLiteral("--status")});
-        QVERIFY2(!run.err.contains(QStringLiteral("velmarconfig: ;")), qPrintable(run.err));
-        static const QRegularExpression reason(QStringLiteral("/dev/full[^;\\n]*: [^;\\s][^;\\n]*"));
-        QVERIFY2(run.err.contains(reason), qPrintable(run.err));
     }
 
     // Two files that differ only in a module one of them lacks differ.

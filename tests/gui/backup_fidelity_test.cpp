@@ -1,6 +1,7 @@
 // A backup judged against the simulator's system file, not against the tool's own
 // earlier output: value by value, on a clean and on a noisy line; modules the status
 // query could not identify; and restores whose values do not read back as written.
+#include "reply_tamper.h"
 #include "scripted_file_dialogs.h"
 #include "system_file_expectations.h"
 #include "tool_fixture.h"
@@ -34,6 +35,30 @@ public:
     bool cancelRequested() override { return false; }
 };
 
+// Every step the run reports, as it reports it.
+class RecordedProgress final : public Progress {
+public:
+    struct Step {
+        QString what;
+        int done;
+        int total;
+    };
+    void step(const QString& what, int done, int total) override { steps.push_back({what, done, total}); }
+    bool cancelRequested() override { return false; }
+    std::vector<Step> steps;
+};
+
+// A Set of a track module or a write of an accessory power module, by its data values.
+bool isWrite(const Bytes& frame)
+{
+    if (frame.size() < 4 || frame[0] != 0)
+        return false;
+    if (frame[1] >= 32 && frame[1] < 48)
+        return frame.size() == 5 && (frame[2] & 15) == 8;
+    const int command = frame[2] & ~64;
+    return frame[1] >= 64 && frame[1] < 72 && (command == 32 || command == 40);
+}
+
 QJsonObject readJson(const QString& path)
 {
     QFile file(path);
@@ -42,37 +67,7 @@ QJsonObject readJson(const QString& path)
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
-using Values = std::vector<std::uint8_t>;
-
-// The data values of a frame as the simulator logged it on arrival.
-Values dataValuesOf(const std::vector<std::uint8_t>& frame)
-{
-    Values values;
-    for (std::size_t i = 1; i + 1 < frame.size(); ++i)
-        values.push_back(frame[i] & 0x7F);
-    return values;
-}
-
-// Damages the reply to each frame that `matches` picks, as a noisy line would, up to
-// `times` replies (every one when negative); counts the "noise:" notes of the simulator.
-struct LineTamper {
-    int damaged = 0;
-    int noiseNotes = 0;
-
-    void install(sim::VelmarSystem& system, std::function<bool(const Values&)> matches, int times = -1)
-    {
-        system.setLogSink([this, &system, matches, times](const sim::LogEntry& entry) {
-            if (entry.kind == sim::LogEntry::Kind::Note && entry.remark.startsWith(QStringLiteral("noise: ")))
-                ++noiseNotes;
-            if (entry.kind != sim::LogEntry::Kind::In || !matches || !matches(dataValuesOf(entry.bytes)))
-                return;
-            if (times >= 0 && damaged >= times)
-                return;
-            ++damaged;
-            system.faults().badCheckReplies = 1; // strikes the reply to this very frame
-        });
-    }
-};
+using Values = Bytes;
 
 QJsonObject withChanges(const QString& systemFile, const std::function<void(QJsonObject&)>& change)
 {
@@ -127,7 +122,7 @@ private slots:
         ScriptedFileDialogs files;
         tool.window().setFileDialogs(files);
         tool.selectPort();
-        LineTamper tamper;
+        ReplyTamper tamper;
         tamper.install(tool.system(), {});
         tool.system().setNoise(noise, static_cast<std::uint32_t>(seed));
 
@@ -173,7 +168,7 @@ private slots:
 
         ToolFixture tool(system);
         tool.selectPort();
-        LineTamper tamper;
+        ReplyTamper tamper;
         tamper.install(tool.system(), [question](const Values& frame) { return frame == question; });
         QuietProgress progress;
         const BackupRunResult result =
@@ -197,7 +192,7 @@ private slots:
     {
         ToolFixture tool(QStringLiteral("systems/demo.json"));
         tool.selectPort();
-        LineTamper tamper;
+        ReplyTamper tamper;
         tamper.install(
             tool.system(),
             [](const Values& frame) {
@@ -324,7 +319,7 @@ private slots:
         tool.click(QStringLiteral("cmdRestore"));
         RestoreDialog* dialog = tool.window().backupCommands().restoreDialog();
         QVERIFY(dialog);
-        LineTamper tamper;
+        ReplyTamper tamper;
         // Only reads: a Get has no value after its parameter, a query is no write.
         tamper.install(
             tool.system(),
@@ -344,6 +339,204 @@ private slots:
         QCOMPARE(tool.system().state().track[0].active[1], std::uint8_t{7});
         QCOMPARE(tool.system().state().power[1].active.defaultTiming, std::uint8_t{12});
         dialog->close();
+    }
+
+    // A restore of many differences across a disturbed line finishes in one run: a
+    // write whose frame or reply the noise struck is read back and written again.
+    void aRestoreAcrossANoisyLineFinishesInOneRun_data()
+    {
+        QTest::addColumn<double>("noise");
+        QTest::addColumn<int>("seed");
+        for (int seed : {1, 2, 3})
+            QTest::addRow("3 %% noise, seed %d", seed) << 0.03 << seed;
+        QTest::newRow("5 % noise, seed 11") << 0.05 << 11;
+    }
+    void aRestoreAcrossANoisyLineFinishesInOneRun()
+    {
+        QFETCH(double, noise);
+        QFETCH(int, seed);
+        const QString file = path(QStringLiteral("noisy-restore.json"));
+        QFile::remove(file);
+        ToolFixture tool;
+        ScriptedFileDialogs files;
+        tool.window().setFileDialogs(files);
+        tool.selectPort();
+        files.script({file});
+        tool.click(QStringLiteral("cmdBackup"));
+        // Every timing of both FzAq modules in both sets, and HFI of the Kv-E at 0, now differ.
+        auto& state = tool.system().state();
+        for (int address : {1, 4}) {
+            for (auto* set : {&state.power[address].active, &state.power[address].permanent}) {
+                for (std::uint8_t& timing : set->timing)
+                    timing ^= 1;
+            }
+        }
+        state.track[0].active[1] = 1;
+        state.track[0].permanent[1] = 1;
+
+        int disturbedWrites = 0;
+        bool noiseNoted = false;
+        tool.system().setLogSink([&](const sim::LogEntry& entry) {
+            if (entry.kind == sim::LogEntry::Kind::Note && entry.remark.startsWith(QStringLiteral("noise: ")))
+                noiseNoted = true;
+            if (entry.kind != sim::LogEntry::Kind::In)
+                return;
+            if (noiseNoted && isWrite(DataValuesOf(entry.bytes)))
+                ++disturbedWrites;
+            noiseNoted = false;
+        });
+        tool.system().setNoise(noise, static_cast<std::uint32_t>(seed));
+        files.script({file});
+        tool.click(QStringLiteral("cmdRestore"));
+        RestoreDialog* dialog = tool.window().backupCommands().restoreDialog();
+        QVERIFY2(dialog, qPrintable(tool.messages().texts().join('\n')));
+        tool.click(QStringLiteral("cmdRestoreWrite"));
+        tool.system().setNoise(0, 0);
+        const QString summary = tool.find<QLabel>(QStringLiteral("lblRestoreSummary"))->text();
+        QVERIFY2(summary.startsWith(QStringLiteral("Restore complete.\n258 values written and verified, 0 did not "
+                                                   "match, 0 written but not verified, 0 not written")),
+                 qPrintable(summary));
+        QVERIFY2(disturbedWrites > 0, "the noise struck no write");
+        dialog->close();
+
+        // The system holds what its file says again, as a backup on a clean line shows.
+        const QString after = path(QStringLiteral("noisy-restore-after.json"));
+        QFile::remove(after);
+        files.script({after});
+        tool.click(QStringLiteral("cmdBackup"));
+        int compared = 0;
+        const QStringList differences =
+            BackupDifferences(readJson(after), ReadSourceJson(QStringLiteral("systems/demo.json")), compared);
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
+    }
+
+    // The count of a backup counts values: each value read, asked again or given up
+    // advances it once, it ends at its total, and the module a step names is the one
+    // whose values the count is in.
+    void theCountKeepsPaceWithTheValues_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<Values>("damaged"); // a frame whose reply is damaged once; empty: none
+        QTest::addColumn<double>("noise");
+        QTest::newRow("clean line") << "systems/demo.json" << Values{} << 0.0;
+        QTest::newRow("FzAq 1's configuration read broken off") << "systems/demo.json" << Values{0, 65, 48, 20} << 0.0;
+        QTest::newRow("modules that do not answer") << "systems/faulty.json" << Values{} << 0.0;
+        QTest::newRow("5 % noise") << "systems/demo.json" << Values{} << 0.05;
+    }
+    void theCountKeepsPaceWithTheValues()
+    {
+        QFETCH(QString, system);
+        QFETCH(Values, damaged);
+        QFETCH(double, noise);
+        ToolFixture tool(system);
+        tool.selectPort();
+        ReplyTamper tamper;
+        tamper.install(
+            tool.system(), [damaged](const Values& frame) { return !damaged.empty() && frame == damaged; }, 1);
+        tool.system().setNoise(noise, 11);
+        RecordedProgress progress;
+        const QString file = path(QStringLiteral("counted.json"));
+        QFile::remove(file);
+        const BackupRunResult result =
+            RunBackup(tool.window().link(), tool.window().registry(), tool.window().statusHooks(), progress, {}, "test",
+                      file, keepOlderFile);
+        QVERIFY2(result.written(), qPrintable(result.message));
+        QCOMPARE(tamper.damaged, damaged.empty() ? 0 : 1);
+
+        // Where each module's values lie in the count, in the order they are read.
+        const QJsonObject backup = readJson(file);
+        std::vector<int> ends;
+        for (const QJsonValue& module : backup["trackModules"].toArray()) {
+            if (const auto values = static_cast<int>(module["settings"].toObject().size()) * 2; values > 0)
+                ends.push_back((ends.empty() ? 0 : ends.back()) + values);
+        }
+        for (qsizetype i = 0; i < backup["powerModules"].toArray().size(); ++i)
+            ends.push_back((ends.empty() ? 0 : ends.back()) + 2 * (1 + 2 * 64));
+        QVERIFY(!progress.steps.empty());
+        QCOMPARE(progress.steps.back().done, ends.back());
+        QStringList modules;
+        int before = 0;
+        // Values come one at a time; only values given up may be counted at once.
+        const auto largestStep = std::max<qsizetype>(1, result.tally.missing.size());
+        for (const auto& step : progress.steps) {
+            QCOMPARE(step.total, ends.back());
+            QVERIFY2(step.done >= before && step.done - before <= largestStep,
+                     qPrintable(QStringLiteral("%1 at %2 after %3").arg(step.what).arg(step.done).arg(before)));
+            before = step.done;
+            const QString module = step.what.section(QStringLiteral(": "), 0, 0);
+            if (modules.isEmpty() || modules.last() != module)
+                modules << module;
+            const auto k = static_cast<std::size_t>(modules.size() - 1);
+            QVERIFY(k < ends.size());
+            const int begin = k == 0 ? 0 : ends[k - 1];
+            QVERIFY2(step.done >= begin && step.done <= ends[k],
+                     qPrintable(QStringLiteral("%1 at %2, its values are %3..%4")
+                                    .arg(step.what)
+                                    .arg(step.done)
+                                    .arg(begin)
+                                    .arg(ends[k])));
+        }
+        QCOMPARE(static_cast<std::size_t>(modules.size()), ends.size());
+    }
+
+    // The backup gives up on a module that answers none of the values asked again; one
+    // that answers, falls silent for a while and answers again is asked on, and only
+    // what it really did not answer is missing.
+    void aModuleSilentForAWhileLeavesOnlyWhatItDidNotAnswer_data()
+    {
+        QTest::addColumn<int>("answeredFirst"); // requests answered before the spell, the one broken off included
+        QTest::addColumn<int>("silentFor");
+        QTest::addColumn<bool>("givenUp");
+        QTest::newRow("answers, two silent, answers again") << 3 << 2 << false;
+        QTest::newRow("answers, one silent, answers again") << 2 << 1 << false;
+        QTest::newRow("silent from the first values asked again") << 0 << 3 << true;
+    }
+    void aModuleSilentForAWhileLeavesOnlyWhatItDidNotAnswer()
+    {
+        QFETCH(int, answeredFirst);
+        QFETCH(int, silentFor);
+        QFETCH(bool, givenUp);
+        ToolFixture tool;
+        tool.selectPort();
+        // FzAq 1's configuration read breaks off at the timing query of device 20; from
+        // that request on, the module falls silent for a while.
+        sim::AnswerHabits& habits = tool.system().state().power[1].answers;
+        int unansweredNotes = 0;
+        bool armed = true;
+        tool.system().setLogSink([&](const sim::LogEntry& entry) {
+            if (entry.kind == sim::LogEntry::Kind::Note &&
+                entry.remark.contains(QStringLiteral("request not answered (silent spell)")))
+                ++unansweredNotes;
+            if (entry.kind != sim::LogEntry::Kind::In || !armed || DataValuesOf(entry.bytes) != Values{0, 65, 48, 20})
+                return;
+            armed = false;
+            habits.silentAfter = answeredFirst;
+            habits.silentFor = silentFor;
+            tool.system().faults().badCheckReplies = 1;
+        });
+        QuietProgress progress;
+        const QString file = path(QStringLiteral("spell.json"));
+        QFile::remove(file);
+        const BackupRunResult result =
+            RunBackup(tool.window().link(), tool.window().registry(), tool.window().statusHooks(), progress, {}, "test",
+                      file, keepOlderFile);
+        QVERIFY(!armed);
+        QCOMPARE(unansweredNotes, silentFor);
+        QCOMPARE(result.outcome, RunOutcome::Incomplete);
+        const QStringList& missing = result.tally.missing;
+        for (const QString& line : missing)
+            QVERIFY2(line.startsWith(QStringLiteral("FzAq 1 (active) ")), qPrintable(line));
+        if (givenUp)
+            QVERIFY2(missing.size() > silentFor, qPrintable(missing.join('\n')));
+        else
+            QCOMPARE(missing.size(), silentFor);
+        QVERIFY2(result.message.contains(QStringLiteral(", %1 missing.").arg(missing.size())),
+                 qPrintable(result.message));
+        // Everything else is what the system file says.
+        int compared = 0;
+        const QStringList differences =
+            BackupDifferences(readJson(file), ReadSourceJson(QStringLiteral("systems/demo.json")), compared);
+        QCOMPARE(differences.size(), missing.size());
     }
 };
 

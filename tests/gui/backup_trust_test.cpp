@@ -2,13 +2,17 @@
 // the tool writes it can restore, a restore writes only what the track page could write
 // and only what differs, and the table names each value as the pages do.
 #include "scripted_file_dialogs.h"
+#include "stream_capture.h"
 #include "tool_fixture.h"
 
 #include "app/backup_commands.h"
+#include "app/command_line_job.h"
+#include "app/setting_command.h"
 #include "backup/backup_file.h"
 #include "backup/restore_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -299,9 +303,139 @@ private slots:
         QVERIFY(warning && warning->text().contains(said));
         t.tool->find<QCheckBox>(QStringLiteral("chkRestoreAll"))->setChecked(true);
         t.tool->click(QStringLiteral("cmdRestoreWrite"));
-        QVERIFY2(t.restoreSummary().startsWith(QStringLiteral("Restore complete.\n595 values written and verified, "
+        QVERIFY2(t.restoreSummary().startsWith(QStringLiteral("Restore finished: 1 value of the file was refused and "
+                                                              "left alone.\n595 values written and verified, "
                                                               "0 did not match")),
                  qPrintable(t.restoreSummary()));
+    }
+
+    // The highest value of a power level and of a timing is taken by the file loader,
+    // --set and the restore alike; one above it by none of them.
+    void powerValueBoundaries_data()
+    {
+        QTest::addColumn<QString>("key"); // of FzAq 1's device 5, as --set names it
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("power 0") << "power.5" << 0 << true;
+        QTest::newRow("power 3") << "power.5" << 3 << true;
+        QTest::newRow("power 4") << "power.5" << 4 << false;
+        QTest::newRow("timing 0") << "timing.5" << 0 << true;
+        QTest::newRow("timing 127") << "timing.5" << 127 << true;
+        QTest::newRow("timing 128") << "timing.5" << 128 << false;
+    }
+    void powerValueBoundaries()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, value);
+        QFETCH(bool, accepted);
+        const bool power = key.startsWith(QLatin1String("power"));
+
+        QString error;
+        const auto setting = ParseSettingArgument(QStringLiteral("fz1"), key, true, error);
+        QVERIFY2(setting, qPrintable(error));
+        QCOMPARE(ParseSettingValue(*setting, QString::number(value), error).has_value(), accepted);
+
+        Tool t;
+        const QString file = path(QStringLiteral("boundary-%1-%2.json").arg(key).arg(value));
+        t.backupTo(file);
+        QJsonObject backup = readJson(file);
+        changeEntry(backup, "powerModules", 0, [&](QJsonObject& m) {
+            changeMember(m, "active", [&](QJsonObject& set) {
+                QJsonArray values = set[power ? "power" : "timing"].toArray();
+                values[5] = value;
+                set[power ? "power" : "timing"] = values;
+            });
+        });
+        writeJson(file, backup);
+        const auto loaded = LoadBackup(file, error);
+        QVERIFY2(loaded, qPrintable(error));
+        QCOMPARE(loaded->refused.isEmpty(), accepted);
+
+        // The module holds another value, so a restore has this one to write.
+        auto& active = t.tool->system().state().power[1].active;
+        std::uint8_t& held = power ? active.power[5] : active.timing[5];
+        const std::uint8_t other = value == 0 ? 1 : 0;
+        held = other;
+        RestoreDialog* dialog = t.openRestore(file);
+        QVERIFY(dialog);
+        t.tool->clearFrames();
+        t.tool->click(QStringLiteral("cmdRestoreWrite"));
+        const int row = tableRow(t.table(), QStringLiteral("FzAq 1"),
+                                 power ? QStringLiteral("Device 5 Power") : QStringLiteral("Device 5 Time (1/60 s)"),
+                                 QStringLiteral("active"));
+        QVERIFY(row >= 0);
+        QCOMPARE(t.table()->item(row, 6)->text(), accepted ? QStringLiteral("verified") : QString());
+        QCOMPARE(int(held), accepted ? value : other);
+        const Frames frames = t.tool->commandFrames();
+        const std::uint8_t write = power ? 40 : 32;
+        QCOMPARE(
+            std::any_of(frames.begin(), frames.end(),
+                        [write](const Bytes& f) { return f.size() == 5 && f[1] == 65 && f[2] == write && f[3] == 5; }),
+            accepted);
+        dialog->close();
+    }
+
+    // A module of the file whose address holds no module of its kind now gets nothing
+    // written, and the window and --restore both say so, from the first words on.
+    void aModuleWithNowhereToGoIsSkippedAndTold_data()
+    {
+        QTest::addColumn<QString>("now"); // what stands at address 0 now
+        QTest::addColumn<QString>("presence");
+        QTest::newRow("another kind at its address") << "KvAx"
+                                                     << "present as KvAx";
+        QTest::newRow("no module at its address") << ""
+                                                  << "not present";
+    }
+    void aModuleWithNowhereToGoIsSkippedAndTold()
+    {
+        QFETCH(QString, now);
+        QFETCH(QString, presence);
+        const QString file = path(QStringLiteral("nowhere-%1.json").arg(now));
+        Tool demo;
+        demo.backupTo(file);
+        // demo.json's module at 0 is a Kv-E with HFI 7; now something else stands there.
+        const QByteArray system = demoWith([&now](QJsonObject& s) {
+            QJsonArray tracks = s["trackModules"].toArray();
+            if (now.isEmpty())
+                tracks[0] = QJsonObject{{"address", 12}, {"type", "Nebo-r"}};
+            else
+                tracks[0] = QJsonObject{{"address", 0}, {"type", now}, {"settings", QJsonObject{{"hfi", 2}}}};
+            s["trackModules"] = tracks;
+        });
+        const auto nothingWrittenToModule0 = [](const Frames& frames) {
+            return std::none_of(frames.begin(), frames.end(), [](const Bytes& f) {
+                return f.size() == 5 && f[0] == 0 && f[1] == 32 && (f[2] & 15) == 8;
+            });
+        };
+        const QString skipped = QStringLiteral("Restore finished: 1 module of the file was skipped.\n");
+
+        Tool t(ToolFixture::fromJson(system));
+        RestoreDialog* dialog = t.openRestore(file);
+        QVERIFY(dialog);
+        auto* modules = t.tool->find<QTableWidget>(QStringLiteral("restoreModules"));
+        QCOMPARE(modules->item(0, 0)->text(), QStringLiteral("Track 0 (Kv-E)"));
+        QCOMPARE(modules->item(0, 1)->text(), presence);
+        QCOMPARE(modules->item(0, 0)->checkState(), Qt::Unchecked);
+        QCOMPARE(t.tool->find<QComboBox>(QStringLiteral("cboRestoreTarget(0)"))->currentText(), QStringLiteral("skip"));
+        t.tool->find<QCheckBox>(QStringLiteral("chkRestoreAll"))->setChecked(true);
+        t.tool->clearFrames();
+        t.tool->click(QStringLiteral("cmdRestoreWrite"));
+        QVERIFY(nothingWrittenToModule0(t.tool->commandFrames()));
+        QVERIFY2(t.restoreSummary().startsWith(skipped), qPrintable(t.restoreSummary()));
+        dialog->close();
+
+        Tool cli(ToolFixture::fromJson(system));
+        cli.tool->clearFrames();
+        StreamCapture out(stdout);
+        StreamCapture err(stderr);
+        const int status = RunCommandLineJob(cli.tool->window(), {CommandLineJob::Kind::Restore, {file}, true, true});
+        QCOMPARE(status, 1);
+        QVERIFY(nothingWrittenToModule0(cli.tool->commandFrames()));
+        const QString said = err.text();
+        QVERIFY2(said.contains(QStringLiteral("skipped: Track 0 (Kv-E), %1 at its address").arg(presence)),
+                 qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("velmarconfig: ") + skipped), qPrintable(said));
+        QVERIFY2(!said.contains(QStringLiteral("Restore complete.")), qPrintable(said));
     }
 
     void aFileOfAnotherSystemIsToldBeforeAnythingIsWritten()
@@ -321,7 +455,7 @@ private slots:
         const auto* warning = t.tool->find<QLabel>(QStringLiteral("lblRestoreWarning"));
         QVERIFY(warning);
         QCOMPARE(warning->text(), QStringLiteral("This file comes from another system (licence 43 in the file, 42 now; "
-                                                 "interface model Wb-E in the file, Wb-L now)."));
+                                                 "interface model \"Wb-E\" in the file, \"Wb-L\" now)."));
     }
 
     // A table read before the port was opened again knows nothing of what the modules hold now.

@@ -15,6 +15,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 using namespace velmar;
 
 namespace {
@@ -23,6 +27,29 @@ namespace {
 const QString kSent = QStringLiteral(">> 2A 01 00 55               ");
 const QString kReply = QStringLiteral("  << 08 78");
 const QString kExchange = kSent + kReply;
+
+// While it lives, no file of this process grows beyond `bytes`: a write beyond fails
+// (EFBIG) instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : ignored_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit limit{bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, ignored_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    void (*ignored_)(int);
+    rlimit before_{};
+};
 
 QString readAll(const QString& path)
 {
@@ -140,18 +167,29 @@ private slots:
         QVERIFY(!unopenable.open(error));
         QVERIFY(error.contains(QStringLiteral("/nonexistent-folder/traffic.log")));
 
-        if (!QFile::exists(QStringLiteral("/dev/full")))
-            QSKIP("needs /dev/full, a file every write to fails");
-        LogRecord full(QStringLiteral("/dev/full"), 1000, QStringLiteral("x"));
+        // A device is never written into, not even by root.
+        LogRecord device(QStringLiteral("/dev/full"), 1000, QStringLiteral("x"));
+        QVERIFY(!device.open(error));
+        QCOMPARE(error, QStringLiteral("The log file /dev/full cannot be opened: it is a device, not a regular file"));
+
+        // A regular file that takes no more bytes: the file-size limit at nothing.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("limited.log"));
+        LogRecord full(path, 1000, QStringLiteral("x"));
         QStringList told;
         full.setFailureHandler([&](const QString& sentence) { told << sentence; });
-        full.open(error); // its heading already fails
         MessageLog log;
-        log.setRecord(&full);
-        log.append(kExchange + QStringLiteral("\r\n"));
-        log.append(kExchange + QStringLiteral("\r\n"));
+        {
+            const FileSizeLimit nothing(0);
+            // Its heading already fails, and open says why.
+            QVERIFY(!full.open(error));
+            QCOMPARE(error, QStringLiteral("The log file %1 cannot be written: File too large").arg(path));
+            log.setRecord(&full);
+            log.append(kExchange + QStringLiteral("\r\n"));
+            log.append(kExchange + QStringLiteral("\r\n"));
+        }
         QCOMPARE(told.size(), 1);
-        QVERIFY(told[0].contains(QStringLiteral("/dev/full")));
+        QVERIFY2(told[0].contains(path + QStringLiteral(" failed (File too large)")), qPrintable(told[0]));
         QCOMPARE(log.lineCount(), 2); // the window's log goes on
     }
 };

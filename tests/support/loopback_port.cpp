@@ -68,6 +68,8 @@ bool LoopbackPort::writeBytes(std::span<const std::uint8_t> bytes)
     // silent module until a deadline always reaches it.
     if (!system_.faults().wireTime)
         clock_.advance(static_cast<double>(bytes.size()) * 10.0 / 19200.0);
+    // The fake clock is the simulator's clock too: its set changes come due on it.
+    system_.passTime(clock_.now());
     inFlight_.add(clock_.now(), system_.receive(bytes));
     return true;
 }

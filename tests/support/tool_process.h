@@ -12,7 +12,7 @@ struct ProgramRun {
     QString err;
 };
 
-// `input` is its standard input, which is then closed; `environment` adds to or
-// replaces variables of the test's own ("TERM=dumb").
-ProgramRun RunWithoutDisplay(const QString& program, const QStringList& arguments, const QByteArray& input = {},
-                             const QStringList& environment = {});
+// `standardOutputFile`: where standard output goes (as `> FILE` would send it), when not
+// into `out`. `input` is its standard input, which is then closed.
+ProgramRun RunWithoutDisplay(const QString& program, const QStringList& arguments,
+                             const QString& standardOutputFile = {}, const QByteArray& input = {});

@@ -1,6 +1,6 @@
 // The simulator's noisy line and its failing modules: a seeded share of the frames
 // meets one of the line's faults, each one noted, the same seed striking the same
-// frames; a module can ignore Sets or keep a value of its own.
+// frames; a module can ignore Sets, keep a value of its own, or fall silent for a while.
 
 #include "frames.h"
 #include "sim_exchange.h"
@@ -148,6 +148,50 @@ private slots:
         QVERIFY(sendRequest(system, set).checkOk); // the Set itself is answered as usual
         const std::uint8_t now = track ? system.state().track[0].active[1] : system.state().power[0].active.timing[5];
         QCOMPARE(int(now), held);
+    }
+
+    // A module that falls silent for a spell of requests and then answers again, as a
+    // system file describes it; `answered` has one mark a request, in order.
+    void aModuleFallsSilentForASpell_data()
+    {
+        QTest::addColumn<QByteArray>("habit");
+        QTest::addColumn<bool>("track");
+        QTest::addColumn<Bytes>("request");
+        QTest::addColumn<QString>("answered");
+
+        const Bytes get{0, 32, 8, 1};
+        const Bytes query{0, 64, 48, 5};
+        QTest::newRow("track module, no spell") << QByteArray() << true << get << "yyyyy";
+        QTest::newRow("track module, two answered, two silent")
+            << QByteArray(R"("silentAfter": 2, "silentFor": 2,)") << true << get << "yy--yy";
+        QTest::newRow("FzAq, silent at once for three")
+            << QByteArray(R"("silentFor": 3,)") << false << query << "---yy";
+        QTest::newRow("FzAq, a spell needs a length") << QByteArray(R"("silentAfter": 1,)") << false << query << "yyyy";
+    }
+    void aModuleFallsSilentForASpell()
+    {
+        QFETCH(QByteArray, habit);
+        QFETCH(bool, track);
+        QFETCH(Bytes, request);
+        QFETCH(QString, answered);
+        const QByteArray json =
+            track ? R"({"trackModules": [{"address": 0, "type": "Kv-E", )" + habit + R"( "settings": {}}]})"
+                  : R"({"powerModules": [{"address": 0, )" + habit + R"( "settings": {}}]})";
+        VelmarSystem system(describeSystem(json.constData()));
+        QStringList notes;
+        system.setLogSink([&notes](const LogEntry& entry) {
+            if (entry.kind == LogEntry::Kind::Note)
+                notes << entry.remark;
+        });
+        QString seen;
+        for (qsizetype i = 0; i < answered.size(); ++i) {
+            const SimReply own = sendRequest(system, request);
+            const SimReply next = sendRequest(system, {});
+            seen += own.values.empty() && next.values.empty() ? QLatin1Char('-') : QLatin1Char('y');
+        }
+        QCOMPARE(seen, answered);
+        // Each request left unanswered is told in the log.
+        QCOMPARE(notes.filter(QStringLiteral("request not answered (silent spell)")).size(), answered.count('-'));
     }
 };
 

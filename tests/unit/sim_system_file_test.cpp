@@ -34,7 +34,7 @@ void SimSystemFileTest::errors_data()
     QTest::newRow("not an object") << QByteArray("[]") << "inline.json: (top level): wrong type: expected an object";
     QTest::newRow("unknown top field") << QByteArray(R"({"statuss": "OK"})")
                                        << "inline.json: statuss: unknown field (known here: interface, status, "
-                                          "trackModules, powerModules, gyModules, faults)";
+                                          "trackModules, powerModules, gyModules, faults, changes)";
     QTest::newRow("unknown status")
         << QByteArray(R"({"status": "Fine"})")
         << "inline.json: status: unknown name \"Fine\" (expected \"OK\", \"Hold\", \"Fault\", "
@@ -111,6 +111,9 @@ void SimSystemFileTest::errors_data()
     QTest::newRow("track answer in its own reply")
         << QByteArray(R"({"trackModules": [{"address": 0, "type": "Kv-E", "answerDelayFrames": 0}]})")
         << "inline.json: trackModules[0].answerDelayFrames: out of range: 0 is not within 1..1000";
+    QTest::newRow("negative spell of silence")
+        << QByteArray(R"({"powerModules": [{"address": 0, "silentFor": -1}]})")
+        << "inline.json: powerModules[0].silentFor: out of range: -1 is not within 0..1000000";
     QTest::newRow("fault count out of range") << QByteArray(R"({"faults": {"splitPieces": 1}})")
                                               << "inline.json: faults.splitPieces: out of range: 1 is not within 2..16";
 }

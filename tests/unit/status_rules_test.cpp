@@ -186,8 +186,8 @@ private slots:
         QFETCH(QString, text);
 
         QCOMPARE(ModulePresent(static_cast<std::uint8_t>(state)), present);
-        if (present)
-            QCOMPARE(ModuleStateText(family, static_cast<std::uint8_t>(state)), text);
+        QCOMPARE(ModuleStateText(family, static_cast<std::uint8_t>(state)),
+                 present ? text : QStringLiteral("Not Found"));
     }
 
     void trackTypes_data()

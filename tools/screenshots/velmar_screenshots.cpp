@@ -87,7 +87,7 @@ class OneFile final : public FileDialogs {
 public:
     explicit OneFile(QString path) : path_(std::move(path)) {}
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return path_; }
-    QString openFileName(QWidget*, const QString&, const QString&) override { return path_; }
+    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return path_; }
 
 private:
     QString path_;

@@ -8,6 +8,7 @@
 #include "status/session.h"
 #include "widgets/accessibility.h"
 #include "widgets/erase_confirmation.h"
+#include "widgets/file_access.h"
 #include "widgets/message_boxes.h"
 #include "widgets/number_box.h"
 #include "widgets/target_combo.h"
@@ -23,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QTextCursor>
 
 namespace velmar {
@@ -272,12 +272,9 @@ void PowerPage::cmdSaveFzConfig_Click()
     QString text = textFzReport_->toPlainText();
     text.remove(QLatin1Char('\r'));
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        session_.link.messages().show(
-            QStringLiteral("The report could not be saved to %1: %2").arg(path, file.errorString()),
-            MessageIcon::Exclamation);
+    if (QString error; !WriteTextFile(path, text, error))
+        session_.link.messages().show(QStringLiteral("The report could not be saved to %1: %2").arg(path, error),
+                                      MessageIcon::Exclamation);
 }
 
 } // namespace velmar

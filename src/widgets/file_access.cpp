@@ -1,0 +1,186 @@
+#include "widgets/file_access.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velmar {
+
+namespace {
+
+constexpr qint64 kMebibyte = 1024 * 1024;
+
+QString systemError(int number)
+{
+    return QString::fromLocal8Bit(std::strerror(number));
+}
+
+QString noName()
+{
+    return QStringLiteral("no file name was given");
+}
+
+// What a file is when it is not a regular one.
+QString notRegular(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("it is a folder");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("it is a device, not a regular file");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("it is a FIFO, not a regular file");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("it is a socket, not a regular file");
+    return QStringLiteral("it is not a regular file");
+}
+
+QString tooLarge(qint64 maxBytes)
+{
+    const QString size = maxBytes % kMebibyte == 0 ? QStringLiteral("%1 MiB").arg(maxBytes / kMebibyte)
+                                                   : QStringLiteral("%1 bytes").arg(maxBytes);
+    return QStringLiteral("it holds more than %1, more than the tool reads of a file").arg(size);
+}
+
+// Whether a new file can be made in `folder`. Tried, not worked out: root passes every
+// permission bit, and neither the bits nor the folder show a read-only mount or /proc.
+QString newFileFault(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (!info.exists())
+        return QStringLiteral("its folder %1 does not exist").arg(folder);
+    if (!info.isDir())
+        return QStringLiteral("%1 is not a folder").arg(folder);
+    QTemporaryFile probe(folder + QStringLiteral("/.velmarconfig-XXXXXX"));
+    if (!probe.open())
+        return QStringLiteral("no file can be made in its folder %1 (%2)").arg(folder, probe.errorString());
+    return {};
+}
+
+QString regularFileFault(const struct stat& status, qint64 maxBytes)
+{
+    if (!S_ISREG(status.st_mode))
+        return notRegular(status.st_mode);
+    return status.st_size > maxBytes ? tooLarge(maxBytes) : QString();
+}
+
+} // namespace
+
+QString WriteTargetFault(const QString& path, WriteMode mode)
+{
+    if (path.isEmpty())
+        return noName();
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0) {
+        if (errno != ENOENT)
+            return systemError(errno);
+        // Written through, a link that leads nowhere would make a file wherever it points.
+        if (::lstat(name.constData(), &status) == 0)
+            return QStringLiteral("it is a link to %1, which does not exist").arg(QFileInfo(path).symLinkTarget());
+        return newFileFault(QFileInfo(path).absolutePath());
+    }
+    if (!S_ISREG(status.st_mode))
+        return notRegular(status.st_mode);
+    if (::access(name.constData(), W_OK) != 0)
+        return systemError(errno);
+    if (mode == WriteMode::Append)
+        return {};
+    // The new file is made beside the one a link leads to, and takes its place there.
+    return newFileFault(QFileInfo(QFileInfo(path).canonicalFilePath()).absolutePath());
+}
+
+bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString& error)
+{
+    error = WriteTargetFault(path);
+    if (!error.isEmpty())
+        return false;
+    QSaveFile file(path);
+    // Unbuffered and piece by piece until a write takes nothing: a short write (a full
+    // disk, a file-size limit) says no reason, the write after it does.
+    qint64 written = 0;
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        for (qint64 piece = 0; written < bytes.size(); written += piece) {
+            piece = file.write(bytes.constData() + written, bytes.size() - written);
+            if (piece <= 0)
+                break;
+        }
+    }
+    if (written == bytes.size() && file.commit())
+        return true;
+    error = file.errorString();
+    return false;
+}
+
+bool WriteTextFile(const QString& path, const QString& text, QString& error)
+{
+    return WriteFileWhole(path, text.toUtf8(), error);
+}
+
+std::optional<QByteArray> ReadInputFile(const QString& path, QString& error, qint64 maxBytes)
+{
+    if (path.isEmpty()) {
+        error = noName();
+        return std::nullopt;
+    }
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0) {
+        error = systemError(errno);
+        return std::nullopt;
+    }
+    if (error = regularFileFault(status, maxBytes); !error.isEmpty())
+        return std::nullopt;
+    // Opened without waiting, and looked at again once open: it may have been swapped
+    // for a FIFO in between.
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        error = systemError(errno);
+        return std::nullopt;
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        error = file.errorString();
+        return std::nullopt;
+    }
+    if (::fstat(descriptor, &status) != 0) {
+        error = systemError(errno);
+        return std::nullopt;
+    }
+    if (error = regularFileFault(status, maxBytes); !error.isEmpty())
+        return std::nullopt;
+    return ReadBounded(file, error, maxBytes);
+}
+
+std::optional<QByteArray> ReadBounded(QIODevice& input, QString& error, qint64 maxBytes)
+{
+    // In pieces, so that a short file costs no more than itself and an endless stream
+    // no more than the bound.
+    QByteArray bytes;
+    std::array<char, 64 * 1024> piece{};
+    for (;;) {
+        const qint64 got = input.read(piece.data(), static_cast<qint64>(piece.size()));
+        if (got < 0) {
+            error = input.errorString();
+            return std::nullopt;
+        }
+        if (got == 0)
+            return bytes;
+        bytes.append(piece.data(), static_cast<qsizetype>(got));
+        if (bytes.size() > maxBytes) {
+            error = tooLarge(maxBytes);
+            return std::nullopt;
+        }
+    }
+}
+
+} // namespace velmar
