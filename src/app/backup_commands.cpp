@@ -40,13 +40,13 @@ void BackupCommands::cmdBackup_Click()
                            .arg(tally.missing.size())
                            .arg(QFileInfo(existing).fileName(), QFileInfo(IncompleteBackupPath(existing)).fileName()),
                        MessageIcon::Exclamation, MessageButtons::YesNoKeep,
-                       tally.missing.join(QLatin1Char('\n'))) == MessageAnswer::Yes;
+                       tally.missingLines().join(QLatin1Char('\n'))) == MessageAnswer::Yes;
         };
         result = RunBackup(context_.link, context_.registry, context_.hooks, progress, context_.interfaceBits(),
                            QCoreApplication::applicationVersion(), path, askToReplace);
     }
     context_.messages.show(result.message, result.complete() ? MessageIcon::None : MessageIcon::Exclamation,
-                           MessageButtons::Ok, result.tally.missing.join(QLatin1Char('\n')));
+                           MessageButtons::Ok, result.tally.missingLines().join(QLatin1Char('\n')));
 }
 
 void BackupCommands::cmdRestore_Click()

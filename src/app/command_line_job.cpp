@@ -5,6 +5,7 @@
 #include "app/diff_command.h"
 #include "app/difference_lines.h"
 #include "app/main_window.h"
+#include "app/no_answer_words.h"
 #include "app/report_command.h"
 #include "app/setting_command.h"
 #include "app/status_command.h"
@@ -17,8 +18,10 @@
 #include "widgets/file_access.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <algorithm>
+#include <map>
 
 namespace velmar {
 
@@ -41,20 +44,93 @@ int exitStatusOf(RunOutcome outcome)
     return kExitNotDone;
 }
 
+// What "-" stands for as a file: standard output for --backup, standard input for --restore.
+const QString kStandardStream = QStringLiteral("-");
+
+// All of standard input, as much as the tool reads of a file.
+std::optional<QByteArray> readStandardInput(QString& error)
+{
+    QFile input;
+    std::optional<QByteArray> bytes;
+    if (input.open(stdin, QIODevice::ReadOnly))
+        bytes = ReadBounded(input, error);
+    else
+        error = input.errorString();
+    if (!bytes)
+        error = QStringLiteral("standard input: cannot be read: %1").arg(error);
+    return bytes;
+}
+
+// The missing values, a line for each module and reason: a module that stopped
+// answering costs one line, not one for each of its values.
+QStringList groupedMissing(const std::vector<MissingValue>& missing)
+{
+    std::vector<std::pair<const MissingValue*, int>> groups;
+    for (const MissingValue& value : missing) {
+        const auto group = std::find_if(groups.begin(), groups.end(), [&value](const auto& group) {
+            return group.first->module == value.module && group.first->reason == value.reason;
+        });
+        if (group == groups.end())
+            groups.emplace_back(&value, 1);
+        else
+            ++group->second;
+    }
+    QStringList lines;
+    for (const auto& [first, count] : groups)
+        lines << (count == 1 ? first->text()
+                             : QStringLiteral("%1: %2 values: %3").arg(first->module).arg(count).arg(first->reason));
+    return lines;
+}
+
+// A line that says how things went, or what went wrong.
+void tell(bool wentWell, const QString& text)
+{
+    if (wentWell)
+        PrintNote(text);
+    else
+        PrintToStderr(text);
+}
+
 int backup(MainWindow& window, const QString& file)
 {
     ConsoleProgress progress;
-    // A script is never asked: an existing file is kept, and an incomplete backup goes beside it.
-    const auto keepExisting = [](const BackupTally&, const QString&) { return false; };
-    const BackupRunResult result =
-        RunBackup(window.link(), window.registry(), HooksWithProgress(window, progress), progress,
-                  window.interfaceBits(), QCoreApplication::applicationVersion(), file, keepExisting);
-    if (result.written())
-        PrintToStdout(result.path + QLatin1Char('\n'));
-    PrintToStderr(result.message);
-    for (const QString& missing : result.tally.missing)
+    const StatusHooks hooks = HooksWithProgress(window, progress);
+    const QString version = QCoreApplication::applicationVersion();
+    // No window showed the interface page's boxes: what they hold is not known.
+    const std::optional<InterfaceBits> interfaceBits;
+    BackupRunResult result;
+    if (file == kStandardStream) {
+        const auto toStdout = [](const QByteArray& json, QString&) {
+            PrintToStdout(QString::fromUtf8(json));
+            return true;
+        };
+        result = RunBackupTo(window.link(), window.registry(), hooks, progress, interfaceBits, version,
+                             QStringLiteral("standard output"), toStdout);
+    } else {
+        // A script is never asked: an existing file is kept, and an incomplete backup goes beside it.
+        const auto keepExisting = [](const BackupTally&, const QString&) { return false; };
+        result =
+            RunBackup(window.link(), window.registry(), hooks, progress, interfaceBits, version, file, keepExisting);
+        if (result.written())
+            PrintToStdout(result.path + QLatin1Char('\n'));
+    }
+    tell(result.complete(), result.message);
+    for (const QString& missing : groupedMissing(result.tally.missing))
         PrintToStderr(QStringLiteral("missing: ") + missing);
     return exitStatusOf(result.outcome);
+}
+
+PreparedRestore prepareRestore(MainWindow& window, const QString& file, const StatusHooks& hooks,
+                               const ReadingProgress& reading)
+{
+    if (file != kStandardStream)
+        return PrepareRestore(window.link(), window.registry(), hooks, file, reading);
+    QString error;
+    const auto bytes = readStandardInput(error);
+    auto loaded = bytes ? ParseBackup(*bytes, QStringLiteral("standard input"), error) : std::nullopt;
+    if (!loaded)
+        return RefusedRestore(error);
+    return PrepareRestore(window.link(), window.registry(), hooks, std::move(*loaded), reading);
 }
 
 int restore(MainWindow& window, const CommandLineJob& job)
@@ -65,29 +141,34 @@ int restore(MainWindow& window, const CommandLineJob& job)
             PrintToStderr(QStringLiteral("refused, left alone: ") + refused);
         return progress;
     };
-    const PreparedRestore prepared = PrepareRestore(
-        window.link(), window.registry(), HooksWithProgress(window, progress), job.arguments.value(0), reading);
+    const PreparedRestore prepared =
+        prepareRestore(window, job.arguments.value(0), HooksWithProgress(window, progress), reading);
     if (!prepared.plan) {
         for (const QString& line : prepared.message)
             PrintToStderr(line);
         return exitStatusOf(prepared.outcome);
     }
     const RestorePlan& plan = *prepared.plan;
-    if (const QString other = plan.otherSystem(); !other.isEmpty())
+    if (const QString other = plan.otherSystem(); !other.isEmpty()) {
         PrintToStderr(other);
+        if (job.strict) {
+            PrintToStderr(QStringLiteral("Nothing was written: --strict refuses a file from another system."));
+            return kExitRefused;
+        }
+    }
     for (const RestoreModule& module : plan.modules()) {
         if (!module.target)
             PrintToStderr(QStringLiteral("skipped: %1, %2 at its address").arg(module.name, module.presence));
     }
     const std::vector<RestoreRow> rows = plan.rows();
     const int differing = PrintDifferenceLines(plan, rows, {QStringLiteral("file"), QStringLiteral("now")});
-    PrintToStderr(QStringLiteral("%1 of %2 values differ.").arg(differing).arg(rows.size()));
+    PrintNote(QStringLiteral("%1 of %2 values differ.").arg(differing).arg(rows.size()));
     if (!job.yes) {
-        PrintToStderr(QStringLiteral("Nothing was written; give --yes to write."));
+        PrintNote(QStringLiteral("Nothing was written; give --yes to write."));
         return exitStatusOf(prepared.outcome);
     }
     const RestoreResult result = RunRestore(window.link(), plan, rows, SetsToWrite{.allValues = job.all}, progress);
-    PrintToStderr(result.text);
+    tell(result.outcome == RunOutcome::Complete, result.text);
     return exitStatusOf(result.outcome);
 }
 
@@ -95,7 +176,10 @@ int restore(MainWindow& window, const CommandLineJob& job)
 bool argumentsHold(const CommandLineJob& job, QString& error)
 {
     switch (job.kind) {
-    case CommandLineJob::Kind::Backup: error = BackupTargetFault(job.arguments.value(0)); return error.isEmpty();
+    case CommandLineJob::Kind::Backup:
+        if (job.arguments.value(0) != kStandardStream)
+            error = BackupTargetFault(job.arguments.value(0));
+        return error.isEmpty();
     case CommandLineJob::Kind::Report: return ParseReportModule(job.arguments.value(0), error).has_value();
     case CommandLineJob::Kind::Get:
         return ParseSettingArgument(job.arguments.value(0), job.arguments.value(1), false, error).has_value();
@@ -113,7 +197,7 @@ int setting(MainWindow& window, const CommandLineJob& job)
     const bool set = job.kind == CommandLineJob::Kind::Set;
     const auto setting = ParseSettingArgument(job.arguments.value(0), job.arguments.value(1), set, error);
     if (!set)
-        return RunGetCommand(window, *setting, job.permanent);
+        return RunGetCommand(window, *setting, job.permanent, job.json);
     return RunSetCommand(window, *setting, *ParseSettingValue(*setting, job.arguments.value(2), error), job.permanent);
 }
 
@@ -145,6 +229,26 @@ int runOnSystem(MainWindow& window, const CommandLineJob& job)
     return kExitRefused;
 }
 
+// The window lists a mistyped --port and goes on; for a script it is a mistyped
+// command, and so is a port given twice, which leaves to the order which device is meant.
+bool portsHold(const QStringList& ports, QString& error)
+{
+    std::map<int, QString> given;
+    for (const QString& port : ports) {
+        const auto parsed = ParsePortOption(port, error);
+        if (!parsed)
+            return false;
+        if (const auto [earlier, first] = given.emplace(parsed->number, port); !first) {
+            error = QStringLiteral("--port %1: port %2 is given twice (also as --port %3)")
+                        .arg(port)
+                        .arg(parsed->number)
+                        .arg(earlier->second);
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int RunCommandLineJob(MainWindow& window, const CommandLineJob& job, bool portGiven)
@@ -163,9 +267,10 @@ namespace {
 // The action, its arguments checked first; standard output is looked at afterwards.
 int runChecked(const CommandLineJob& job, const CommandLineSetup& setup)
 {
+    SetQuiet(job.quiet);
     if (job.kind == CommandLineJob::Kind::Diff)
         return RunDiffCommand(job.arguments.value(0), job.arguments.value(1));
-    if (QString error; !argumentsHold(job, error)) {
+    if (QString error; !argumentsHold(job, error) || !portsHold(setup.ports, error)) {
         PrintToStderr(error);
         return kExitRefused;
     }
@@ -177,19 +282,16 @@ int runChecked(const CommandLineJob& job, const CommandLineSetup& setup)
             return kExitRefused;
         }
     }
-    // The window lists a mistyped --port and goes on; for a script it is a mistyped command.
-    for (const QString& port : setup.ports) {
-        if (QString error; !ParsePortOption(port, error)) {
-            PrintToStderr(error);
-            return kExitRefused;
-        }
-    }
 
     QStringList warnings;
     DesktopTool tool(setup.ports, warnings, DesktopTool::Devices::MappedOnly, std::make_unique<ConsoleMessages>(),
                      MainWindow::LogWindow::None);
     for (const QString& warning : warnings)
         PrintToStderr(warning);
+    MainWindow& window = tool.window();
+    window.link().setNoAnswerDetail(NoAnswerWords(window.link().traffic(), window.registry()));
+    if (job.run)
+        window.setStopTicked(false);
 
     if (setup.logFile) {
         QString error;
@@ -199,7 +301,7 @@ int runChecked(const CommandLineJob& job, const CommandLineSetup& setup)
     }
     const bool portOneNamed = std::any_of(setup.ports.begin(), setup.ports.end(),
                                           [](const QString& port) { return port.startsWith(QLatin1String("1=")); });
-    return RunCommandLineJob(tool.window(), job, portOneNamed);
+    return RunCommandLineJob(window, job, portOneNamed);
 }
 
 } // namespace

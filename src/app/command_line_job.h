@@ -27,8 +27,11 @@ struct CommandLineJob {
     QStringList arguments;
     bool yes = false;           // --restore writes only with it; without, it shows the differences
     bool all = false;           // --restore writes every value, also those the modules hold already
-    bool json = false;          // --status and --watch print JSON
+    bool strict = false;        // --restore refuses a file from another system
+    bool json = false;          // --status, --get and --watch print JSON
     bool permanent = false;     // --get, --set and --report work on the permanent settings
+    bool run = false;           // frames go without the stop bit, as with "Stop" unticked
+    bool quiet = false;         // only results and errors
     double interval = 2.0;      // --watch: seconds between the system's questions
     double modulesEvery = 60.0; // --watch: seconds between the modules' questions; 0 never
 };

@@ -1,10 +1,10 @@
 #include "app/command_line_options.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 
 namespace velmar {
 
@@ -21,6 +21,9 @@ constexpr double kShortestWatchInterval = 0.1;
 // Above this many megabytes --log-file-max is a slip of the keyboard, not a size.
 constexpr double kMaxLogFileMegabytes = 1024.0 * 1024.0;
 
+// What a negative number stands as while the parser reads the arguments: no dash.
+const QString kNegativeStandIn = QStringLiteral("negative number");
+
 QString dashed(const QString& name)
 {
     return QStringLiteral("--") + name;
@@ -31,7 +34,7 @@ QString dashed(const QString& name)
 CommandLineOptions::CommandLineOptions()
     : port_(QStringLiteral("port"),
             QStringLiteral("Make port number N (1..16) the serial device DEVICE, for example 1=/dev/ttyUSB0 or a "
-                           "simulator's pseudo-terminal. May be given more than once."),
+                           "simulator's pseudo-terminal. May be given more than once, each time for another number."),
             QStringLiteral("N=DEVICE")),
       quitWhenShown_(QStringLiteral("quit-when-shown"),
                      QStringLiteral("Quit as soon as the window is shown (for timing start-up).")),
@@ -47,15 +50,15 @@ CommandLineOptions::CommandLineOptions()
                   QStringLiteral("MB"), QStringLiteral("50")),
       backup_(QStringLiteral("backup"),
               QStringLiteral("Without a window: open port 1, run the status query and write the configuration of "
-                             "the whole system to FILE. With values missing, an existing FILE is kept and the backup "
-                             "goes beside it, to FILE.incomplete.json. Exit status 0 only when every value was "
-                             "read."),
+                             "the whole system to FILE (- for standard output). With values missing, an existing "
+                             "FILE is kept and the backup goes beside it, to FILE.incomplete.json. Exit status 0 "
+                             "only when every value was read."),
               QStringLiteral("FILE")),
       restore_(QStringLiteral("restore"),
                QStringLiteral("Without a window: open port 1, run the status query and show how the system "
-                              "differs from the backup FILE; with --yes, write the values that differ back to the "
-                              "modules at the same addresses and read each back. Exit status 0 only when every "
-                              "value was written and verified."),
+                              "differs from the backup FILE (- for standard input); with --yes, write the values "
+                              "that differ back to the modules at the same addresses and read each back. Exit "
+                              "status 0 only when every value was written and verified."),
                QStringLiteral("FILE")),
       yes_(QStringLiteral("yes"), QStringLiteral("Let --restore write.")),
       all_(QStringLiteral("all"), QStringLiteral("With --restore: write every value of the file, also those the "
@@ -63,7 +66,9 @@ CommandLineOptions::CommandLineOptions()
       status_(QStringLiteral("status"),
               QStringLiteral("Without a window: open port 1, run the status query and print the system and every "
                              "module found, as aligned text.")),
-      json_(QStringLiteral("json"), QStringLiteral("With --status: print one JSON object instead of text.")),
+      json_(QStringLiteral("json"),
+            QStringLiteral("With --status and --get: print one JSON object instead of text; --get's holds module, "
+                           "setting, set, value and caption. With --watch: one JSON object per line.")),
       get_(QStringLiteral("get"),
            QStringLiteral("Without a window: open port 1, run the status query and read the setting SETTING "
                           "(given after MODULE) with the page's Get; prints KEY VALUE. MODULE: 3, 3.1 (a KvAx's "
@@ -72,8 +77,10 @@ CommandLineOptions::CommandLineOptions()
            QStringLiteral("MODULE")),
       set_(QStringLiteral("set"),
            QStringLiteral("Without a window: open port 1, run the status query, write VALUE to the setting SETTING "
-                          "(MODULE SETTING VALUE, as for --get) with the page's Set and read it back. Exit status 0 "
-                          "only when it read back as written; a value the page cannot set is refused."),
+                          "(MODULE SETTING VALUE, as for --get) with the page's Set and read it back. VALUE is a "
+                          "decimal number, or for a setting of option buttons the button's caption (--set 3 ocdMode "
+                          "Slow). Exit status 0 only when it read back as written; a value the page cannot set is "
+                          "refused."),
            QStringLiteral("MODULE")),
       report_(QStringLiteral("report"),
               QStringLiteral("Without a window: open port 1, run the status query and print the configuration "
@@ -88,6 +95,17 @@ CommandLineOptions::CommandLineOptions()
                            "Prints every value that differs and every module that stands in one file only. Exit "
                            "status 0 the same, 1 different, 2 a file refused."),
             QStringLiteral("A")),
+      strict_(QStringLiteral("strict"),
+              QStringLiteral("With --restore: refuse a file from another system (its licence or interface model "
+                             "differs) instead of only warning; exit status 2, nothing written.")),
+      run_(QStringLiteral("run"),
+           QStringLiteral("Send every frame without the stop bit, as with \"Stop\" unticked in the window. Without "
+                          "it every frame carries the stop bit, and the layout stays on hold after the action has "
+                          "ended; any action with --run (--status --run, say), or the window with \"Stop\" "
+                          "unticked, releases it.")),
+      quiet_(QStringLiteral("quiet"),
+             QStringLiteral("Print only results (standard output) and errors (standard error): no progress, no "
+                            "summary of an action that went well.")),
       watch_(QStringLiteral("watch"),
              QStringLiteral("Without a window: open port 1, run the status query, then watch the layout until "
                             "SIGINT or SIGTERM (exit status 0): a first line with the whole state, then a line per "
@@ -106,24 +124,81 @@ CommandLineOptions::CommandLineOptions()
         "Configures and diagnoses a Velmar digital model-railway control system over a serial line.\n"
         "Ports are numbered 1..16; without --port the numbers go to this machine's serial devices,\n"
         "USB and ACM adapters first. The actions without a window (--status, --get, --set, --report,\n"
-        "--backup, --restore, --watch) use port 1 and exit with status 0 when done, 1 when the system did not answer or
-"
-        "a value did not verify, 2 on a usage error or a refused value or file (also a file that cannot be
-"
-        "written or read where it is named, refused before anything is sent), 3 when results could not be
-"
-        "written (the backup file after the read, or standard output)."));
+        "--backup, --restore, --watch) use port 1 and exit with status 0 when done, 1 when the system did not\n"
+        "answer, a value did not verify or the port named with --port 1= would not open, 2 on a usage error, a\n"
+        "refused value or file (also a file that cannot be written or read where it is named, refused before\n"
+        "anything is sent) or no device for port 1, 3 when results could not be written (the backup file after\n"
+        "the read, or standard output). Every frame carries the stop bit unless --run is given, so the layout\n"
+        "stays on hold after the action has ended."));
     parser_.addHelpOption();
     parser_.addVersionOption();
-    for (const QCommandLineOption* option :
-         {&port_, &logFile_, &logFileMax_, &quitWhenShown_, &noSettings_, &status_, &json_, &get_, &set_, &report_,
-          &permanent_, &backup_, &restore_, &yes_, &all_, &diff_, &watch_, &interval_, &modulesEvery_})
+    for (const QCommandLineOption* option : options())
         parser_.addOption(*option);
+}
+
+std::vector<const QCommandLineOption*> CommandLineOptions::options() const
+{
+    return {&port_, &logFile_, &logFileMax_, &quitWhenShown_, &noSettings_, &status_, &json_, &get_,
+            &set_,  &report_,  &permanent_,  &backup_,        &restore_,    &yes_,    &all_,  &strict_,
+            &diff_, &watch_,   &interval_,   &modulesEvery_,  &run_,        &quiet_};
+}
+
+bool CommandLineOptions::takesValue(const QString& name) const
+{
+    const auto options = this->options();
+    return std::any_of(options.begin(), options.end(), [&name](const QCommandLineOption* option) {
+        return option->names().contains(name) && !option->valueName().isEmpty();
+    });
+}
+
+// QCommandLineParser takes every argument that begins with a dash for an option, so the
+// value of `--set 0 hfi -1` would be refused as an unknown option "1". No option of
+// this program begins with a digit: such an argument is an operand. It reaches the
+// parser as a stand-in without a dash, which positional() swaps back.
+QStringList CommandLineOptions::shieldNegativeNumbers(const QStringList& arguments)
+{
+    static const QRegularExpression negative(QStringLiteral("^-\\d"));
+    QStringList shielded;
+    bool valueNext = false;
+    bool operandsOnly = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        // The program's name, an option's value and what follows "--" reach the parser as they are.
+        const bool asItIs = i == 0 || valueNext || operandsOnly;
+        valueNext = false;
+        if (asItIs) {
+            shielded << argument;
+        } else if (argument == QLatin1String("--")) {
+            operandsOnly = true;
+            shielded << argument;
+        } else if (argument.startsWith(QLatin1String("--"))) {
+            valueNext = !argument.contains(QLatin1Char('=')) && takesValue(argument.mid(2));
+            shielded << argument;
+        } else if (negative.match(argument).hasMatch()) {
+            negativeOperands_ << argument;
+            shielded << kNegativeStandIn;
+        } else {
+            shielded << argument;
+        }
+    }
+    return shielded;
+}
+
+QStringList CommandLineOptions::positional() const
+{
+    QStringList operands = parser_.positionalArguments();
+    qsizetype next = 0;
+    for (QString& operand : operands) {
+        if (operand == kNegativeStandIn && next < negativeOperands_.size())
+            operand = negativeOperands_[next++];
+    }
+    return operands;
 }
 
 bool CommandLineOptions::parse(const QStringList& arguments)
 {
-    if (parser_.parse(arguments))
+    negativeOperands_.clear();
+    if (parser_.parse(shieldNegativeNumbers(arguments)))
         return true;
     error_ = parser_.errorText();
     return false;
@@ -147,11 +222,29 @@ bool CommandLineOptions::wantsWindow() const
             return false;
     }
     // Options that only an action reads: given alone, they are a command short of its action.
-    for (const QCommandLineOption* companion : {&yes_, &all_, &json_, &permanent_, &interval_, &modulesEvery_}) {
-        if (parser_.isSet(*companion))
+    for (const Companion& companion : companions()) {
+        if (parser_.isSet(*companion.option))
             return false;
     }
     return true;
+}
+
+std::vector<CommandLineOptions::Companion> CommandLineOptions::companions() const
+{
+    using Kind = CommandLineJob::Kind;
+    const std::vector<Kind> onTheSystem{Kind::Backup, Kind::Restore, Kind::Status, Kind::Get,
+                                        Kind::Set,    Kind::Report,  Kind::Watch};
+    std::vector<Kind> every = onTheSystem;
+    every.push_back(Kind::Diff);
+    return {{&yes_, {Kind::Restore}, &CommandLineJob::yes},
+            {&all_, {Kind::Restore}, &CommandLineJob::all},
+            {&strict_, {Kind::Restore}, &CommandLineJob::strict},
+            {&json_, {Kind::Status, Kind::Get, Kind::Watch}, &CommandLineJob::json},
+            {&interval_, {Kind::Watch}, nullptr},
+            {&modulesEvery_, {Kind::Watch}, nullptr},
+            {&permanent_, {Kind::Get, Kind::Set, Kind::Report}, &CommandLineJob::permanent},
+            {&run_, onTheSystem, &CommandLineJob::run},
+            {&quiet_, every, &CommandLineJob::quiet}};
 }
 
 void CommandLineOptions::answerHelpAndVersion()
@@ -226,7 +319,7 @@ std::optional<CommandLineJob> CommandLineOptions::job(QString& error) const
         job.arguments << parser_.value(diff_);
         operands = 1;
     }
-    const QStringList positional = parser_.positionalArguments();
+    const QStringList positional = this->positional();
     if (positional.size() != operands) {
         switch (job.kind) {
         case CommandLineJob::Kind::Diff:
@@ -245,29 +338,17 @@ std::optional<CommandLineJob> CommandLineOptions::job(QString& error) const
     job.arguments << positional;
 
     // An option that the action would ignore is more likely a slip than a wish.
-    const struct {
-        const QCommandLineOption& option;
-        std::initializer_list<CommandLineJob::Kind> kinds;
-    } companions[] = {
-        {yes_, {CommandLineJob::Kind::Restore}},
-        {all_, {CommandLineJob::Kind::Restore}},
-        {json_, {CommandLineJob::Kind::Status, CommandLineJob::Kind::Watch}},
-        {interval_, {CommandLineJob::Kind::Watch}},
-        {modulesEvery_, {CommandLineJob::Kind::Watch}},
-        {permanent_, {CommandLineJob::Kind::Get, CommandLineJob::Kind::Set, CommandLineJob::Kind::Report}}};
-    for (const auto& companion : companions) {
-        if (!parser_.isSet(companion.option))
+    for (const Companion& companion : companions()) {
+        if (!parser_.isSet(*companion.option))
             continue;
         if (std::find(companion.kinds.begin(), companion.kinds.end(), job.kind) == companion.kinds.end()) {
             error =
-                QStringLiteral("%1 does not go with %2").arg(dashed(companion.option.names().first()), asked.first());
+                QStringLiteral("%1 does not go with %2").arg(dashed(companion.option->names().first()), asked.first());
             return std::nullopt;
         }
+        if (companion.flag)
+            job.*companion.flag = true;
     }
-    job.yes = parser_.isSet(yes_);
-    job.all = parser_.isSet(all_);
-    job.json = parser_.isSet(json_);
-    job.permanent = parser_.isSet(permanent_);
     if (!readPace(interval_, false, job.interval, error) || !readPace(modulesEvery_, true, job.modulesEvery, error))
         return std::nullopt;
     return job;

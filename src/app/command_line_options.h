@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace velmar {
 
@@ -40,6 +41,20 @@ public:
     std::optional<CommandLineJob> job(QString& error) const;
 
 private:
+    // An option that only an action reads, the actions it goes with, and the job's switch
+    // it sets (none for an option with a value, read on its own).
+    struct Companion {
+        const QCommandLineOption* option;
+        std::vector<CommandLineJob::Kind> kinds;
+        bool CommandLineJob::*flag;
+    };
+    std::vector<Companion> companions() const;
+    // Every option, in the order --help lists them.
+    std::vector<const QCommandLineOption*> options() const;
+    QStringList shieldNegativeNumbers(const QStringList& arguments);
+    bool takesValue(const QString& name) const;
+    // The operands, negative numbers as they were typed.
+    QStringList positional() const;
     // A pace of the watch in seconds, from a tenth of a second up to a day (or 0 for
     // never, where that is allowed); false with `error` set when the value is none.
     bool readPace(const QCommandLineOption& option, bool zeroMeansNever, double& seconds, QString& error) const;
@@ -61,6 +76,10 @@ private:
     QCommandLineOption report_;
     QCommandLineOption permanent_;
     QCommandLineOption diff_;
+    QCommandLineOption strict_;
+    QCommandLineOption run_;
+    QCommandLineOption quiet_;
+    QStringList negativeOperands_;
     QCommandLineOption watch_;
     QCommandLineOption interval_;
     QCommandLineOption modulesEvery_;

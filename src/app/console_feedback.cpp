@@ -18,6 +18,7 @@ const char* const kClearLine = "\r\033[K";
 
 // The stream whose last line is a progress line still open on a terminal.
 std::FILE* openProgressLine = nullptr;
+bool quiet = false;
 
 // Why the first write to standard output that failed did.
 QString standardOutputFault;
@@ -66,6 +67,31 @@ void PrepareRunWithoutDisplay()
     qInstallMessageHandler(keepOnlyFatalQtMessages);
 }
 
+bool CanRewriteLine(std::FILE* stream)
+{
+    if (isatty(fileno(stream)) != 1)
+        return false;
+    const QByteArray terminal = qgetenv("TERM");
+    return !terminal.isEmpty() && terminal != "dumb";
+}
+
+void SetQuiet(bool on)
+{
+    quiet = on;
+}
+
+void PrintNote(const QString& line)
+{
+    if (!quiet)
+        PrintToStderr(line);
+}
+
+bool DisplayFound()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
 void PrintToStderr(const QString& line)
 {
     clearProgressLine(stderr);
@@ -91,9 +117,15 @@ QString StandardOutputFault()
     return standardOutputFault;
 }
 
-MessageAnswer ConsoleMessages::show(const QString& text, MessageIcon, MessageButtons buttons, const QString& detail)
+MessageAnswer ConsoleMessages::show(const QString& text, MessageIcon icon, MessageButtons buttons,
+                                    const QString& detail)
 {
-    PrintToStderr(detail.isEmpty() ? text : text + QStringLiteral(" (") + detail + QStringLiteral(")"));
+    const QString line = detail.isEmpty() ? text : text + QStringLiteral(" (") + detail + QStringLiteral(")");
+    // A box without a warning sign only tells how things went.
+    if (icon == MessageIcon::None)
+        PrintNote(line);
+    else
+        PrintToStderr(line);
     // Nothing on the command line asks a question; should one, the safe answer is no.
     switch (buttons) {
     case MessageButtons::Ok: return MessageAnswer::Ok;
@@ -104,7 +136,7 @@ MessageAnswer ConsoleMessages::show(const QString& text, MessageIcon, MessageBut
     return MessageAnswer::Ok;
 }
 
-ConsoleProgress::ConsoleProgress(std::FILE* stream) : ConsoleProgress(stream, isatty(fileno(stream)) == 1) {}
+ConsoleProgress::ConsoleProgress(std::FILE* stream) : ConsoleProgress(stream, CanRewriteLine(stream)) {}
 
 ConsoleProgress::ConsoleProgress(std::FILE* stream, bool terminal) : stream_(stream), terminal_(terminal) {}
 
@@ -116,6 +148,8 @@ ConsoleProgress::~ConsoleProgress()
 
 void ConsoleProgress::step(const QString& what, int done, int total)
 {
+    if (quiet)
+        return;
     const QString line = QStringLiteral("%1%2 of %3, %4").arg(QLatin1String(kProgram)).arg(done).arg(total).arg(what);
     if (terminal_) {
         clearProgressLine(stream_);

@@ -14,14 +14,15 @@ public:
     MessageAnswer show(const QString& text, MessageIcon icon, MessageButtons buttons, const QString& detail) override;
 };
 
-// The progress of a long action on standard error. On a terminal it is one line,
-// rewritten in place at every step ("120 of 600, Track 3: hfi (active)"); anywhere
-// else (a scheduled job's mail, a log file) a plain line at the start and at each
-// quarter, so the record stays short.
+// The progress of a long action on standard error. On a terminal that can rewrite a
+// line it is one line, rewritten in place at every step ("120 of 600, Track 3: hfi
+// (active)"); anywhere else (a scheduled job's mail, a log file, TERM=dumb) a plain
+// line at the start and at each quarter, so the record stays short. With --quiet
+// nothing.
 class ConsoleProgress final : public Progress {
 public:
     // `stream` and `terminal` are for tests; by default standard error, and a terminal
-    // when it is one.
+    // when it is one that can rewrite a line.
     explicit ConsoleProgress(std::FILE* stream = stderr);
     ConsoleProgress(std::FILE* stream, bool terminal);
     // Clears the line it left on a terminal.
@@ -43,10 +44,24 @@ private:
 // runs on the offscreen platform unless the caller chose one, and hears nothing of
 // Qt's. Called before the application object exists.
 void PrepareRunWithoutDisplay();
+// Whether the window has somewhere to go: an X or Wayland display, or a Qt platform
+// the caller chose (offscreen, say).
+bool DisplayFound();
+
+// Whether `stream` is a terminal that understands going back to the start of a line
+// and wiping it; a dumb terminal or a pipe gets no control sequences at all.
+bool CanRewriteLine(std::FILE* stream);
+
+// --quiet: from now on only results (standard output) and errors (standard error),
+// no progress and no line that only says how things went.
+void SetQuiet(bool quiet);
 
 // One line to standard error, prefixed with the program's name; a progress line
-// shown on the terminal is cleared first.
+// shown on the terminal is cleared first. For what went wrong: --quiet keeps it.
 void PrintToStderr(const QString& line);
+// The same for a line that only says how things went (a summary, a caption): --quiet
+// leaves it out.
+void PrintNote(const QString& line);
 // `line` (which carries its own line ends, if any) to standard output, unchanged.
 void PrintToStdout(const QString& text);
 // Empty when all that was printed to standard output reached it; else why not ("No

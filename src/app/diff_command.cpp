@@ -51,13 +51,13 @@ int RunDiffCommand(const QString& pathA, const QString& pathB)
                   linesOfUnmatched(bAgainstA, QStringLiteral("B"), unmatched));
 
     if (differing == 0 && unmatched == 0) {
-        PrintToStderr(QStringLiteral("%1 values compared, all the same.").arg(paired.size()));
+        PrintNote(QStringLiteral("%1 values compared, all the same.").arg(paired.size()));
         return kExitDone;
     }
-    PrintToStderr(QStringLiteral("%1 of %2 values differ; %3 modules stand in one file only.")
-                      .arg(differing)
-                      .arg(paired.size())
-                      .arg(unmatched));
+    PrintNote(QStringLiteral("%1 of %2 values differ; %3 modules stand in one file only.")
+                  .arg(differing)
+                  .arg(paired.size())
+                  .arg(unmatched));
     return kExitNotDone;
 }
 

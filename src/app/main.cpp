@@ -11,8 +11,15 @@ int main(int argc, char* argv[])
     const bool parsed = options.parse(argc, argv);
     // Anything but the window (an action, --help, a mistyped command) needs no display.
     const bool headless = !parsed || !options.wantsWindow();
-    if (headless)
+    if (headless) {
         velmar::PrepareRunWithoutDisplay();
+    } else if (!velmar::DisplayFound()) {
+        // Qt would abort with its own words about the platform plugin.
+        velmar::PrintToStderr(QStringLiteral(
+            "no display was found (DISPLAY and WAYLAND_DISPLAY are not set), so the window cannot open; the "
+            "command-line actions (--status, --get, --set, --report, --backup, --restore, --diff) work without one"));
+        return velmar::kExitRefused;
+    }
     QApplication app(argc, argv);
     velmar::NameTheApplication();
 

@@ -202,6 +202,11 @@ void MainWindow::buildPages()
     sstab1_->setCurrentIndex(kInterfaceTab);
 }
 
+void MainWindow::setStopTicked(bool ticked)
+{
+    checkStop_->setChecked(ticked);
+}
+
 InterfaceBits MainWindow::interfaceBits() const
 {
     return {interfacePage_->configurationBits(), interfacePage_->optionBits()};

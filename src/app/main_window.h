@@ -74,6 +74,9 @@ public:
     void showTraffic();
     // The interface page's configuration and option boxes, for a backup.
     InterfaceBits interfaceBits() const;
+    // Ticks or unticks "Stop", which decides whether every frame carries the stop bit
+    // (the command line's --run unticks it).
+    void setStopTicked(bool ticked);
     // Where the tool asks for file names; tests answer from a script. Each choice
     // starts in the folder of the last file chosen.
     void setFileDialogs(FileDialogs& files);

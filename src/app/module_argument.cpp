@@ -25,6 +25,16 @@ std::optional<ModuleRef> ParseModuleArgument(const QString& text, QString& error
     return std::nullopt;
 }
 
+std::optional<int> ParseDecimal(const QString& text)
+{
+    static const QRegularExpression decimal(QStringLiteral("^-?[0-9]+$"));
+    bool fits = false;
+    const int value = text.toInt(&fits);
+    if (!decimal.match(text).hasMatch() || !fits)
+        return std::nullopt;
+    return value;
+}
+
 QString ModuleArgumentName(ModuleRef module, bool twoParts)
 {
     switch (module.family) {

@@ -14,6 +14,11 @@ namespace velmar {
 // --status shows). Empty, with `error` saying what would be accepted, for anything else.
 std::optional<ModuleRef> ParseModuleArgument(const QString& text, QString& error);
 
+// A number as the command line takes it: decimal digits, a minus at most before them
+// and nothing around them (" 5" and "+5" are no numbers). Empty for anything else and
+// for a number beyond int.
+std::optional<int> ParseDecimal(const QString& text);
+
 // The name of a module as the command line writes it; `twoParts` gives a KvAx's
 // primary part its ".0".
 QString ModuleArgumentName(ModuleRef module, bool twoParts);

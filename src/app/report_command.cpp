@@ -24,9 +24,7 @@ QString foundPowerModules(const ModuleRegistry& registry)
 
 std::optional<int> ParseReportModule(const QString& text, QString& error)
 {
-    bool isNumber = false;
-    const int address = text.toInt(&isNumber);
-    if (isNumber && address >= 0 && address < kPowerAddresses)
+    if (const auto address = ParseDecimal(text); address && *address >= 0 && *address < kPowerAddresses)
         return address;
     if (const auto module = ParseModuleArgument(text, error); module && module->family == kPowerModules)
         return module->address;

@@ -12,6 +12,8 @@
 #include "link/module_command.h"
 #include "modules/track/kv_panel.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -92,23 +94,30 @@ bool moduleHasIt(const ModuleRegistry& registry, const SettingArgument& setting,
 
 QString valueText(const SettingArgument& setting, int value)
 {
-    const auto& options = setting.track ? setting.track->row->valueOptions : std::nullopt;
-    if (options) {
-        for (const OptionButtonLayout& button : options->buttons) {
-            if (button.index == value && QString::number(value) != QLatin1String(button.caption))
-                return QStringLiteral("%1 (%2)").arg(value).arg(QLatin1String(button.caption));
-        }
-    }
-    return QString::number(value);
+    const QString name = setting.track ? KvValueName(*setting.track->row, value) : QString();
+    return name.isEmpty() ? QString::number(value) : QStringLiteral("%1 (%2)").arg(value).arg(name);
 }
 
-void printValue(const SettingArgument& setting, int value, bool permanent)
+SettingsSet setOf(bool permanent)
 {
-    PrintToStdout(QStringLiteral("%1 %2\n").arg(setting.key).arg(value));
-    PrintToStderr(QStringLiteral("%1: %2 (%3) = %4")
-                      .arg(moduleLabel(setting.module), setting.caption(),
-                           SetName(permanent ? SettingsSet::Permanent : SettingsSet::Active),
-                           valueText(setting, value)));
+    return permanent ? SettingsSet::Permanent : SettingsSet::Active;
+}
+
+void printValue(const SettingArgument& setting, const QString& moduleName, int value, bool permanent, bool json)
+{
+    if (json) {
+        const QJsonObject read{{QStringLiteral("module"), moduleName},
+                               {QStringLiteral("setting"), setting.key},
+                               {QStringLiteral("set"), SetName(setOf(permanent))},
+                               {QStringLiteral("value"), value},
+                               {QStringLiteral("caption"), setting.caption()}};
+        PrintToStdout(QString::fromUtf8(QJsonDocument(read).toJson(QJsonDocument::Compact)) + QLatin1Char('\n'));
+    } else {
+        PrintToStdout(QStringLiteral("%1 %2\n").arg(setting.key).arg(value));
+    }
+    PrintNote(
+        QStringLiteral("%1: %2 (%3) = %4")
+            .arg(moduleLabel(setting.module), setting.caption(), SetName(setOf(permanent)), valueText(setting, value)));
 }
 
 struct Reading {
@@ -133,8 +142,8 @@ Reading readValue(Link& link, const SettingArgument& setting, bool permanent)
     }
     ConsoleProgress progress;
     PowerSettings settings;
-    const RunOutcome outcome = ReadPowerSettingsAskingAgain(
-        link, setting.module.address, permanent ? SettingsSet::Permanent : SettingsSet::Active, settings, progress);
+    const RunOutcome outcome =
+        ReadPowerSettingsAskingAgain(link, setting.module.address, setOf(permanent), settings, progress);
     const auto device = static_cast<std::size_t>(setting.device);
     switch (setting.power) {
     case PowerValue::DefaultTiming: return {outcome, settings.defaultTiming};
@@ -149,8 +158,7 @@ bool writeValue(Link& link, const SettingArgument& setting, int value, bool perm
     const auto byte = static_cast<std::uint8_t>(value);
     if (setting.track)
         return WriteKvSetting(link, setting.module, *setting.track, permanent, byte);
-    return WritePowerValue(link, setting.module.address, setting.power, setting.device,
-                           permanent ? SettingsSet::Permanent : SettingsSet::Active, byte);
+    return WritePowerValue(link, setting.module.address, setting.power, setting.device, setOf(permanent), byte);
 }
 
 const QString kLineLost = QStringLiteral("The line was lost: an exchange got no answer.");
@@ -166,7 +174,15 @@ QString SettingArgument::acceptedText() const
 {
     if (!track)
         return QStringLiteral("0..%1").arg(power == PowerValue::DevicePower ? kMaxPowerLevel : kMaxPowerTiming);
-    return KvAcceptedValuesText(*track->row);
+    QStringList names;
+    if (const auto& options = track->row->valueOptions) {
+        for (const OptionButtonLayout& button : options->buttons) {
+            if (const QString name = KvValueName(*track->row, button.index); !name.isEmpty())
+                names << name;
+        }
+    }
+    const QString numbers = KvAcceptedValuesText(*track->row);
+    return names.isEmpty() ? numbers : QStringLiteral("%1, or %2").arg(numbers, names.join(QStringLiteral(", ")));
 }
 
 bool SettingArgument::accepts(int value) const
@@ -217,16 +233,17 @@ std::optional<SettingArgument> ParseSettingArgument(const QString& moduleText, c
 
 std::optional<int> ParseSettingValue(const SettingArgument& setting, const QString& text, QString& error)
 {
-    bool isNumber = false;
-    const int value = text.toInt(&isNumber);
-    if (isNumber && setting.accepts(value))
+    std::optional<int> value = ParseDecimal(text);
+    if (!value && setting.track)
+        value = KvValueByName(*setting.track->row, text);
+    if (value && setting.accepts(*value))
         return value;
-    error = QStringLiteral("%1 %2: %3 is not a value the page can set; it takes %4")
+    error = QStringLiteral("%1 %2: \"%3\" is not a value the page can set; it takes %4")
                 .arg(moduleLabel(setting.module), setting.key, text, setting.acceptedText());
     return std::nullopt;
 }
 
-int RunGetCommand(MainWindow& window, const SettingArgument& setting, bool permanent)
+int RunGetCommand(MainWindow& window, const SettingArgument& setting, bool permanent, bool json)
 {
     if (!QueryStatusOnConsole(window))
         return kExitNotDone;
@@ -243,7 +260,8 @@ int RunGetCommand(MainWindow& window, const SettingArgument& setting, bool perma
             QStringLiteral("%1: %2: %3").arg(moduleLabel(setting.module), setting.caption(), read.value.missing));
         return kExitNotDone;
     }
-    printValue(setting, *read.value.value, permanent);
+    printValue(setting, ModuleArgumentName(setting.module, window.registry().hasTwoParts(setting.module)),
+               *read.value.value, permanent, json);
     return kExitDone;
 }
 
@@ -255,9 +273,8 @@ int RunSetCommand(MainWindow& window, const SettingArgument& setting, int value,
         return kExitRefused;
     Link& link = window.link();
     auto sequence = link.beginSequence();
-    const QString what = QStringLiteral("%1: %2 (%3)")
-                             .arg(moduleLabel(setting.module), setting.caption(),
-                                  SetName(permanent ? SettingsSet::Permanent : SettingsSet::Active));
+    const QString what =
+        QStringLiteral("%1: %2 (%3)").arg(moduleLabel(setting.module), setting.caption(), SetName(setOf(permanent)));
     if (setting.track &&
         !KvSettingUseFor(window.registry().kindOf(setting.module), setting.module.part, *setting.track).readable) {
         if (!writeValue(link, setting, value, permanent)) {
@@ -288,7 +305,7 @@ int RunSetCommand(MainWindow& window, const SettingArgument& setting, int value,
     if (write.back.value)
         PrintToStdout(QStringLiteral("%1 %2\n").arg(setting.key).arg(*write.back.value));
     if (write.verified()) {
-        PrintToStderr(QStringLiteral("%1: wrote %2, read back %2: verified.").arg(what, valueText(setting, value)));
+        PrintNote(QStringLiteral("%1: wrote %2, read back %2: verified.").arg(what, valueText(setting, value)));
         return kExitDone;
     }
     PrintToStderr(QStringLiteral("%1: wrote %2, read back %3: not verified.")

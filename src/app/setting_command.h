@@ -35,12 +35,14 @@ struct SettingArgument {
 // otherwise.
 std::optional<SettingArgument> ParseSettingArgument(const QString& module, const QString& setting, bool forSet,
                                                     QString& error);
-// A value for --set: a whole number the page's Set can carry.
+// A value for --set: a whole number the page's Set can carry, written plainly in
+// decimal, or the caption of the option button that stands for it ("Slow").
 std::optional<int> ParseSettingValue(const SettingArgument& setting, const QString& text, QString& error);
 
 // `--get MODULE SETTING [--permanent]`: the status query, then the page's Get; prints
-// "KEY VALUE" on standard output and the caption on standard error.
-int RunGetCommand(MainWindow& window, const SettingArgument& setting, bool permanent);
+// "KEY VALUE" (with `json` one JSON object) on standard output and the caption on
+// standard error.
+int RunGetCommand(MainWindow& window, const SettingArgument& setting, bool permanent, bool json);
 // `--set MODULE SETTING VALUE [--permanent]`: the status query, the page's Set, then its
 // Get to read the value back. kExitDone only when it read back as written.
 int RunSetCommand(MainWindow& window, const SettingArgument& setting, int value, bool permanent);

@@ -48,9 +48,20 @@ using ReplaceWithIncomplete = std::function<bool(const BackupTally& tally, const
 // written unless the read completed; a cancel or a lost line leaves any older file of
 // that name as it was. An existing file is never worse off: a backup with values
 // missing takes its place only when `replace` says so, and goes beside it otherwise.
+// `interfaceBits`: the boxes of the interface page; none where no window shows them.
 BackupRunResult RunBackup(Link& link, ModuleRegistry& registry, const StatusHooks& hooks, Progress& progress,
-                          const InterfaceBits& interfaceBits, const QString& toolVersion, const QString& path,
-                          const ReplaceWithIncomplete& replace);
+                          const std::optional<InterfaceBits>& interfaceBits, const QString& toolVersion,
+                          const QString& path, const ReplaceWithIncomplete& replace);
+
+// Takes the file's bytes somewhere other than a file (the command line's standard
+// output); false, with `error` saying why, when they could not go there.
+using WriteBackup = std::function<bool(const QByteArray& json, QString& error)>;
+
+// The same, with the backup, complete or not, handed to `write`; `destination` names
+// it in the summary ("standard output").
+BackupRunResult RunBackupTo(Link& link, ModuleRegistry& registry, const StatusHooks& hooks, Progress& progress,
+                            const std::optional<InterfaceBits>& interfaceBits, const QString& toolVersion,
+                            const QString& destination, const WriteBackup& write);
 
 // "layout.incomplete.json" beside "layout.json".
 QString IncompleteBackupPath(const QString& path);
@@ -76,6 +87,11 @@ using ReadingProgress = std::function<Progress&(const SystemBackup& file)>;
 // written in any case.
 PreparedRestore PrepareRestore(Link& link, ModuleRegistry& registry, const StatusHooks& hooks, const QString& path,
                                const ReadingProgress& reading);
+// The same for a file already loaded and checked (the command line's standard input).
+PreparedRestore PrepareRestore(Link& link, ModuleRegistry& registry, const StatusHooks& hooks, SystemBackup file,
+                               const ReadingProgress& reading);
+// A file refused whole: why, and that nothing was sent.
+PreparedRestore RefusedRestore(const QString& error);
 
 // Which of the two sets a restore writes, and whether it writes a value the module
 // holds already: each permanent write wears the module's memory and costs time, so by

@@ -19,6 +19,8 @@ namespace {
 const QString kFormatName = QStringLiteral("VelmarConfig backup");
 const QString kMissing = QStringLiteral("missing");
 const QString kAnswered = QStringLiteral("answered");
+const QString kInterfaceBitsUnknown =
+    QStringLiteral("not known: no window showed the boxes of the interface page (a backup from the command line)");
 
 // The largest magnitude a whole number of the file may have before it is taken as an
 // int; anything beyond is out of every range the file knows.
@@ -298,6 +300,40 @@ bool readPowerModule(Reader& reader, const QJsonObject& object, const QString& p
     return true;
 }
 
+// Bits that are not known carry the reason as any missing value does; the numbers
+// beside it are there for older tools, which need them, and mean nothing.
+bool readInterfaceBits(Reader& reader, const QJsonObject& root, std::optional<InterfaceBits>& out)
+{
+    const QString path = QStringLiteral("interface");
+    QJsonObject interface;
+    if (!reader.object(root, {}, path, interface))
+        return false;
+    if (interface.contains(kMissing)) {
+        QString reason;
+        out.reset();
+        return reader.text(interface, path, kMissing, reason);
+    }
+    InterfaceBits bits;
+    if (!reader.integer(interface, path, QStringLiteral("configuration"), 0, 255, bits.configuration) ||
+        !reader.integer(interface, path, QStringLiteral("options"), 0, 255, bits.options))
+        return false;
+    out = bits;
+    return true;
+}
+
+QJsonObject toJson(const std::optional<InterfaceBits>& bits)
+{
+    QJsonObject interface {
+        {QStringLiteral("readFromModule"), false}, {QStringLiteral("configuration"), bits ? bits->configuration : 0},
+        {
+            QStringLiteral("options"), bits ? bits->options : 0
+        }
+    };
+    if (!bits)
+        interface.insert(kMissing, kInterfaceBitsUnknown);
+    return interface;
+}
+
 bool readSystem(Reader& reader, const QJsonObject& root, SystemBackup& out)
 {
     QJsonObject system;
@@ -318,12 +354,7 @@ bool readSystem(Reader& reader, const QJsonObject& root, SystemBackup& out)
             return false;
         out.licence = number;
     }
-    QJsonObject interface;
-    return reader.object(root, {}, QStringLiteral("interface"), interface) &&
-           reader.integer(interface, QStringLiteral("interface"), QStringLiteral("configuration"), 0, 255,
-                          out.interfaceBits.configuration) &&
-           reader.integer(interface, QStringLiteral("interface"), QStringLiteral("options"), 0, 255,
-                          out.interfaceBits.options);
+    return readInterfaceBits(reader, root, out.interfaceBits);
 }
 
 // A module stands in the file once: a second entry would be written over the first.
@@ -385,9 +416,7 @@ QByteArray BackupToJson(const SystemBackup& backup)
                      {QStringLiteral("interfaceModel"), backup.interfaceModel},
                      {QStringLiteral("interfaceVersion"), backup.interfaceVersion},
                      {QStringLiteral("licence"), backup.licence ? QJsonValue(*backup.licence) : QJsonValue()}}},
-        {QStringLiteral("interface"), QJsonObject{{QStringLiteral("readFromModule"), false},
-                                                  {QStringLiteral("configuration"), backup.interfaceBits.configuration},
-                                                  {QStringLiteral("options"), backup.interfaceBits.options}}},
+        {QStringLiteral("interface"), toJson(backup.interfaceBits)},
         {QStringLiteral("trackModules"), tracks},
         {QStringLiteral("powerModules"), powers},
     };

@@ -25,9 +25,39 @@ QString IncompleteBackupPath(const QString& path)
     return stem + QStringLiteral(".incomplete.json");
 }
 
+namespace {
+
+// The read of the whole system, stamped, with the values no page accepts set aside;
+// empty, with `result` saying why, when the read did not complete.
+std::optional<SystemBackup> readForBackup(Link& link, ModuleRegistry& registry, const StatusHooks& hooks,
+                                          Progress& progress, const std::optional<InterfaceBits>& interfaceBits,
+                                          const QString& toolVersion, BackupRunResult& result)
+{
+    SystemRead read = ReadWholeSystem(link, registry, hooks, progress);
+    if (read.outcome != RunOutcome::Complete) {
+        result.outcome = read.outcome;
+        result.message = OutcomeText(read.outcome) + QStringLiteral(" Nothing was written.");
+        return std::nullopt;
+    }
+    read.backup.created = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    read.backup.toolVersion = toolVersion;
+    read.backup.interfaceBits = interfaceBits;
+    SetAsideUnacceptedValues(read.backup);
+    return std::move(read.backup);
+}
+
+void tellWritten(BackupRunResult& result, const QString& where, const BackupTally& tally)
+{
+    result.outcome = tally.missing.empty() ? RunOutcome::Complete : RunOutcome::Incomplete;
+    result.tally = tally;
+    result.message = QStringLiteral("Backup written to %1.\n").arg(where) + TallyText(tally);
+}
+
+} // namespace
+
 BackupRunResult RunBackup(Link& link, ModuleRegistry& registry, const StatusHooks& hooks, Progress& progress,
-                          const InterfaceBits& interfaceBits, const QString& toolVersion, const QString& path,
-                          const ReplaceWithIncomplete& replace)
+                          const std::optional<InterfaceBits>& interfaceBits, const QString& toolVersion,
+                          const QString& path, const ReplaceWithIncomplete& replace)
 {
     BackupRunResult result;
     if (const QString fault = BackupTargetFault(path); !fault.isEmpty()) {
@@ -35,30 +65,40 @@ BackupRunResult RunBackup(Link& link, ModuleRegistry& registry, const StatusHook
         result.message = fault + QStringLiteral(". Nothing was read.");
         return result;
     }
-    SystemRead read = ReadWholeSystem(link, registry, hooks, progress);
-    if (read.outcome != RunOutcome::Complete) {
-        result.outcome = read.outcome;
-        result.message = OutcomeText(read.outcome) + QStringLiteral(" Nothing was written.");
+    const auto backup = readForBackup(link, registry, hooks, progress, interfaceBits, toolVersion, result);
+    if (!backup)
         return result;
-    }
-    read.backup.created = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
-    read.backup.toolVersion = toolVersion;
-    read.backup.interfaceBits = interfaceBits;
-    SetAsideUnacceptedValues(read.backup);
-    const BackupTally tally = TallyOf(read.backup);
-    const bool beside = !tally.missing.isEmpty() && QFileInfo::exists(path) && !replace(tally, path);
+    const BackupTally tally = TallyOf(*backup);
+    const bool beside = !tally.missing.empty() && QFileInfo::exists(path) && !replace(tally, path);
     result.path = beside ? IncompleteBackupPath(path) : path;
     QString error;
-    if (!SaveBackup(read.backup, result.path, error)) {
+    if (!SaveBackup(*backup, result.path, error)) {
         result.outcome = RunOutcome::WriteFailed;
         result.message = error + QStringLiteral(". Nothing was written.");
         return result;
     }
-    result.outcome = tally.missing.isEmpty() ? RunOutcome::Complete : RunOutcome::Incomplete;
-    result.tally = tally;
-    result.message = QStringLiteral("Backup written to %1.\n").arg(result.path) + TallyText(result.tally);
+    tellWritten(result, result.path, tally);
     if (beside)
         result.message += QStringLiteral("\nWith values missing, %1 was kept as it was.").arg(path);
+    return result;
+}
+
+BackupRunResult RunBackupTo(Link& link, ModuleRegistry& registry, const StatusHooks& hooks, Progress& progress,
+                            const std::optional<InterfaceBits>& interfaceBits, const QString& toolVersion,
+                            const QString& destination, const WriteBackup& write)
+{
+    BackupRunResult result;
+    const auto backup = readForBackup(link, registry, hooks, progress, interfaceBits, toolVersion, result);
+    if (!backup)
+        return result;
+    QString error;
+    if (!write(BackupToJson(*backup), error)) {
+        result.outcome = RunOutcome::WriteFailed;
+        result.message = error;
+        return result;
+    }
+    result.path = destination;
+    tellWritten(result, destination, TallyOf(*backup));
     return result;
 }
 

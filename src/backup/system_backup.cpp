@@ -9,12 +9,12 @@ namespace velmar {
 
 namespace {
 
-void tally(BackupTally& tally, const ReadValue& value, const QString& where)
+void tally(BackupTally& tally, const ReadValue& value, const QString& module, const QString& what)
 {
     if (value.value)
         ++tally.read;
     else
-        tally.missing << where + QStringLiteral(": ") + value.missing;
+        tally.missing.push_back({module, what, value.missing});
 }
 
 QString settingCaption(const QString& key)
@@ -40,28 +40,41 @@ QString outside(const ReadValue& value, int high)
 
 } // namespace
 
+QString MissingValue::text() const
+{
+    return QStringLiteral("%1%2: %3").arg(module, value.isEmpty() ? QString() : QLatin1Char(' ') + value, reason);
+}
+
+QStringList BackupTally::missingLines() const
+{
+    QStringList lines;
+    for (const MissingValue& value : missing)
+        lines << value.text();
+    return lines;
+}
+
 BackupTally TallyOf(const SystemBackup& backup)
 {
     BackupTally result;
     for (const QString& module : backup.unidentified)
-        result.missing << module +
-                              QStringLiteral(": not identified by the status query; none of its settings were read");
+        result.missing.push_back(
+            {module, {}, QStringLiteral("not identified by the status query; none of its settings were read")});
     for (const TrackModuleBackup& module : backup.trackModules) {
+        const QString name = TrackModuleName(module.ref(), module.type);
         for (const TrackSettingBackup& setting : module.settings) {
             for (SettingsSet set : kBothSets)
-                tally(result, setting.values[set],
-                      QStringLiteral("%1 %2 (%3)")
-                          .arg(TrackModuleName(module.ref(), module.type), settingCaption(setting.key), SetName(set)));
+                tally(result, setting.values[set], name,
+                      QStringLiteral("%1 (%2)").arg(settingCaption(setting.key), SetName(set)));
         }
     }
     for (const PowerModuleBackup& module : backup.powerModules) {
         for (SettingsSet set : kBothSets) {
             const PowerSettings& settings = module[set];
-            const QString where = QStringLiteral("%1 (%2) ").arg(PowerModuleName(module.address), SetName(set));
-            tally(result, settings.defaultTiming, where + PowerValueCaption(PowerValue::DefaultTiming));
+            const QString name = QStringLiteral("%1 (%2)").arg(PowerModuleName(module.address), SetName(set));
+            tally(result, settings.defaultTiming, name, PowerValueCaption(PowerValue::DefaultTiming));
             for (int device = 0; device < kPowerDevices; ++device) {
-                tally(result, settings.timing[device], where + PowerValueCaption(PowerValue::DeviceTiming, device));
-                tally(result, settings.power[device], where + PowerValueCaption(PowerValue::DevicePower, device));
+                tally(result, settings.timing[device], name, PowerValueCaption(PowerValue::DeviceTiming, device));
+                tally(result, settings.power[device], name, PowerValueCaption(PowerValue::DevicePower, device));
             }
         }
     }

@@ -82,7 +82,7 @@ struct PowerModuleBackup {
 };
 
 // The configuration and option bits as the interface page's boxes show them; no
-// command reads them back from the module.
+// command reads them back from the module, so without a window they are not known.
 struct InterfaceBits {
     int configuration = 0;
     int options = 0;
@@ -92,7 +92,7 @@ struct InterfaceBits {
 struct SystemBackup : InterfaceDescription {
     QString created; // ISO 8601, UTC
     QString toolVersion;
-    InterfaceBits interfaceBits;
+    std::optional<InterfaceBits> interfaceBits; // none: no window showed the boxes
     std::vector<TrackModuleBackup> trackModules;
     std::vector<PowerModuleBackup> powerModules;
     // Modules the status query could not identify ("Track 4", "FzAq 2"): they may be
@@ -107,10 +107,23 @@ struct SystemBackup : InterfaceDescription {
 // that is not written back, with the number it answered.
 void SetAsideUnacceptedValues(SystemBackup& backup);
 
+// A value, or a whole module, that a backup holds no number for.
+struct MissingValue {
+    QString module; // "Track 3.1 (KvAx)", "FzAq 2 (active)"
+    QString value;  // "HFI-level (permanent)", "Device 5 Power"; empty for the whole module
+    QString reason;
+
+    // "Track 3.1 (KvAx) HFI-level (permanent): no answer within 2 s"
+    QString text() const;
+};
+
 // The values a backup holds and which are missing, for the summary at the end.
 struct BackupTally {
     int read = 0;
-    QStringList missing; // "where: reason"
+    std::vector<MissingValue> missing;
+
+    // Each missing value's text, one a line.
+    QStringList missingLines() const;
 };
 BackupTally TallyOf(const SystemBackup& backup);
 

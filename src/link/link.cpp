@@ -109,7 +109,7 @@ bool Link::SendFrame(std::uint8_t count, const DataValues& values)
     const QString reply = ReadReply();
     exchanging_ = false;
     // Before any message box, so the Traffic window shows the failure while the box stands.
-    record(*frame, sentAt, !reply.isEmpty());
+    const ExchangeRecord exchange = record(*frame, sentAt, !reply.isEmpty());
     if (reply.isEmpty()) {
         if (pendingLoss_) {
             if (count > 0)
@@ -118,7 +118,8 @@ bool Link::SendFrame(std::uint8_t count, const DataValues& values)
         } else if (quietFailures_ > 0) {
             log_.append(QStringLiteral("  !! no valid reply, asked again") + kLineBreak);
         } else {
-            messages_.show(kNoAnswer, MessageIcon::Exclamation);
+            messages_.show(kNoAnswer, MessageIcon::Exclamation, MessageButtons::Ok,
+                           noAnswerDetail_ ? noAnswerDetail_(exchange) : QString());
             log_.append(kLineBreak);
         }
         releaseClosesWhenIdle();
@@ -167,7 +168,7 @@ QString Link::ReadReply()
     return collector_.text();
 }
 
-void Link::record(const std::vector<std::uint8_t>& frame, qint64 time, bool answered)
+ExchangeRecord Link::record(const std::vector<std::uint8_t>& frame, qint64 time, bool answered)
 {
     ExchangeRecord exchange;
     exchange.time = time;
@@ -189,6 +190,7 @@ void Link::record(const std::vector<std::uint8_t>& frame, qint64 time, bool answ
     else
         exchange.outcome = ExchangeOutcome::NoReply;
     traffic_.add(exchange);
+    return exchange;
 }
 
 bool Link::isKvReplyShape() const

@@ -59,6 +59,13 @@ public:
 
     // Reads the "Stop" box for the header's stop bit.
     void setStopBitSource(std::function<bool()> source) { stopBit_ = std::move(source); }
+    // Words put beside "Geen antwoord van Velmar" to say which exchange got no answer:
+    // the command line has no Traffic window to look in. Without it (the window) the
+    // message is the design's bare text.
+    void setNoAnswerDetail(std::function<QString(const ExchangeRecord&)> detail)
+    {
+        noAnswerDetail_ = std::move(detail);
+    }
     // Whether the next frame carries the stop bit.
     bool stopBit() const { return stopBit_ && stopBit_(); }
     // Receives every reply to an empty frame that has the shape of a track-module answer.
@@ -126,7 +133,7 @@ private:
     };
 
     QString ReadReply();
-    void record(const std::vector<std::uint8_t>& frame, qint64 time, bool answered);
+    ExchangeRecord record(const std::vector<std::uint8_t>& frame, qint64 time, bool answered);
     void onPortLost(int number, const QString& device);
     void reportLoss();
     bool isKvReplyShape() const;
@@ -140,6 +147,7 @@ private:
     QTimer timer1_;
     EventPump pump_;
     std::function<bool()> stopBit_;
+    std::function<QString(const ExchangeRecord&)> noAnswerDetail_;
     std::function<void()> kvReplyHandler_;
     ReplyBytes replyBytes_{};
     ReplyCollector collector_{replyBytes_};

@@ -32,7 +32,11 @@ bool LogRecord::open(QString& error)
     }
     size_ = file_.size();
     writeHeading();
-    return file_.isOpen();
+    if (file_.isOpen())
+        return true;
+    // It opened, but took not even the heading (a full disk, a limit on the file's size).
+    error = QStringLiteral("The log file %1 cannot be written: %2").arg(file_.fileName(), failure_);
+    return false;
 }
 
 void LogRecord::setHeading(const QString& heading)
@@ -110,6 +114,7 @@ void LogRecord::write(const QString& text)
 void LogRecord::fail(const QString& what)
 {
     file_.close();
+    failure_ = what;
     if (onFailure_)
         std::exchange(onFailure_,
                       {})(QStringLiteral("Writing the log file %1 failed (%2); the tool goes on without it.")

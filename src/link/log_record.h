@@ -48,6 +48,7 @@ private:
     qint64 size_ = 0;
     QString heading_;
     std::function<void(const QString&)> onFailure_;
+    QString failure_; // why the last write failed
     bool lineOpen_ = false;
 };
 

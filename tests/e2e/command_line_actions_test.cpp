@@ -211,6 +211,9 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(QStringLiteral("The interface module did not answer the status query.")),
                  qPrintable(run.err));
+        // Which question went unanswered, as the Traffic window would word it.
+        QVERIFY2(run.err.contains(QStringLiteral("Geen antwoord van Velmar (Ask protocol version; failed: no reply")),
+                 qPrintable(run.err));
         QCOMPARE(run.out, QString());
     }
 
@@ -404,8 +407,8 @@ private slots:
                                                   << "fz4 has no setting \"hfi\"; an FzAq module has defaultTiming";
         QTest::newRow("setting a KvAx part lacks") << QStringList{"--set", "3.1", "powerControl", "1"} << true
                                                    << "Track 3.1 (KvAx) has no Set for powerControl on the page";
-        QTest::newRow("value out of range")
-            << QStringList{"--set", "3", "hfi", "16"} << true << "16 is not a value the page can set; it takes 0..15";
+        QTest::newRow("value out of range") << QStringList{"--set", "3", "hfi", "16"} << true
+                                            << "\"16\" is not a value the page can set; it takes 0..15";
         QTest::newRow("no such option value")
             << QStringList{"--set", "0", "pwmMultiplier", "3"} << true << "it takes 2, 4, 8, 16, 32";
         QTest::newRow("FzAq power out of range")
@@ -425,6 +428,36 @@ private slots:
         QTest::newRow("an action's option alone") << QStringList{"--json"} << true << "give one of --backup";
         QTest::newRow("unknown option") << QStringList{"--bogus", "--status"} << true << "Unknown option 'bogus'";
         QTest::newRow("missing port") << QStringList{"--status"} << false << "No serial device is known as port 1.";
+        // Values are plain decimal numbers; a negative one is a value, not an option.
+        QTest::newRow("negative value") << QStringList{"--set", "0", "hfi", "-1"} << true
+                                        << "Track 0 hfi: \"-1\" is not a value the page can set";
+        QTest::newRow("value with a space")
+            << QStringList{"--set", "0", "hfi", " 5"} << true << "Track 0 hfi: \" 5\" is not a value the page can set";
+        QTest::newRow("value with a plus")
+            << QStringList{"--set", "0", "hfi", "+5"} << true << "Track 0 hfi: \"+5\" is not a value the page can set";
+        QTest::newRow("empty value") << QStringList{"--set", "0", "hfi", ""} << true
+                                     << "Track 0 hfi: \"\" is not a value the page can set";
+        QTest::newRow("no button of that caption")
+            << QStringList{"--set", "0", "ocdMode", "medium"} << true << "it takes 0, 1, 2, or Fast, Moderate, Slow";
+        QTest::newRow("report with a plus") << QStringList{"--report", "+1"} << true << "--report +1: expected";
+        QTest::newRow("port given twice")
+            << QStringList{"--port", "1=/dev/null", "--status"} << true << "--port 1=/dev/null: port 1 is given twice";
+        QTest::newRow("strict without a restore")
+            << QStringList{"--status", "--strict"} << true << "--strict does not go with --status";
+        // More operands than the action takes.
+        QTest::newRow("three files to compare")
+            << QStringList{"--diff", "a.json", "b.json", "c.json"} << true << "--diff compares two files";
+        QTest::newRow("status and an operand") << QStringList{"--status", "x"} << true << "unexpected argument \"x\"";
+        QTest::newRow("backup and an operand")
+            << QStringList{"--backup", "a.json", "b.json"} << true << "unexpected argument \"b.json\"";
+        QTest::newRow("restore and an operand")
+            << QStringList{"--restore", "a.json", "b.json", "--yes"} << true << "unexpected argument \"b.json\"";
+        QTest::newRow("report and an operand")
+            << QStringList{"--report", "1", "2"} << true << "unexpected argument \"2\"";
+        QTest::newRow("get and an operand")
+            << QStringList{"--get", "0", "hfi", "3"} << true << "--get takes a module and a setting";
+        QTest::newRow("set and an operand")
+            << QStringList{"--set", "0", "hfi", "3", "4"} << true << "--set takes a module, a setting and a value";
     }
     void badArgumentsAreRefusedBeforeAnythingIsSent()
     {

@@ -102,6 +102,9 @@ private slots:
         QTest::newRow("version") << QStringList{"--version"} << 0 << "velmarconfig 1.32";
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "Unknown option 'bogus'";
         QTest::newRow("an action's option alone") << QStringList{"--permanent"} << 2 << "give one of --backup";
+        QTest::newRow("the window") << QStringList{} << 2 << "no display was found";
+        QTest::newRow("the window, quitting at once")
+            << QStringList{"--quit-when-shown"} << 2 << "the command-line actions (--status";
     }
     void withoutADisplayNothingWaitsForOne()
     {
@@ -112,6 +115,7 @@ private slots:
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2((run.out + run.err).contains(said), qPrintable(run.out + run.err));
         const QStringList errLines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY2(errLines.size() <= 1, qPrintable(run.err));
         for (const QString& line : errLines)
             QVERIFY2(line.startsWith(QStringLiteral("velmarconfig: ")), qPrintable(line));
     }

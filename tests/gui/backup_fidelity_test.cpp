@@ -178,9 +178,10 @@ private slots:
         QVERIFY(tamper.damaged > 1); // asked again before giving up
         for (const QString& name : named) {
             const QString line = name + QStringLiteral(": not identified by the status query");
-            QVERIFY2(std::any_of(result.tally.missing.begin(), result.tally.missing.end(),
-                                 [&line](const QString& m) { return m.startsWith(line); }),
-                     qPrintable(name + QStringLiteral(" not named in:\n") + result.tally.missing.join('\n')));
+            const QStringList missing = result.tally.missingLines();
+            QVERIFY2(
+                std::any_of(missing.begin(), missing.end(), [&line](const QString& m) { return m.startsWith(line); }),
+                qPrintable(name + QStringLiteral(" not named in:\n") + missing.join('\n')));
         }
 
         const int status = RunCommandLineJob(tool.window(), {CommandLineJob::Kind::Backup, {path("gap-cli.json")}});
@@ -203,7 +204,7 @@ private slots:
             RunBackup(tool.window().link(), tool.window().registry(), tool.window().statusHooks(), progress, {}, "test",
                       path("once.json"), keepOlderFile);
         QCOMPARE(tamper.damaged, 1);
-        QVERIFY2(result.tally.missing.isEmpty(), qPrintable(result.tally.missing.join('\n')));
+        QVERIFY2(result.tally.missing.empty(), qPrintable(result.tally.missingLines().join('\n')));
         int compared = 0;
         const QStringList differences = BackupDifferences(
             readJson(path("once.json")), ReadSourceJson(QStringLiteral("systems/demo.json")), compared);

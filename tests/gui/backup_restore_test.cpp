@@ -135,6 +135,8 @@ private slots:
         QCOMPARE(before["system"]["interfaceModel"].toString(), QStringLiteral("Wb-L"));
         QCOMPARE(before["system"]["licence"].toInt(), 42);
         QCOMPARE(before["interface"]["readFromModule"].toBool(), false);
+        // The window's page shows the bits: they are known.
+        QVERIFY(!before["interface"].toObject().contains("missing"));
         // Kind and version only, for a kind whose panel has no Get button.
         const QJsonObject nebo = before["trackModules"][2].toObject();
         QCOMPARE(nebo["kind"].toString(), QStringLiteral("Nebo-r"));

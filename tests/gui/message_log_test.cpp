@@ -181,7 +181,9 @@ private slots:
         MessageLog log;
         {
             const FileSizeLimit nothing(0);
-            full.open(error); // its heading already fails
+            // Its heading already fails, and open says why.
+            QVERIFY(!full.open(error));
+            QCOMPARE(error, QStringLiteral("The log file %1 cannot be written: File too large").arg(path));
             log.setRecord(&full);
             log.append(kExchange + QStringLiteral("\r\n"));
             log.append(kExchange + QStringLiteral("\r\n"));

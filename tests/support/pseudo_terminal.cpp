@@ -26,6 +26,18 @@ bool PseudoTerminal::send(char byte) const
     return ::write(master_, &byte, 1) == 1;
 }
 
+QByteArray PseudoTerminal::received() const
+{
+    QByteArray bytes;
+    char buffer[4096];
+    const int flags = ::fcntl(master_, F_GETFL);
+    ::fcntl(master_, F_SETFL, flags | O_NONBLOCK);
+    for (ssize_t count; (count = ::read(master_, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, count);
+    ::fcntl(master_, F_SETFL, flags);
+    return bytes;
+}
+
 bool PseudoTerminal::openExclusively()
 {
     exclusive_ = ::open(QFile::encodeName(device_).constData(), O_RDWR | O_NOCTTY);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // A pseudo-terminal whose far end the test holds; its device (/dev/pts/N) stands in for
@@ -15,6 +16,8 @@ public:
     QString device() const { return device_; }
     // A byte from the far end, as the system would send it.
     bool send(char byte) const;
+    // What was written to the device and has come through to the far end, without waiting.
+    QByteArray received() const;
     // Opens the device here and keeps every other opener out (TIOCEXCL), as a modem
     // manager probing a new adapter does.
     bool openExclusively();

@@ -3,7 +3,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
-ProgramRun RunWithoutDisplay(const QString& program, const QStringList& arguments, const QString& standardOutputFile)
+ProgramRun RunWithoutDisplay(const QString& program, const QStringList& arguments, const QString& standardOutputFile,
+                             const QByteArray& input)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -14,6 +15,8 @@ ProgramRun RunWithoutDisplay(const QString& program, const QStringList& argument
     if (!standardOutputFile.isEmpty())
         process.setStandardOutputFile(standardOutputFile, QIODevice::Append);
     process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromLocal8Bit(process.readAllStandardOutput()),

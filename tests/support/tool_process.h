@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,6 @@ struct ProgramRun {
 };
 
 // `standardOutputFile`: where standard output goes (as `> FILE` would send it), when not
-// into `out`.
+// into `out`. `input` is its standard input, which is then closed.
 ProgramRun RunWithoutDisplay(const QString& program, const QStringList& arguments,
-                             const QString& standardOutputFile = {});
+                             const QString& standardOutputFile = {}, const QByteArray& input = {});

@@ -1,8 +1,11 @@
-// The pieces of the command line that scripts rely on: module names and the progress
-// on standard error.
+// The pieces of the command line that scripts rely on: module names, the arguments as
+// the actions get them, and the progress on standard error.
+#include "app/command_line_options.h"
 #include "app/console_feedback.h"
 #include "app/module_argument.h"
+#include "pseudo_terminal.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <cstdio>
@@ -77,6 +80,74 @@ private slots:
             QVERIFY2(parsed, qPrintable(error));
             QCOMPARE(*parsed, listed);
         }
+    }
+
+    // What an action gets: a negative number is a value, whether an operand or an option's.
+    void argumentsReachTheActionAsTyped_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("job"); // the job's arguments; empty: refused
+        QTest::newRow("negative value") << QStringList{"--set", "0", "hfi", "-1"} << QStringList{"0", "hfi", "-1"};
+        QTest::newRow("negative value, option after it")
+            << QStringList{"--set", "0", "hfi", "-12", "--permanent"} << QStringList{"0", "hfi", "-12"};
+        QTest::newRow("negative module") << QStringList{"--get", "-3", "hfi"} << QStringList{"-3", "hfi"};
+        QTest::newRow("negative option value") << QStringList{"--report", "-1"} << QStringList{"-1"};
+        QTest::newRow("value given with =") << QStringList{"--report=-1"} << QStringList{"-1"};
+        QTest::newRow("two negative values in order") << QStringList{"--diff", "-1", "-2"} << QStringList{"-1", "-2"};
+        QTest::newRow("after --") << QStringList{"--diff", "a.json", "--", "-b.json"}
+                                  << QStringList{"a.json", "-b.json"};
+        QTest::newRow("a dash alone is a file") << QStringList{"--backup", "-"} << QStringList{"-"};
+        QTest::newRow("one negative value too many") << QStringList{"--set", "0", "hfi", "-1", "-2"} << QStringList{};
+        QTest::newRow("a dashed word is still an option") << QStringList{"--set", "0", "hfi", "-x"} << QStringList{};
+    }
+    void argumentsReachTheActionAsTyped()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, job);
+        CommandLineOptions options;
+        QString error;
+        const bool parsed = options.parse(QStringList{QStringLiteral("velmarconfig")} + arguments);
+        const auto made = parsed ? options.job(error) : std::nullopt;
+        QVERIFY2(made.has_value() == !job.isEmpty(), qPrintable(parsed ? error : options.error()));
+        if (made)
+            QCOMPARE(made->arguments, job);
+    }
+
+    // Control sequences only where they are understood: a terminal, and not a dumb one.
+    void progressRewritesOnlyATerminalThatCan_data()
+    {
+        QTest::addColumn<QByteArray>("term");
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("xterm") << QByteArray("xterm") << true;
+        QTest::newRow("dumb") << QByteArray("dumb") << false;
+        QTest::newRow("no TERM") << QByteArray() << false;
+    }
+    void progressRewritesOnlyATerminalThatCan()
+    {
+        QFETCH(QByteArray, term);
+        QFETCH(bool, rewritten);
+        const QByteArray saved = qgetenv("TERM");
+        if (term.isEmpty())
+            qunsetenv("TERM");
+        else
+            qputenv("TERM", term);
+        PseudoTerminal terminal;
+        QVERIFY(!terminal.device().isEmpty());
+        std::FILE* stream = std::fopen(QFile::encodeName(terminal.device()).constData(), "w");
+        QVERIFY(stream);
+        {
+            ConsoleProgress progress(stream);
+            for (int done = 0; done <= 8; ++done)
+                progress.step(QStringLiteral("reading"), done, 8);
+        }
+        std::fclose(stream);
+        if (saved.isNull())
+            qunsetenv("TERM");
+        else
+            qputenv("TERM", saved);
+        const QByteArray shown = terminal.received();
+        QVERIFY2(shown.contains("8 of 8, reading"), shown.constData());
+        QCOMPARE(shown.contains('\033'), rewritten);
     }
 
     void progressOnATerminalIsOneLineRewritten()
