@@ -523,7 +523,9 @@ private slots:
         QVERIFY(!armed);
         QCOMPARE(unansweredNotes, silentFor);
         QCOMPARE(result.outcome, RunOutcome::Incomplete);
-        const QStringList& missing = result.tally.missing;
+        QStringList missing;
+        for (const MissingValue& value : result.tally.missing)
+            missing << value.text();
         for (const QString& line : missing)
             QVERIFY2(line.startsWith(QStringLiteral("FzAq 1 (active) ")), qPrintable(line));
         if (givenUp)

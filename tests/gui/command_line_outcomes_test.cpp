@@ -209,7 +209,7 @@ private slots:
                 return frame == Values{1, 11, 64 + 4};
             },
             damaged);
-        const CommandRun result = run(tool, {CommandLineJob::Kind::Status, {}, false, false, true});
+        const CommandRun result = run(tool, {.kind = CommandLineJob::Kind::Status, .arguments = {}, .json = true});
         QCOMPARE(result.status, status);
         QCOMPARE(result.err.contains(QStringLiteral("no valid answer from: FzAq 4")), status != 0);
         const QJsonObject listing = QJsonDocument::fromJson(result.out.toUtf8()).object();

@@ -4,6 +4,7 @@
 #include "scripted_file_dialogs.h"
 
 #include "app/message_log_window.h"
+#include "app/tool_settings.h"
 #include "link/log_record.h"
 #include "link/message_log.h"
 
@@ -68,8 +69,10 @@ private slots:
         MessageLog log;
         ScriptedFileDialogs files;
         MessageRecorder messages;
+        ToolSettings settings(ToolSettings::Store::Nowhere);
         MessageLogWindow logWindow(
-            log, [&]() -> FileDialogs& { return files; }, messages, &owner);
+            log, [&]() -> FileDialogs& { return files; }, [&]() -> ToolSettings& { return settings; }, messages,
+            &owner);
         log.append(kExchange + QStringLiteral("\r\n"));
         log.append(QStringLiteral("\r\n")); // a failed empty frame
         log.append(kSent);                  // still waiting for its reply
