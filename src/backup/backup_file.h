@@ -25,7 +25,8 @@ bool SaveBackup(const SystemBackup& backup, const QString& path, QString& error)
 // Reads and checks a backup file: a regular file of at most kMaxInputFileBytes, else
 // "FILE: cannot be read: REASON". On a fault of its structure (not JSON, a newer
 // format, a missing field, a setting the module's kind does not have) returns nothing
-// and fills `error` with "FILE: FIELD: REASON". A single value that is no whole number
+// and fills `error` with "FILE: FIELD: REASON", one line whatever the file holds: text
+// of the file in it is quoted (QuotedText). A single value that is no whole number
 // or outside its setting's range is refused on its own: it is held as missing and
 // named in the backup's `refused`, "FILE: FIELD: REASON".
 std::optional<SystemBackup> LoadBackup(const QString& path, QString& error);
