@@ -39,6 +39,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -216,29 +217,35 @@ double replay(ReferenceClient& reference, const std::vector<std::vector<std::uin
 }
 
 // The action against the reference client sending the very frames the tool sent, in
-// alternating rounds. Adds `name`_wire_ratio (median of elapsed / wire time) and
-// `name`_ref_ratio (median of tool / reference over the pairs).
-void againstReference(ToolOnSim& tool, ReferenceClient& reference, int rounds, const QString& name, const QString& what,
-                      const std::function<void()>& run, std::vector<Figure>& figures)
+// alternating rounds. Adds `name`_wire_ratio (median of elapsed / wire time, against
+// `wireTarget`) and `name`_ref_ratio (median of tool / reference over the pairs).
+// Returns the tool's last run, or nothing when the reference got no reply.
+std::optional<ToolRun> againstReference(ToolOnSim& tool, ReferenceClient& reference, int rounds, const QString& name,
+                                        const QString& what, const std::function<void()>& run,
+                                        std::vector<Figure>& figures, double wireTarget = 1.10)
 {
     std::vector<double> wireRatios;
     PairedRounds pairs;
+    ToolRun toolRun{};
     for (int round = 0; round < rounds; ++round) {
-        const ToolRun toolRun = runTool(tool, run);
+        toolRun = runTool(tool, run);
         const double referenceTime = replay(reference, toolRun.frames);
         if (referenceTime <= 0) {
             std::fprintf(stderr, "the reference client got no reply replaying %s\n", qPrintable(what));
-            return;
+            return std::nullopt;
         }
         wireRatios.push_back(toolRun.seconds / toolRun.wireSeconds);
         pairs.add(toolRun.seconds, referenceTime);
     }
-    figures.push_back({name + QStringLiteral("_wire_ratio"), median(wireRatios), QStringLiteral("ratio"), 1.10,
-                       what + QStringLiteral(", elapsed / wire time of every byte; target <= 1.10")});
+    figures.push_back({name + QStringLiteral("_wire_ratio"), median(wireRatios), QStringLiteral("ratio"), wireTarget,
+                       what + QStringLiteral(" (%1 frames), elapsed / wire time of every byte; target <= %2")
+                                  .arg(toolRun.frames.size())
+                                  .arg(wireTarget)});
     figures.push_back({name + QStringLiteral("_ref_ratio"), median(pairs.ratios), QStringLiteral("ratio"), 1.0,
                        what + QStringLiteral(", tool / termios client sending the same frames, median of %1 "
                                              "interleaved pairs")
                                   .arg(rounds)});
+    return toolRun;
 }
 
 // The benchmark never cancels and prints nothing on the way.
@@ -278,20 +285,20 @@ void onTheWire(const Paths& paths, std::vector<Figure>& figures)
     QTemporaryDir dir;
     SilentProgress progress;
     BackupRunResult backup;
-    const ToolRun run = runTool(tool, [&] {
-        backup = RunBackup(tool.link(), tool.window->registry(), tool.window->statusHooks(), progress, {},
-                           QStringLiteral("bench"), dir.filePath(QStringLiteral("demo.json")),
-                           [](const BackupTally&, const QString&) { return false; });
-    });
+    const auto backupRun = againstReference(
+        tool, reference, 3, QStringLiteral("backup"), QStringLiteral("backup of the whole system"),
+        [&] {
+            backup = RunBackup(tool.link(), tool.window->registry(), tool.window->statusHooks(), progress, {},
+                               QStringLiteral("bench"), dir.filePath(QStringLiteral("demo.json")),
+                               [](const BackupTally&, const QString&) { return false; });
+        },
+        figures, 1.15);
     if (!backup.written()) {
         std::fprintf(stderr, "the backup failed: %s\n", qPrintable(backup.message));
         return;
     }
-    figures.push_back({QStringLiteral("backup_wire_ratio"), run.seconds / run.wireSeconds, QStringLiteral("ratio"),
-                       1.15,
-                       QStringLiteral("backup of the whole system (%1 frames), elapsed / wire time; target <= 1.15")
-                           .arg(run.frames.size())});
-    usbLatencyCost(QStringLiteral("backup"), QStringLiteral("backup of systems/demo.json"), run, figures);
+    if (backupRun)
+        usbLatencyCost(QStringLiteral("backup"), QStringLiteral("backup of systems/demo.json"), *backupRun, figures);
 }
 
 void cpuWhileWaiting(const Paths& paths, std::vector<Figure>& figures)
