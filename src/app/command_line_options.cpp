@@ -150,7 +150,7 @@ std::vector<const QCommandLineOption*> CommandLineOptions::options() const
 {
     return {&port_, &logFile_, &logFileMax_, &quitWhenShown_, &noSettings_, &status_, &json_, &get_,
             &set_,  &report_,  &permanent_,  &backup_,        &restore_,    &yes_,    &all_,  &strict_,
-            &diff_, &watch_,   &interval_,   &modulesEvery_,  &file_,       &edit_,   &run_, &quiet_};
+            &diff_, &watch_,   &interval_,   &modulesEvery_,  &file_,       &edit_,   &run_,  &quiet_};
 }
 
 bool CommandLineOptions::takesValue(const QString& name) const

@@ -37,8 +37,8 @@ bool fileHasIt(const LayoutDocument& document, const SettingArgument& setting, b
     for (const PowerModuleBackup& module : backup.powerModules)
         powers.push_back(module.ref());
     const ModuleRef module = setting.module;
-    const QString list =
-        ModuleArgumentList(tracks, [&backup](ModuleRef m) { return twoPartsIn(backup, m); }, powers);
+    const QString list = ModuleArgumentList(
+        tracks, [&backup](ModuleRef m) { return twoPartsIn(backup, m); }, powers);
     return ModuleHasSetting(setting, KindInBackup(backup, module), forSet,
                             QStringLiteral("%1 holds no module %2; it holds: %3")
                                 .arg(document.path(), ModuleArgumentName(module, module.isSecondaryPart()), list));

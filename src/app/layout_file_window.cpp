@@ -109,8 +109,7 @@ void LayoutFileWindow::buildActions()
     };
     QAction* save = action("actSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(save, &QAction::triggered, this, &LayoutFileWindow::save);
-    QAction* saveAs =
-        action("actSaveAs", QStringLiteral("Save &As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QAction* saveAs = action("actSaveAs", QStringLiteral("Save &As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(saveAs, &QAction::triggered, this, &LayoutFileWindow::saveAs);
     actWrite_ = action("actWriteToSystem", QStringLiteral("&Write to System…"));
     actWrite_->setToolTip(QStringLiteral("Show how the system differs from these values, and write the values "
@@ -265,9 +264,9 @@ void LayoutFileWindow::chooseSourceToCopy()
         }
     }
     if (sources.empty()) {
-        context_.messages.show(QStringLiteral("The file holds no other module of the kind of %1.")
-                                   .arg(moduleName(*current)),
-                               MessageIcon::None);
+        context_.messages.show(
+            QStringLiteral("The file holds no other module of the kind of %1.").arg(moduleName(*current)),
+            MessageIcon::None);
         return;
     }
     bool chosen = false;
@@ -313,8 +312,7 @@ bool LayoutFileWindow::save()
 
 bool LayoutFileWindow::saveAs()
 {
-    const QString path =
-        context_.files().saveFileName(this, QStringLiteral("Save As"), document_.path(), kFilter);
+    const QString path = context_.files().saveFileName(this, QStringLiteral("Save As"), document_.path(), kFilter);
     if (path.isEmpty())
         return false;
     return writeTo(path);

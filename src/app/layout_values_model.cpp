@@ -65,7 +65,8 @@ QVariant LayoutValuesModel::data(const QModelIndex& index, int role) const
         if (!value.value)
             lines << QStringLiteral("Missing: %1").arg(QuotedText(value.missing));
         if (changed)
-            lines << QStringLiteral("Changed; the file holds %1").arg(shown(place.setting, document_.savedValue(place)));
+            lines
+                << QStringLiteral("Changed; the file holds %1").arg(shown(place.setting, document_.savedValue(place)));
         if (!place.setting.settable)
             lines << QStringLiteral("The page only reads this value: a restore never writes it");
         else

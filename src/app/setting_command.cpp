@@ -62,9 +62,9 @@ QString lacking(const SettingArgument& setting, const QString& kind, int type, b
 // The modules the status query registered, named as the command line takes them.
 QString foundModules(const ModuleRegistry& registry)
 {
-    return ModuleArgumentList(registry.presentTrackModules(),
-                              [&registry](ModuleRef module) { return registry.hasTwoParts(module); },
-                              registry.presentPowerModules());
+    return ModuleArgumentList(
+        registry.presentTrackModules(), [&registry](ModuleRef module) { return registry.hasTwoParts(module); },
+        registry.presentPowerModules());
 }
 
 // After the status query: the module is there and its kind has the setting. Says why
@@ -158,8 +158,7 @@ QString SettingPlaceText(const SettingArgument& setting, bool permanent)
     return QStringLiteral("%1: %2 (%3)").arg(moduleLabel(setting.module), setting.caption(), SetName(setOf(permanent)));
 }
 
-void PrintSettingValue(const SettingArgument& setting, const QString& moduleName, int value, bool permanent,
-                       bool json)
+void PrintSettingValue(const SettingArgument& setting, const QString& moduleName, int value, bool permanent, bool json)
 {
     if (json) {
         const QJsonObject read{{QStringLiteral("module"), moduleName},
@@ -242,7 +241,7 @@ int RunGetCommand(MainWindow& window, const SettingArgument& setting, bool perma
         return kExitNotDone;
     }
     PrintSettingValue(setting, ModuleArgumentName(setting.module, window.registry().hasTwoParts(setting.module)),
-               *read.value.value, permanent, json);
+                      *read.value.value, permanent, json);
     return kExitDone;
 }
 

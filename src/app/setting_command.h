@@ -53,8 +53,7 @@ QString ModuleArgumentList(std::vector<ModuleRef> tracks, const std::function<bo
                            const std::vector<ModuleRef>& powers);
 // "KEY VALUE" (with `json` one JSON object) on standard output and the caption on
 // standard error; `moduleName` as the command line writes it.
-void PrintSettingValue(const SettingArgument& setting, const QString& moduleName, int value, bool permanent,
-                       bool json);
+void PrintSettingValue(const SettingArgument& setting, const QString& moduleName, int value, bool permanent, bool json);
 // "Track 3: HFI-level (permanent)", as messages name a value.
 QString SettingPlaceText(const SettingArgument& setting, bool permanent);
 

@@ -87,7 +87,8 @@ std::vector<LayoutSetting> TrackLayoutSettings(int type, int part)
     for (const KvSettingVariant& variant : KvSettingVariants()) {
         const KvSettingUse use = KvSettingUseFor(type, part, variant);
         if (use.readable)
-            settings.push_back({.track = variant, .power = PowerValue::DefaultTiming, .device = 0, .settable = use.settable});
+            settings.push_back(
+                {.track = variant, .power = PowerValue::DefaultTiming, .device = 0, .settable = use.settable});
     }
     return settings;
 }

@@ -49,30 +49,28 @@ QByteArray layout()
         {"created", "2026-12-12T21:47:24Z"},
         {"toolVersion", "1.32"},
         {"plannedAt", "the kitchen table"},
-        {"system",
-         QJsonObject{{"protocolVersion", "3.10 A"},
-                     {"interfaceModel", "Wb-L"},
-                     {"interfaceVersion", "1.01 A"},
-                     {"licence", 42}}},
+        {"system", QJsonObject{{"protocolVersion", "3.10 A"},
+                               {"interfaceModel", "Wb-L"},
+                               {"interfaceVersion", "1.01 A"},
+                               {"licence", 42}}},
         {"interface", QJsonObject{{"readFromModule", false}, {"configuration", 24}, {"options", 2}}},
         {"trackModules",
-         QJsonArray{QJsonObject{{"address", 0},
-                                {"part", 0},
-                                {"kind", "Kv-E"},
-                                {"version", "3.10 B"},
-                                {"settings",
-                                 QJsonObject{{"hfi", QJsonObject{{"active", 7}, {"permanent", 6}}},
-                                             {"ocdMode", QJsonObject{{"active", 1},
-                                                                     {"permanent", QJsonObject{{"missing",
-                                                                                                "no answer"}}}}}}}},
-                    QJsonObject{{"address", 3},
-                                {"part", 0},
-                                {"kind", "KvAx"},
-                                {"version", "3.10 B"},
-                                {"settings",
-                                 QJsonObject{{"dcShift", QJsonObject{{"active", 5}, {"permanent", 5}}},
-                                             {"masterSlave", QJsonObject{{"active", 2}, {"permanent", 2}}}}}},
-                    QJsonObject{{"address", 3}, {"part", 1}, {"kind", "KvAx"}, {"version", ""}, {"settings", QJsonObject{}}}}},
+         QJsonArray{
+             QJsonObject{{"address", 0},
+                         {"part", 0},
+                         {"kind", "Kv-E"},
+                         {"version", "3.10 B"},
+                         {"settings",
+                          QJsonObject{{"hfi", QJsonObject{{"active", 7}, {"permanent", 6}}},
+                                      {"ocdMode", QJsonObject{{"active", 1},
+                                                              {"permanent", QJsonObject{{"missing", "no answer"}}}}}}}},
+             QJsonObject{{"address", 3},
+                         {"part", 0},
+                         {"kind", "KvAx"},
+                         {"version", "3.10 B"},
+                         {"settings", QJsonObject{{"dcShift", QJsonObject{{"active", 5}, {"permanent", 5}}},
+                                                  {"masterSlave", QJsonObject{{"active", 2}, {"permanent", 2}}}}}},
+             QJsonObject{{"address", 3}, {"part", 1}, {"kind", "KvAx"}, {"version", ""}, {"settings", QJsonObject{}}}}},
         {"powerModules",
          QJsonArray{QJsonObject{{"address", 1}, {"version", "2.10 C"}, {"active", powerSet}, {"permanent", powerSet}}}},
     };
@@ -86,8 +84,7 @@ void leafChanges(const QJsonValue& a, const QJsonValue& b, const QString& path, 
         QStringList keys = a.toObject().keys() + b.toObject().keys();
         keys.removeDuplicates();
         for (const QString& key : keys)
-            leafChanges(a.toObject().value(key), b.toObject().value(key), path.isEmpty() ? key : path + "." + key,
-                        out);
+            leafChanges(a.toObject().value(key), b.toObject().value(key), path.isEmpty() ? key : path + "." + key, out);
     } else if (a.isArray() && b.isArray() && a.toArray().size() == b.toArray().size()) {
         for (int i = 0; i < a.toArray().size(); ++i)
             leafChanges(a.toArray()[i], b.toArray()[i], QStringLiteral("%1[%2]").arg(path).arg(i), out);
@@ -181,23 +178,24 @@ private slots:
         QTest::newRow("no word of the page")
             << good << QStringList{"--set", "0", "ocdMode", "Fastest"} << 2
             << "\"Fastest\" is not a value the page can set; it takes 0, 1, 2, or Fast, Moderate, Slow";
-        QTest::newRow("an FzAq power level") << good << QStringList{"--set", "fz1", "power.5", "4"} << 2
-                                             << "it takes 0..3";
+        QTest::newRow("an FzAq power level")
+            << good << QStringList{"--set", "fz1", "power.5", "4"} << 2 << "it takes 0..3";
         QTest::newRow("a module the file does not hold")
             << good << QStringList{"--set", "7", "hfi", "3"} << 2 << "holds no module 7; it holds: 0, 3.0, 3.1, fz1";
         QTest::newRow("read only on a KvAx") << good << QStringList{"--set", "3", "masterSlave", "1"} << 2
                                              << "Track 3 (KvAx) has no Set for masterSlave on the page";
-        QTest::newRow("a Kv-E's setting on a KvAx") << good << QStringList{"--get", "3", "powerControl"} << 2
-                                                    << "Track 3 (KvAx) has no Get for powerControl";
-        QTest::newRow("a value the file lacks") << good << QStringList{"--get", "0", "ocdMode", "--permanent"} << 1
-                                                << "missing: \"no answer\"";
-        QTest::newRow("--run sends nothing here") << good << QStringList{"--set", "0", "hfi", "3", "--run"} << 2
-                                                  << "--run does not go with --file";
+        QTest::newRow("a Kv-E's setting on a KvAx")
+            << good << QStringList{"--get", "3", "powerControl"} << 2 << "Track 3 (KvAx) has no Get for powerControl";
+        QTest::newRow("a value the file lacks")
+            << good << QStringList{"--get", "0", "ocdMode", "--permanent"} << 1 << "missing: \"no answer\"";
+        QTest::newRow("--run sends nothing here")
+            << good << QStringList{"--set", "0", "hfi", "3", "--run"} << 2 << "--run does not go with --file";
         QTest::newRow("a file the loader refuses")
             << QByteArray(good).replace("\"formatVersion\": 1", "\"formatVersion\": 2")
             << QStringList{"--set", "0", "hfi", "3"} << 2 << "written in format 2 by a newer tool";
         QTest::newRow("a hostile key") << QByteArray(good).replace("\"hfi\"", "\"hfi\\u001b[31m\"")
-                                       << QStringList{"--get", "0", "dcShift"} << 2 << "\"hfi\\e[31m\" is no such setting";
+                                       << QStringList{"--get", "0", "dcShift"} << 2
+                                       << "\"hfi\\e[31m\" is no such setting";
     }
 
     void refused()
@@ -242,7 +240,8 @@ private slots:
         for (auto frame = frames.begin() + static_cast<std::ptrdiff_t>(before); frame != frames.end(); ++frame) {
             const auto& f = *frame;
             const bool trackSet = f.size() == 5 && f[1] >= 32 && f[1] < 48 && (f[2] & 15) == 8;
-            const bool powerWrite = f.size() >= 4 && f[1] >= 64 && f[1] < 72 && ((f[2] & 63) == 32 || (f[2] & 63) == 40);
+            const bool powerWrite =
+                f.size() >= 4 && f[1] >= 64 && f[1] < 72 && ((f[2] & 63) == 32 || (f[2] & 63) == 40);
             if (trackSet || powerWrite)
                 writes.push_back(f);
         }

@@ -28,7 +28,15 @@ using namespace velmar;
 namespace {
 
 // How the mouse reaches the action a key stands for.
-enum class Mouse { Press, ShiftPress, DoubleClickCommPort, ClickBackup, ClickRestore, ClickEditBackup, LogWindowTraffic };
+enum class Mouse {
+    Press,
+    ShiftPress,
+    DoubleClickCommPort,
+    ClickBackup,
+    ClickRestore,
+    ClickEditBackup,
+    LogWindowTraffic
+};
 
 // What an action did, as far as the user or the system can tell.
 struct Effect {
@@ -142,7 +150,8 @@ private slots:
         QTest::newRow("Ctrl+R: Restore…") << (Qt::CTRL | Qt::Key_R) << box << Mouse::ClickRestore << ""
                                           << "Restore";
         QTest::newRow("Ctrl+Shift+B: Edit Backup…")
-            << (Qt::CTRL | Qt::SHIFT | Qt::Key_B) << box << Mouse::ClickEditBackup << "" << "Edit Backup";
+            << (Qt::CTRL | Qt::SHIFT | Qt::Key_B) << box << Mouse::ClickEditBackup << ""
+            << "Edit Backup";
     }
 
     void aKeyDoesWhatItsControlDoes()

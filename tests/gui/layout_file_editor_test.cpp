@@ -256,8 +256,8 @@ private slots:
         const QModelIndex masterSlave = cellOf(editor, QStringLiteral("MS-mode"), SettingsSet::Active);
         QVERIFY(!(masterSlave.flags() & Qt::ItemIsEditable));
         QVERIFY(!tableOf(editor)->model()->setData(masterSlave, 1));
-        QVERIFY(!tableOf(editor)->model()->setData(cellOf(editor, QStringLiteral("HFI-level"), SettingsSet::Active),
-                                                    16));
+        QVERIFY(
+            !tableOf(editor)->model()->setData(cellOf(editor, QStringLiteral("HFI-level"), SettingsSet::Active), 16));
         QCOMPARE(editor->undoStack().count(), 0);
 
         modulesOf(editor)->setCurrentRow(moduleRow(editor, QStringLiteral("Track 9 (Kv-E)")));
@@ -317,9 +317,8 @@ private slots:
         QPointer<LayoutFileWindow> editor = tool.edit(path);
         QVERIFY(editor);
         modulesOf(editor)->setCurrentRow(moduleRow(editor, QStringLiteral("FzAq 1")));
-        QVERIFY(tableOf(editor)->model()->setData(cellOf(editor, QStringLiteral("Device 5 Power"),
-                                                          SettingsSet::Permanent),
-                                                   3));
+        QVERIFY(tableOf(editor)->model()->setData(
+            cellOf(editor, QStringLiteral("Device 5 Power"), SettingsSet::Permanent), 3));
         tool.fixture.messages().script({answer});
         editor->close();
         QCOMPARE(tool.fixture.messages().shown().last().buttons, MessageButtons::YesNoCancel);
