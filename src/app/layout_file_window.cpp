@@ -203,13 +203,15 @@ void LayoutFileWindow::setValue(const LayoutSetting& setting, SettingsSet set, i
     std::vector<ModuleRef> targets = selectedModules();
     if (std::find(targets.begin(), targets.end(), *current) == targets.end())
         targets.push_back(*current);
+    const auto kind = KindInBackup(document_.backup(), *current);
     std::vector<ValueChange> changes;
     for (const ModuleRef module : targets) {
         const auto settings = LayoutSettingsOf(document_.backup(), module);
         const auto own = std::find_if(settings.begin(), settings.end(),
                                       [&setting](const LayoutSetting& s) { return s.sameAs(setting); });
-        // Another kind's module, or one whose page only reads it, is left alone.
-        if (own == settings.end() || !own->settable)
+        // A module of another kind, or one whose page only reads the setting, is left alone.
+        if (module.family != current->family || KindInBackup(document_.backup(), module) != kind ||
+            own == settings.end() || !own->settable)
             continue;
         const ValuePlace place{module, *own, set};
         const ReadValue before = document_.value(place);

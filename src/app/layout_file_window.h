@@ -41,8 +41,8 @@ public:
     const LayoutDocument& document() const { return document_; }
     QUndoStack& undoStack() { return undo_; }
 
-    // Sets the value for the current module and every other selected module that has
-    // the setting and whose page sets it, as one step.
+    // Sets the value for the current module and every other selected module of its
+    // kind whose page sets it, as one step.
     void setValue(const LayoutSetting& setting, SettingsSet set, int value);
     // Copies every value the page sets, both sets, from `source` to the selected
     // modules of its kind, as one step.

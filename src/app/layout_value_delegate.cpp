@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QSpinBox>
 
+#include <algorithm>
+
 namespace velmar {
 
 namespace {

@@ -45,8 +45,8 @@ void changeModule(QJsonObject& root, const QString& list, int index, const std::
     root.insert(list, modules);
 }
 
-// Where a value stands in a module's JSON: the object that holds it and its name, or a
-// list of a power module's set and the device.
+// Puts a value into a module's JSON: `value`, or with none the file's own JSON of the
+// place as it was saved.
 void putTrackValue(QJsonObject& module, const ValuePlace& place, const std::optional<QJsonValue>& value,
                    const QJsonObject& savedModule)
 {
@@ -58,12 +58,13 @@ void putTrackValue(QJsonObject& module, const ValuePlace& place, const std::opti
         for (SettingsSet other : kBothSets)
             pair.insert(SetName(other), ReadValueToJson(ReadValue::lacking(kNotInFile)));
     }
+    const QJsonObject savedSettings = savedModule.value(kSettings).toObject();
+    const QJsonValue saved = savedSettings.value(key).toObject().value(set);
     if (value)
         pair.insert(set, *value);
     else
-        pair.insert(set, savedModule.value(kSettings).toObject().value(key).toObject().value(set));
+        pair.insert(set, saved.isUndefined() ? ReadValueToJson(ReadValue::lacking(kNotInFile)) : saved);
     // A setting filled in and taken back again leaves the file as it was.
-    const QJsonObject savedSettings = savedModule.value(kSettings).toObject();
     const QJsonObject notInFile{{SetName(SettingsSet::Active), ReadValueToJson(ReadValue::lacking(kNotInFile))},
                                 {SetName(SettingsSet::Permanent), ReadValueToJson(ReadValue::lacking(kNotInFile))}};
     if (!savedSettings.contains(key) && pair == notInFile)
