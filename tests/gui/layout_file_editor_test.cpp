@@ -20,6 +20,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -325,6 +326,21 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(editor.isNull() || !editor->isVisible(), closed);
         QCOMPARE(differences(original_, path).size(), saved ? 1 : 0);
+    }
+
+    // The page's own controls, the decoder test panel among them, keep their places.
+    void theButtonSitsInFreeSpace()
+    {
+        Tool tool;
+        auto* button = tool.fixture.find<QPushButton>(QStringLiteral("cmdEditBackup"));
+        QVERIFY(button);
+        QCOMPARE(button->text(), QStringLiteral("Edit Backup…"));
+        QWidget* page = button->parentWidget();
+        QVERIFY(page->rect().contains(button->geometry()));
+        for (QWidget* other : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != button)
+                QVERIFY2(!other->geometry().intersects(button->geometry()), qPrintable(other->objectName()));
+        }
     }
 
     void aRefusedFileIsRefusedWithTheLoadersWords()
