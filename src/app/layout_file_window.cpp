@@ -86,8 +86,6 @@ LayoutFileWindow::LayoutFileWindow(LayoutDocument document, LayoutFileContext co
 
     buildActions();
     connect(lstModules_, &QListWidget::currentRowChanged, this, &LayoutFileWindow::showCurrentModule);
-    connect(lstModules_, &QListWidget::itemSelectionChanged, this,
-            [this] { actCopy_->setEnabled(lstModules_->currentRow() >= 0); });
     connect(&undo_, &QUndoStack::cleanChanged, this, [this] { setWindowModified(document_.modified()); });
     auto* portLook = new QTimer(this);
     connect(portLook, &QTimer::timeout, this, &LayoutFileWindow::updateWriteAction);
