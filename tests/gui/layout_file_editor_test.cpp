@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(spin->maximum(), 15);
         spin->setValue(9);
         QTest::keyClick(spin, Qt::Key_Return);
-        QCOMPARE(hfi.data().toString(), QStringLiteral("9 *"));
+        QTRY_COMPARE(hfi.data().toString(), QStringLiteral("9 *")); // the view commits once back in its loop
         QVERIFY(editor->isWindowModified());
 
         QTest::keyClick(tableOf(editor), Qt::Key_Z, Qt::ControlModifier);
@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(combo->itemText(0) + combo->itemText(1) + combo->itemText(2), QStringLiteral("FastModerateSlow"));
         combo->setCurrentIndex(2);
         QTest::keyClick(combo, Qt::Key_Return);
-        QCOMPARE(ocd.data().toString(), QStringLiteral("2 (Slow) *"));
+        QTRY_COMPARE(ocd.data().toString(), QStringLiteral("2 (Slow) *"));
         QCOMPARE(editor->undoStack().count(), 2);
 
         QTest::keyClick(tableOf(editor), Qt::Key_S, Qt::ControlModifier);
@@ -332,6 +332,8 @@ private slots:
     void theButtonSitsInFreeSpace()
     {
         Tool tool;
+        tool.fixture.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tool.fixture.window()));
         auto* button = tool.fixture.find<QPushButton>(QStringLiteral("cmdEditBackup"));
         QVERIFY(button);
         QCOMPARE(button->text(), QStringLiteral("Edit Backup…"));
