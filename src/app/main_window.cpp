@@ -235,7 +235,7 @@ void MainWindow::buildBackupButtons()
     cmdEditBackup_->setObjectName(QStringLiteral("cmdEditBackup"));
     cmdEditBackup_->setToolTip(tr("Open a backup file as a layout file: change its values without the system, "
                                   "then write them with \"Write to System…\""));
-    twips::placeOnTab(cmdEditBackup_, 390, 3600, 1455, 375);
+    twips::placeOnTab(cmdEditBackup_, 360, 3600, 1455, 375);
     connect(cmdEditBackup_, &QPushButton::clicked, this, [this] { backupCommands_->cmdEditBackup_Click(); });
 }
 
