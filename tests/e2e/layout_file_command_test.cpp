@@ -38,8 +38,9 @@ QJsonArray devices(int first, int second)
     return values;
 }
 
-// A small layout: a Kv-E with a value missing and a setting it lacks, a KvAx with both
-// parts, an FzAq, and a field of a newer tool.
+// A small layout: a Kv-E with a value missing, a value out of range (which the loader
+// refuses on its own and a save must keep as it stands) and a setting it lacks, a KvAx
+// with both parts, an FzAq, and a field of a newer tool.
 QByteArray layout()
 {
     const QJsonObject powerSet{{"defaultTiming", 12}, {"timing", devices(10, 20)}, {"power", devices(0, 2)}};
@@ -62,6 +63,7 @@ QByteArray layout()
                          {"version", "3.10 B"},
                          {"settings",
                           QJsonObject{{"hfi", QJsonObject{{"active", 7}, {"permanent", 6}}},
+                                      {"alarmOffDelay", QJsonObject{{"active", 130}, {"permanent", 20}}},
                                       {"ocdMode", QJsonObject{{"active", 1},
                                                               {"permanent", QJsonObject{{"missing", "no answer"}}}}}}}},
              QJsonObject{{"address", 3},
@@ -188,6 +190,8 @@ private slots:
             << good << QStringList{"--get", "3", "powerControl"} << 2 << "Track 3 (KvAx) has no Get for powerControl";
         QTest::newRow("a value the file lacks")
             << good << QStringList{"--get", "0", "ocdMode", "--permanent"} << 1 << "missing: \"no answer\"";
+        QTest::newRow("a value the loader refused")
+            << good << QStringList{"--get", "0", "alarmOffDelay"} << 1 << "missing: \"refused: 130 is outside 0..127\"";
         QTest::newRow("--run sends nothing here")
             << good << QStringList{"--set", "0", "hfi", "3", "--run"} << 2 << "--run does not go with --file";
         QTest::newRow("a file the loader refuses")
