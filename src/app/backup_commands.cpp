@@ -1,10 +1,14 @@
 #include "app/backup_commands.h"
 
+#include "app/layout_file_window.h"
 #include "backup/backup_and_restore.h"
+#include "backup/backup_file.h"
+#include "backup/layout_document.h"
 #include "backup/progress_dialog.h"
 #include "backup/restore_dialog.h"
 #include "link/link.h"
 #include "link/open_port_check.h"
+#include "link/serial_port.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/message_boxes.h"
 
@@ -56,15 +60,27 @@ void BackupCommands::cmdRestore_Click()
     const QString path = context_.files().openFileName(context_.window, QStringLiteral("Restore"), {}, kFilter);
     if (path.isEmpty())
         return;
+    QString error;
+    auto file = LoadBackup(path, error);
+    if (!file) {
+        context_.messages.show(RefusedRestore(error).message.join(QLatin1Char('\n')), MessageIcon::Exclamation);
+        return;
+    }
+    restoreFrom(std::move(*file), QFileInfo(path).fileName(), context_.window);
+}
+
+void BackupCommands::restoreFrom(SystemBackup file, const QString& name, QWidget* parent)
+{
+    if (!RequireOpenPort(context_.link))
+        return;
     PreparedRestore prepared;
     {
         // Shown only once the file is accepted: a refused file is told without a flash of progress.
         std::optional<ProgressDialog> progress;
-        prepared =
-            PrepareRestore(context_.link, context_.registry, context_.hooks, path,
-                           [this, &progress](const SystemBackup&) -> Progress& {
-                               return progress.emplace(context_.window, QStringLiteral("Restore: reading the system"));
-                           });
+        prepared = PrepareRestore(context_.link, context_.registry, context_.hooks, std::move(file),
+                                  [&progress, parent](const SystemBackup&) -> Progress& {
+                                      return progress.emplace(parent, QStringLiteral("Restore: reading the system"));
+                                  });
     }
     if (!prepared.plan) {
         context_.messages.show(prepared.message.join(QLatin1Char('\n')), MessageIcon::Exclamation);
@@ -76,11 +92,38 @@ void BackupCommands::cmdRestore_Click()
     };
     if (restoreDialog_)
         restoreDialog_->close();
-    restoreDialog_ = new RestoreDialog(std::move(*prepared.plan), QFileInfo(path).fileName(), runner, context_.window);
+    restoreDialog_ = new RestoreDialog(std::move(*prepared.plan), name, runner, parent);
     restoreDialog_->setAttribute(Qt::WA_DeleteOnClose);
     if (context_.keepPlace)
         context_.keepPlace(*restoreDialog_);
     restoreDialog_->open();
+}
+
+void BackupCommands::cmdEditBackup_Click()
+{
+    const QString path = context_.files().openFileName(context_.window, QStringLiteral("Edit Backup"), {}, kFilter);
+    if (!path.isEmpty())
+        editBackup(path);
+}
+
+LayoutFileWindow* BackupCommands::editBackup(const QString& path)
+{
+    QString error;
+    auto document = LayoutDocument::Open(path, error);
+    if (!document) {
+        context_.messages.show(error, MessageIcon::Exclamation);
+        return nullptr;
+    }
+    LayoutFileContext layout{context_.messages, context_.files, [this] { return context_.link.port().isOpen(); },
+                             [this](const SystemBackup& values, const QString& name, QWidget* parent) {
+                                 restoreFrom(values, name, parent);
+                             }};
+    auto* window = new LayoutFileWindow(std::move(*document), std::move(layout), context_.window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (context_.keepPlace)
+        context_.keepPlace(*window);
+    window->show();
+    return window;
 }
 
 void BackupCommands::portOpened()

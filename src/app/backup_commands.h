@@ -12,6 +12,7 @@ class QWidget;
 namespace velmar {
 
 class FileDialogs;
+class LayoutFileWindow;
 class Link;
 class MessageBoxes;
 class ModuleRegistry;
@@ -30,14 +31,19 @@ struct BackupContext {
     std::function<void(QWidget&)> keepPlace;
 };
 
-// The two buttons of the main window: back up the whole system to a file, and restore
-// one through the table of differences.
+// The backup buttons of the main window: back up the whole system to a file, restore
+// one through the table of differences, and edit one as a document without the system.
 class BackupCommands {
 public:
     explicit BackupCommands(BackupContext context) : context_(std::move(context)) {}
 
     void cmdBackup_Click();
     void cmdRestore_Click();
+    void cmdEditBackup_Click();
+
+    // Opens the layout-file editor on `path`, no port needed; a file the loader refuses
+    // is told with the loader's message, and nothing opens (null).
+    LayoutFileWindow* editBackup(const QString& path);
 
     // The restore table while it is open.
     RestoreDialog* restoreDialog() const { return restoreDialog_; }
@@ -47,6 +53,9 @@ public:
     void portOpened();
 
 private:
+    // Reads the system and opens the restore table for `file` (`name` names it), over `parent`.
+    void restoreFrom(SystemBackup file, const QString& name, QWidget* parent);
+
     BackupContext context_;
     QPointer<RestoreDialog> restoreDialog_;
 };

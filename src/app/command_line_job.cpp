@@ -4,6 +4,7 @@
 #include "app/desktop_tool.h"
 #include "app/diff_command.h"
 #include "app/difference_lines.h"
+#include "app/file_setting_command.h"
 #include "app/main_window.h"
 #include "app/no_answer_words.h"
 #include "app/report_command.h"
@@ -185,7 +186,11 @@ bool argumentsHold(const CommandLineJob& job, QString& error)
         return ParseSettingArgument(job.arguments.value(0), job.arguments.value(1), false, error).has_value();
     case CommandLineJob::Kind::Set: {
         const auto setting = ParseSettingArgument(job.arguments.value(0), job.arguments.value(1), true, error);
-        return setting && ParseSettingValue(*setting, job.arguments.value(2), error);
+        if (!setting || !ParseSettingValue(*setting, job.arguments.value(2), error))
+            return false;
+        if (!job.file.isEmpty())
+            error = BackupTargetFault(job.file);
+        return error.isEmpty();
     }
     default: return true;
     }
@@ -199,6 +204,18 @@ int setting(MainWindow& window, const CommandLineJob& job)
     if (!set)
         return RunGetCommand(window, *setting, job.permanent, job.json);
     return RunSetCommand(window, *setting, *ParseSettingValue(*setting, job.arguments.value(2), error), job.permanent);
+}
+
+// --get and --set on a layout file: the same names and checks, no line.
+int settingInFile(const CommandLineJob& job)
+{
+    QString error;
+    const bool set = job.kind == CommandLineJob::Kind::Set;
+    const auto setting = ParseSettingArgument(job.arguments.value(0), job.arguments.value(1), set, error);
+    if (!set)
+        return RunFileGetCommand(job.file, *setting, job.permanent, job.json);
+    return RunFileSetCommand(job.file, *setting, *ParseSettingValue(*setting, job.arguments.value(2), error),
+                             job.permanent);
 }
 
 bool openPortOne(MainWindow& window, bool portGiven)
@@ -274,6 +291,8 @@ int runChecked(const CommandLineJob& job, const CommandLineSetup& setup)
         PrintToStderr(error);
         return kExitRefused;
     }
+    if (!job.file.isEmpty())
+        return settingInFile(job);
     // A record that could never be kept is a mistyped command too; one that fails later is
     // told and the action goes on without it.
     if (setup.logFile) {

@@ -34,6 +34,7 @@ struct CommandLineJob {
     bool quiet = false;         // only results and errors
     double interval = 2.0;      // --watch: seconds between the system's questions
     double modulesEvery = 60.0; // --watch: seconds between the modules' questions; 0 never
+    QString file = {};          // --get and --set on this layout file instead of the system (--file)
 };
 
 // What the action runs with besides its own arguments.

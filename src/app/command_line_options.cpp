@@ -118,7 +118,17 @@ CommandLineOptions::CommandLineOptions()
       modulesEvery_(QStringLiteral("modules-every"),
                     QStringLiteral("With --watch: ask every registered module's state every S seconds (default 60; "
                                    "0: never)."),
-                    QStringLiteral("S"), QStringLiteral("60"))
+                    QStringLiteral("S"), QStringLiteral("60")),
+      file_(QStringLiteral("file"),
+            QStringLiteral("With --get and --set: read or change the value in the backup (layout) file FILE "
+                           "instead of the system; no port is opened. --set writes FILE whole or not at all and "
+                           "changes nothing else in it; a value the page cannot set is refused, the file left as "
+                           "it was."),
+            QStringLiteral("FILE")),
+      edit_(QStringLiteral("edit"),
+            QStringLiteral("Open the backup (layout) file FILE in the editor beside the window, as \"Edit "
+                           "Backup…\" does; no port is opened."),
+            QStringLiteral("FILE"))
 {
     parser_.setApplicationDescription(QStringLiteral(
         "Configures and diagnoses a Velmar digital model-railway control system over a serial line.\n"
@@ -140,7 +150,7 @@ std::vector<const QCommandLineOption*> CommandLineOptions::options() const
 {
     return {&port_, &logFile_, &logFileMax_, &quitWhenShown_, &noSettings_, &status_, &json_, &get_,
             &set_,  &report_,  &permanent_,  &backup_,        &restore_,    &yes_,    &all_,  &strict_,
-            &diff_, &watch_,   &interval_,   &modulesEvery_,  &run_,        &quiet_};
+            &diff_, &watch_,   &interval_,   &modulesEvery_,  &file_,       &edit_,   &run_,  &quiet_};
 }
 
 bool CommandLineOptions::takesValue(const QString& name) const
@@ -243,6 +253,7 @@ std::vector<CommandLineOptions::Companion> CommandLineOptions::companions() cons
             {&interval_, {Kind::Watch}, nullptr},
             {&modulesEvery_, {Kind::Watch}, nullptr},
             {&permanent_, {Kind::Get, Kind::Set, Kind::Report}, &CommandLineJob::permanent},
+            {&file_, {Kind::Get, Kind::Set}, nullptr},
             {&run_, onTheSystem, &CommandLineJob::run},
             {&quiet_, every, &CommandLineJob::quiet}};
 }
@@ -351,6 +362,16 @@ std::optional<CommandLineJob> CommandLineOptions::job(QString& error) const
     }
     if (!readPace(interval_, false, job.interval, error) || !readPace(modulesEvery_, true, job.modulesEvery, error))
         return std::nullopt;
+    if (parser_.isSet(edit_)) {
+        error = QStringLiteral("--edit opens the window; it does not go with %1").arg(asked.first());
+        return std::nullopt;
+    }
+    job.file = parser_.value(file_);
+    // A file is changed without the line: what would only go with the line is a slip.
+    if (!job.file.isEmpty() && parser_.isSet(run_)) {
+        error = QStringLiteral("--run does not go with --file: no frame is sent");
+        return std::nullopt;
+    }
     return job;
 }
 

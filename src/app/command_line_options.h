@@ -32,6 +32,8 @@ public:
     bool portGiven() const { return parser_.isSet(port_); }
     bool quitWhenShown() const { return parser_.isSet(quitWhenShown_); }
     bool noSettings() const { return parser_.isSet(noSettings_); }
+    // The layout file --edit opens in the editor beside the window; empty without it.
+    QString editFile() const { return parser_.value(edit_); }
     std::optional<QString> logFile() const;
     QString logFileMax() const { return parser_.value(logFileMax_); }
     // --log-file-max in bytes; empty with `error` set when it is no size.
@@ -83,6 +85,8 @@ private:
     QCommandLineOption watch_;
     QCommandLineOption interval_;
     QCommandLineOption modulesEvery_;
+    QCommandLineOption file_;
+    QCommandLineOption edit_;
     QString error_;
 };
 

@@ -129,7 +129,8 @@ MessageAnswer ConsoleMessages::show(const QString& text, MessageIcon icon, Messa
     // Nothing on the command line asks a question; should one, the safe answer is no.
     switch (buttons) {
     case MessageButtons::Ok: return MessageAnswer::Ok;
-    case MessageButtons::OkCancel: return MessageAnswer::Cancel;
+    case MessageButtons::OkCancel:
+    case MessageButtons::YesNoCancel: return MessageAnswer::Cancel;
     case MessageButtons::YesNo:
     case MessageButtons::YesNoKeep: return MessageAnswer::No;
     }

@@ -1,5 +1,6 @@
 #include "app/desktop_tool.h"
 
+#include "app/backup_commands.h"
 #include "app/command_line_options.h"
 #include "app/tool_settings.h"
 #include "link/device_identity.h"
@@ -132,6 +133,10 @@ int RunWindow(const CommandLineOptions& options, qint64 logFileMaxBytes)
                 tool.window().showWhenIdle(error + QStringLiteral("; the tool goes on without it."));
             });
         }
+    }
+    if (const QString file = options.editFile(); !file.isEmpty()) {
+        // In the event loop, so that a refused file's box does not hold up --quit-when-shown.
+        QTimer::singleShot(0, &tool.window(), [&tool, file] { tool.window().backupCommands().editBackup(file); });
     }
     if (options.quitWhenShown())
         QTimer::singleShot(0, qApp, &QApplication::quit);

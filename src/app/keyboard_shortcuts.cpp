@@ -22,10 +22,10 @@ constexpr std::array kShortcuts{
     KeyShortcut{KeyAction::Traffic, Qt::CTRL | Qt::Key_T, QT_TRANSLATE_NOOP("KeyShortcuts", "Traffic window"), true},
     KeyShortcut{KeyAction::Backup, Qt::CTRL | Qt::Key_B, QT_TRANSLATE_NOOP("KeyShortcuts", "Backup…"), true},
     KeyShortcut{KeyAction::Restore, Qt::CTRL | Qt::Key_R, QT_TRANSLATE_NOOP("KeyShortcuts", "Restore…"), true},
-    // Held for "Edit Backup…". Not Ctrl+E: a text box on a Linux desktop takes that for
-    // the end of its line, so the key would not reach the window from a box.
+    // Not Ctrl+E: a text box on a Linux desktop takes that for the end of its line, so
+    // the key would not reach the window from a box.
     KeyShortcut{KeyAction::EditBackup, Qt::CTRL | Qt::SHIFT | Qt::Key_B,
-                QT_TRANSLATE_NOOP("KeyShortcuts", "Edit Backup…"), false},
+                QT_TRANSLATE_NOOP("KeyShortcuts", "Edit Backup…"), true},
 };
 
 QString whatItDoes(const KeyShortcut& shortcut)

@@ -227,6 +227,16 @@ void MainWindow::buildBackupButtons()
     cmdRestore_->setToolTip(tr("Write the settings of a backup file back to the modules"));
     twips::place(cmdRestore_, 5085, 780, 1080, 375);
     connect(cmdRestore_, &QPushButton::clicked, this, [this] { backupCommands_->cmdRestore_Click(); });
+
+    // The tab row and the top row have no room left, and no spot is free on every page:
+    // it goes to the page shown at start, under "WbL-Options", where the page is empty
+    // also while the decoder test panel is shown.
+    cmdEditBackup_ = new QPushButton(QStringLiteral("Edit Backup…"), interfacePage_);
+    cmdEditBackup_->setObjectName(QStringLiteral("cmdEditBackup"));
+    cmdEditBackup_->setToolTip(tr("Open a backup file as a layout file: change its values without the system, "
+                                  "then write them with \"Write to System…\""));
+    twips::placeOnTab(cmdEditBackup_, 360, 3600, 1455, 375);
+    connect(cmdEditBackup_, &QPushButton::clicked, this, [this] { backupCommands_->cmdEditBackup_Click(); });
 }
 
 void MainWindow::installShortcuts()
@@ -239,10 +249,12 @@ void MainWindow::installShortcuts()
     InstallShortcut(this, KeyAction::Traffic, [this] { showTraffic(); });
     InstallShortcut(this, KeyAction::Backup, [this] { cmdBackup_->click(); });
     InstallShortcut(this, KeyAction::Restore, [this] { cmdRestore_->click(); });
+    InstallShortcut(this, KeyAction::EditBackup, [this] { cmdEditBackup_->click(); });
     ShowShortcutsOn(cmdStatus_, {KeyAction::Status, KeyAction::ClassicStatus});
     ShowShortcutsOn(lblCom_, {KeyAction::MessageLog});
     ShowShortcutsOn(cmdBackup_, {KeyAction::Backup});
     ShowShortcutsOn(cmdRestore_, {KeyAction::Restore});
+    ShowShortcutsOn(cmdEditBackup_, {KeyAction::EditBackup});
 }
 
 void MainWindow::ScanPorts()

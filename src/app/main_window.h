@@ -163,6 +163,7 @@ private:
     InterfacePage* interfacePage_ = nullptr;
     QPushButton* cmdBackup_ = nullptr;
     QPushButton* cmdRestore_ = nullptr;
+    QPushButton* cmdEditBackup_ = nullptr;
     QPointer<TrafficWindow> trafficWindow_;
 };
 

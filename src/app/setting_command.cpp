@@ -55,22 +55,16 @@ QString moduleLabel(ModuleRef module)
 QString lacking(const SettingArgument& setting, const QString& kind, int type, bool forSet)
 {
     return QStringLiteral("%1 (%2) has no %3 for %4 on the page; it %5: %6")
-        .arg(moduleLabel(setting.module), kind, forSet ? QStringLiteral("Set") : QStringLiteral("Get"), setting.key,
+        .arg(moduleLabel(setting.module), kind, forSet ? QStringLiteral("Set") : QStringLiteral("Get"), setting.key(),
              forSet ? QStringLiteral("sets") : QStringLiteral("reads"), keysFor(type, setting.module.part, forSet));
 }
 
 // The modules the status query registered, named as the command line takes them.
 QString foundModules(const ModuleRegistry& registry)
 {
-    // In the order of the list: each KvAx's secondary part right after its primary part.
-    std::vector<ModuleRef> tracks = registry.presentTrackModules();
-    std::sort(tracks.begin(), tracks.end());
-    QStringList names;
-    for (const ModuleRef module : tracks)
-        names << ModuleArgumentName(module, registry.hasTwoParts(module));
-    for (const ModuleRef module : registry.presentPowerModules())
-        names << ModuleArgumentName(module, false);
-    return names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral(", "));
+    return ModuleArgumentList(
+        registry.presentTrackModules(), [&registry](ModuleRef module) { return registry.hasTwoParts(module); },
+        registry.presentPowerModules());
 }
 
 // After the status query: the module is there and its kind has the setting. Says why
@@ -78,46 +72,15 @@ QString foundModules(const ModuleRegistry& registry)
 bool moduleHasIt(const ModuleRegistry& registry, const SettingArgument& setting, bool forSet)
 {
     const ModuleRef module = setting.module;
-    if (!registry.isPresent(module)) {
-        PrintToStderr(QStringLiteral("the status query found no module %1; found: %2")
-                          .arg(ModuleArgumentName(module, module.isSecondaryPart()), foundModules(registry)));
-        return false;
-    }
-    if (module.isPower())
-        return true;
-    const int type = registry.kindOf(module);
-    if (usable(KvSettingUseFor(type, module.part, *setting.track), forSet))
-        return true;
-    PrintToStderr(lacking(setting, TrackKindName(type), type, forSet));
-    return false;
-}
-
-QString valueText(const SettingArgument& setting, int value)
-{
-    const QString name = setting.track ? KvValueName(*setting.track->row, value) : QString();
-    return name.isEmpty() ? QString::number(value) : QStringLiteral("%1 (%2)").arg(value).arg(name);
+    const std::optional<int> kind = registry.isPresent(module) ? std::optional(registry.kindOf(module)) : std::nullopt;
+    return ModuleHasSetting(setting, kind, forSet,
+                            QStringLiteral("the status query found no module %1; found: %2")
+                                .arg(ModuleArgumentName(module, module.isSecondaryPart()), foundModules(registry)));
 }
 
 SettingsSet setOf(bool permanent)
 {
     return permanent ? SettingsSet::Permanent : SettingsSet::Active;
-}
-
-void printValue(const SettingArgument& setting, const QString& moduleName, int value, bool permanent, bool json)
-{
-    if (json) {
-        const QJsonObject read{{QStringLiteral("module"), moduleName},
-                               {QStringLiteral("setting"), setting.key},
-                               {QStringLiteral("set"), SetName(setOf(permanent))},
-                               {QStringLiteral("value"), value},
-                               {QStringLiteral("caption"), setting.caption()}};
-        PrintToStdout(QString::fromUtf8(QJsonDocument(read).toJson(QJsonDocument::Compact)) + QLatin1Char('\n'));
-    } else {
-        PrintToStdout(QStringLiteral("%1 %2\n").arg(setting.key).arg(value));
-    }
-    PrintNote(
-        QStringLiteral("%1: %2 (%3) = %4")
-            .arg(moduleLabel(setting.module), setting.caption(), SetName(setOf(permanent)), valueText(setting, value)));
 }
 
 struct Reading {
@@ -165,31 +128,49 @@ const QString kLineLost = QStringLiteral("The line was lost: an exchange got no 
 
 } // namespace
 
-QString SettingArgument::caption() const
+bool ModuleHasSetting(const SettingArgument& setting, std::optional<int> kind, bool forSet, const QString& notThere)
 {
-    return track ? track->caption() : PowerValueCaption(power, device);
-}
-
-QString SettingArgument::acceptedText() const
-{
-    if (!track)
-        return QStringLiteral("0..%1").arg(power == PowerValue::DevicePower ? kMaxPowerLevel : kMaxPowerTiming);
-    QStringList names;
-    if (const auto& options = track->row->valueOptions) {
-        for (const OptionButtonLayout& button : options->buttons) {
-            if (const QString name = KvValueName(*track->row, button.index); !name.isEmpty())
-                names << name;
-        }
+    if (!kind) {
+        PrintToStderr(notThere);
+        return false;
     }
-    const QString numbers = KvAcceptedValuesText(*track->row);
-    return names.isEmpty() ? numbers : QStringLiteral("%1, or %2").arg(numbers, names.join(QStringLiteral(", ")));
+    if (setting.module.isPower() || usable(KvSettingUseFor(*kind, setting.module.part, *setting.track), forSet))
+        return true;
+    PrintToStderr(lacking(setting, TrackKindName(*kind), *kind, forSet));
+    return false;
 }
 
-bool SettingArgument::accepts(int value) const
+QString ModuleArgumentList(std::vector<ModuleRef> tracks, const std::function<bool(ModuleRef)>& twoParts,
+                           const std::vector<ModuleRef>& powers)
 {
-    if (track)
-        return KvValueAccepted(*track->row, value);
-    return value >= 0 && value <= (power == PowerValue::DevicePower ? kMaxPowerLevel : kMaxPowerTiming);
+    // In the order of the list: each KvAx's secondary part right after its primary part.
+    std::sort(tracks.begin(), tracks.end());
+    QStringList names;
+    for (const ModuleRef module : tracks)
+        names << ModuleArgumentName(module, twoParts(module));
+    for (const ModuleRef module : powers)
+        names << ModuleArgumentName(module, false);
+    return names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral(", "));
+}
+
+QString SettingPlaceText(const SettingArgument& setting, bool permanent)
+{
+    return QStringLiteral("%1: %2 (%3)").arg(moduleLabel(setting.module), setting.caption(), SetName(setOf(permanent)));
+}
+
+void PrintSettingValue(const SettingArgument& setting, const QString& moduleName, int value, bool permanent, bool json)
+{
+    if (json) {
+        const QJsonObject read{{QStringLiteral("module"), moduleName},
+                               {QStringLiteral("setting"), setting.key()},
+                               {QStringLiteral("set"), SetName(setOf(permanent))},
+                               {QStringLiteral("value"), value},
+                               {QStringLiteral("caption"), setting.caption()}};
+        PrintToStdout(QString::fromUtf8(QJsonDocument(read).toJson(QJsonDocument::Compact)) + QLatin1Char('\n'));
+    } else {
+        PrintToStdout(QStringLiteral("%1 %2\n").arg(setting.key()).arg(value));
+    }
+    PrintNote(QStringLiteral("%1 = %2").arg(SettingPlaceText(setting, permanent), setting.valueText(value)));
 }
 
 std::optional<SettingArgument> ParseSettingArgument(const QString& moduleText, const QString& settingText, bool forSet,
@@ -200,7 +181,6 @@ std::optional<SettingArgument> ParseSettingArgument(const QString& moduleText, c
         return std::nullopt;
     SettingArgument setting;
     setting.module = *module;
-    setting.key = settingText;
     if (module->family == kPowerModules) {
         static const QRegularExpression deviceValue(QStringLiteral("^(timing|power)\\.(\\d{1,2})$"));
         const auto match = deviceValue.match(settingText);
@@ -239,7 +219,7 @@ std::optional<int> ParseSettingValue(const SettingArgument& setting, const QStri
     if (value && setting.accepts(*value))
         return value;
     error = QStringLiteral("%1 %2: \"%3\" is not a value the page can set; it takes %4")
-                .arg(moduleLabel(setting.module), setting.key, text, setting.acceptedText());
+                .arg(moduleLabel(setting.module), setting.key(), text, setting.acceptedText());
     return std::nullopt;
 }
 
@@ -260,8 +240,8 @@ int RunGetCommand(MainWindow& window, const SettingArgument& setting, bool perma
             QStringLiteral("%1: %2: %3").arg(moduleLabel(setting.module), setting.caption(), read.value.missing));
         return kExitNotDone;
     }
-    printValue(setting, ModuleArgumentName(setting.module, window.registry().hasTwoParts(setting.module)),
-               *read.value.value, permanent, json);
+    PrintSettingValue(setting, ModuleArgumentName(setting.module, window.registry().hasTwoParts(setting.module)),
+                      *read.value.value, permanent, json);
     return kExitDone;
 }
 
@@ -273,8 +253,7 @@ int RunSetCommand(MainWindow& window, const SettingArgument& setting, int value,
         return kExitRefused;
     Link& link = window.link();
     auto sequence = link.beginSequence();
-    const QString what =
-        QStringLiteral("%1: %2 (%3)").arg(moduleLabel(setting.module), setting.caption(), SetName(setOf(permanent)));
+    const QString what = SettingPlaceText(setting, permanent);
     if (setting.track &&
         !KvSettingUseFor(window.registry().kindOf(setting.module), setting.module.part, *setting.track).readable) {
         if (!writeValue(link, setting, value, permanent)) {
@@ -303,14 +282,14 @@ int RunSetCommand(MainWindow& window, const SettingArgument& setting, int value,
         return kExitNotDone;
     }
     if (write.back.value)
-        PrintToStdout(QStringLiteral("%1 %2\n").arg(setting.key).arg(*write.back.value));
+        PrintToStdout(QStringLiteral("%1 %2\n").arg(setting.key()).arg(*write.back.value));
     if (write.verified()) {
-        PrintNote(QStringLiteral("%1: wrote %2, read back %2: verified.").arg(what, valueText(setting, value)));
+        PrintNote(QStringLiteral("%1: wrote %2, read back %2: verified.").arg(what, setting.valueText(value)));
         return kExitDone;
     }
     PrintToStderr(QStringLiteral("%1: wrote %2, read back %3: not verified.")
-                      .arg(what, valueText(setting, value),
-                           write.back.value ? valueText(setting, *write.back.value) : write.back.missing));
+                      .arg(what, setting.valueText(value),
+                           write.back.value ? setting.valueText(*write.back.value) : write.back.missing));
     return kExitNotDone;
 }
 

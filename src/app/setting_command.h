@@ -1,12 +1,15 @@
 #pragma once
 
 #include "app/module_argument.h"
+#include "backup/layout_setting.h"
 #include "backup/system_backup.h"
 #include "modules/track/kv_setting_access.h"
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace velmar {
 
@@ -14,19 +17,9 @@ class MainWindow;
 
 // A setting as --get and --set name it: a track setting by its backup-file key
 // ("hfi", "alarmOnDelay" …), or an FzAq value: "defaultTiming", "timing.N", "power.N"
-// (device N, 0..63).
-struct SettingArgument {
+// (device N, 0..63); of the module named.
+struct SettingArgument : LayoutSetting {
     ModuleRef module;
-    QString key;
-    std::optional<KvSettingVariant> track;        // track modules
-    PowerValue power = PowerValue::DefaultTiming; // FzAq modules
-    int device = 0;
-
-    // As the page captions it: "HFI-level", "Device 5 Time (1/60 s)".
-    QString caption() const;
-    // The values the page's Set can carry, for a person: "0..15", "2, 4, 8, 16, 32".
-    QString acceptedText() const;
-    bool accepts(int value) const;
 };
 
 // What can be told before the line is touched: the module's name, the setting's name,
@@ -46,5 +39,22 @@ int RunGetCommand(MainWindow& window, const SettingArgument& setting, bool perma
 // `--set MODULE SETTING VALUE [--permanent]`: the status query, the page's Set, then its
 // Get to read the value back. kExitDone only when it read back as written.
 int RunSetCommand(MainWindow& window, const SettingArgument& setting, int value, bool permanent);
+
+// Shared by the actions on the system and on a layout file (--file), so that both
+// name modules and settings alike and say the same.
+
+// Whether the module is there and its kind (a track module's registry type) has the
+// setting for Get, or with `forSet` for Set; prints why not on standard error:
+// `notThere` when `kind` is none.
+bool ModuleHasSetting(const SettingArgument& setting, std::optional<int> kind, bool forSet, const QString& notThere);
+// The modules, named as the command line takes them, in the order of the lists;
+// `twoParts` tells a KvAx.
+QString ModuleArgumentList(std::vector<ModuleRef> tracks, const std::function<bool(ModuleRef)>& twoParts,
+                           const std::vector<ModuleRef>& powers);
+// "KEY VALUE" (with `json` one JSON object) on standard output and the caption on
+// standard error; `moduleName` as the command line writes it.
+void PrintSettingValue(const SettingArgument& setting, const QString& moduleName, int value, bool permanent, bool json);
+// "Track 3: HFI-level (permanent)", as messages name a value.
+QString SettingPlaceText(const SettingArgument& setting, bool permanent);
 
 } // namespace velmar

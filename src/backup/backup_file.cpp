@@ -26,25 +26,15 @@ const QString kInterfaceBitsUnknown =
 // int; anything beyond is out of every range the file knows.
 constexpr double kLargestNumber = 1e9;
 
-QJsonValue toJson(const ReadValue& value)
-{
-    if (value.value)
-        return *value.value;
-    QJsonObject missing{{kMissing, value.missing}};
-    if (value.answered)
-        missing.insert(kAnswered, *value.answered);
-    return missing;
-}
-
-QJsonObject toJson(const PowerSettings& settings)
+QJsonObject powerToJson(const PowerSettings& settings)
 {
     QJsonArray timing;
     QJsonArray power;
     for (int device = 0; device < kPowerDevices; ++device) {
-        timing.append(toJson(settings.timing[device]));
-        power.append(toJson(settings.power[device]));
+        timing.append(ReadValueToJson(settings.timing[device]));
+        power.append(ReadValueToJson(settings.power[device]));
     }
-    return {{QStringLiteral("defaultTiming"), toJson(settings.defaultTiming)},
+    return {{QStringLiteral("defaultTiming"), ReadValueToJson(settings.defaultTiming)},
             {QStringLiteral("timing"), timing},
             {QStringLiteral("power"), power}};
 }
@@ -385,6 +375,16 @@ bool readModules(Reader& reader, const QJsonObject& root, const QString& name, s
 
 } // namespace
 
+QJsonValue ReadValueToJson(const ReadValue& value)
+{
+    if (value.value)
+        return *value.value;
+    QJsonObject missing{{kMissing, value.missing}};
+    if (value.answered)
+        missing.insert(kAnswered, *value.answered);
+    return missing;
+}
+
 QByteArray BackupToJson(const SystemBackup& backup)
 {
     QJsonArray tracks;
@@ -392,8 +392,8 @@ QByteArray BackupToJson(const SystemBackup& backup)
         QJsonObject settings;
         for (const TrackSettingBackup& setting : module.settings)
             settings.insert(setting.key,
-                            QJsonObject{{SetName(SettingsSet::Active), toJson(setting.values.active)},
-                                        {SetName(SettingsSet::Permanent), toJson(setting.values.permanent)}});
+                            QJsonObject{{SetName(SettingsSet::Active), ReadValueToJson(setting.values.active)},
+                                        {SetName(SettingsSet::Permanent), ReadValueToJson(setting.values.permanent)}});
         tracks.append(QJsonObject{{QStringLiteral("address"), module.address},
                                   {QStringLiteral("part"), module.part},
                                   {QStringLiteral("kind"), TrackKindName(module.type)},
@@ -404,8 +404,8 @@ QByteArray BackupToJson(const SystemBackup& backup)
     for (const PowerModuleBackup& module : backup.powerModules)
         powers.append(QJsonObject{{QStringLiteral("address"), module.address},
                                   {QStringLiteral("version"), module.version},
-                                  {SetName(SettingsSet::Active), toJson(module.active)},
-                                  {SetName(SettingsSet::Permanent), toJson(module.permanent)}});
+                                  {SetName(SettingsSet::Active), powerToJson(module.active)},
+                                  {SetName(SettingsSet::Permanent), powerToJson(module.permanent)}});
     const QJsonObject root{
         {QStringLiteral("format"), kFormatName},
         {QStringLiteral("formatVersion"), kBackupFormatVersion},
@@ -431,7 +431,12 @@ QString BackupTargetFault(const QString& path)
 
 bool SaveBackup(const SystemBackup& backup, const QString& path, QString& error)
 {
-    if (WriteFileWhole(path, BackupToJson(backup), error))
+    return SaveBackupJson(BackupToJson(backup), path, error);
+}
+
+bool SaveBackupJson(const QByteArray& json, const QString& path, QString& error)
+{
+    if (WriteFileWhole(path, json, error))
         return true;
     error = cannotBeWritten(path, error);
     return false;

@@ -2,6 +2,7 @@
 
 #include "backup/system_backup.h"
 
+#include <QJsonValue>
 #include <QString>
 
 #include <optional>
@@ -21,6 +22,8 @@ QString BackupTargetFault(const QString& path);
 // file or a new one. On failure returns false and fills `error` with "FILE: cannot be
 // written: REASON".
 bool SaveBackup(const SystemBackup& backup, const QString& path, QString& error);
+// The same for a backup's JSON as it stands (a layout file that was edited).
+bool SaveBackupJson(const QByteArray& json, const QString& path, QString& error);
 
 // Reads and checks a backup file: a regular file of at most kMaxInputFileBytes, else
 // "FILE: cannot be read: REASON". On a fault of its structure (not JSON, a newer
@@ -34,5 +37,7 @@ std::optional<SystemBackup> LoadBackup(const QString& path, QString& error);
 // The same, on the file's bytes; `fileName` only names the file in the message.
 std::optional<SystemBackup> ParseBackup(const QByteArray& json, const QString& fileName, QString& error);
 QByteArray BackupToJson(const SystemBackup& backup);
+// A value as the file holds it: the number, or {"missing": reason}.
+QJsonValue ReadValueToJson(const ReadValue& value);
 
 } // namespace velmar

@@ -8,7 +8,9 @@ namespace velmar {
 
 enum class MessageIcon { None, Exclamation, Critical };
 // YesNoKeep: a question whose safe answer is No, which Enter and Escape give.
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoKeep };
+// YesNoCancel: Yes, No, or neither (Cancel, which Escape gives), as before closing a
+// document with changes: save them, drop them, or go back to it.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoKeep, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 // Every modal message of the tool goes through here, so that tests can answer

@@ -24,6 +24,10 @@ MessageAnswer QtMessageBoxes::show(const QString& text, MessageIcon icon, Messag
         box.setDefaultButton(QMessageBox::No);
         box.setEscapeButton(QMessageBox::No);
         break;
+    case MessageButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
     }
     // Texts may carry what a file holds: never markup.
     box.setTextFormat(Qt::PlainText);
@@ -46,9 +50,13 @@ MessageAnswer QtMessageBoxes::show(const QString& text, MessageIcon icon, Messag
     case QMessageBox::Cancel: return MessageAnswer::Cancel;
     case QMessageBox::Yes: return MessageAnswer::Yes;
     case QMessageBox::No: return MessageAnswer::No;
-    default:
-        return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? MessageAnswer::Ok
-                                                                                    : MessageAnswer::No;
+    default: break;
+    }
+    switch (buttons) {
+    case MessageButtons::Ok:
+    case MessageButtons::OkCancel: return MessageAnswer::Ok;
+    case MessageButtons::YesNoCancel: return MessageAnswer::Cancel;
+    default: return MessageAnswer::No;
     }
 }
 

@@ -28,7 +28,15 @@ using namespace velmar;
 namespace {
 
 // How the mouse reaches the action a key stands for.
-enum class Mouse { Press, ShiftPress, DoubleClickCommPort, ClickBackup, ClickRestore, LogWindowTraffic };
+enum class Mouse {
+    Press,
+    ShiftPress,
+    DoubleClickCommPort,
+    ClickBackup,
+    ClickRestore,
+    ClickEditBackup,
+    LogWindowTraffic
+};
 
 // What an action did, as far as the user or the system can tell.
 struct Effect {
@@ -83,6 +91,7 @@ void useMouse(Tool& tool, Mouse mouse)
     case Mouse::DoubleClickCommPort: QTest::mouseDClick(tool.widget(QStringLiteral("lblCom")), Qt::LeftButton); break;
     case Mouse::ClickBackup: tool.fixture.click(QStringLiteral("cmdBackup")); break;
     case Mouse::ClickRestore: tool.fixture.click(QStringLiteral("cmdRestore")); break;
+    case Mouse::ClickEditBackup: tool.fixture.click(QStringLiteral("cmdEditBackup")); break;
     case Mouse::LogWindowTraffic:
         tool.fixture.window().messageLogWindow()->showWindow();
         tool.fixture.window()
@@ -140,6 +149,9 @@ private slots:
                                          << "Backup";
         QTest::newRow("Ctrl+R: Restore…") << (Qt::CTRL | Qt::Key_R) << box << Mouse::ClickRestore << ""
                                           << "Restore";
+        QTest::newRow("Ctrl+Shift+B: Edit Backup…")
+            << (Qt::CTRL | Qt::SHIFT | Qt::Key_B) << box << Mouse::ClickEditBackup << ""
+            << "Edit Backup";
     }
 
     void aKeyDoesWhatItsControlDoes()

@@ -17,6 +17,8 @@ MessageAnswer MessageRecorder::show(const QString& text, velmar::MessageIcon ico
     }
     if (!answers_.isEmpty())
         return answers_.takeFirst();
+    if (buttons == MessageButtons::YesNoCancel)
+        return MessageAnswer::Cancel;
     return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoKeep ? MessageAnswer::No
                                                                                     : MessageAnswer::Ok;
 }

@@ -4,7 +4,9 @@
 
 #include "app/backup_commands.h"
 #include "app/desktop_tool.h"
+#include "app/layout_file_window.h"
 #include "backup/backup_and_restore.h"
+#include "backup/layout_setting.h"
 #include "backup/progress_dialog.h"
 #include "velmar_version.h"
 #include "widgets/file_dialogs.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -134,6 +137,19 @@ void photographBackupAndRestore(Photographer& p)
     QWidget* dialog = window.backupCommands().restoreDialog();
     p.shoot(dialog, QStringLiteral("restore-table.png"));
     dialog->close();
+
+    // The same file as a layout file, a value planned for both Kv-E modules at once.
+    LayoutFileWindow* editor = window.backupCommands().editBackup(file);
+    auto* modules = p.find<QListWidget>(QStringLiteral("lstLayoutModules"));
+    // The first module, Track 0, is the one shown; Track 9 is selected with it.
+    for (QListWidgetItem* item : modules->findItems(QStringLiteral("(Kv-E)"), Qt::MatchEndsWith))
+        item->setSelected(true);
+    const LayoutSetting hfi = TrackLayoutSettings(kKvE, 0).front();
+    editor->setValue(hfi, SettingsSet::Active, 11);
+    p.shoot(editor, QStringLiteral("layout-file.png"));
+    // Taken back, so that it closes without asking.
+    editor->undoStack().setIndex(0);
+    editor->close();
 }
 
 } // namespace

@@ -1,0 +1,103 @@
+#include "app/file_setting_command.h"
+
+#include "app/command_line_job.h"
+#include "app/console_feedback.h"
+#include "app/module_argument.h"
+#include "backup/layout_document.h"
+#include "link/protocol.h"
+#include "widgets/quoted_text.h"
+
+namespace velmar {
+
+namespace {
+
+std::optional<LayoutDocument> openFile(const QString& file)
+{
+    QString error;
+    auto document = LayoutDocument::Open(file, error);
+    if (!document)
+        PrintToStderr(error);
+    return document;
+}
+
+bool twoPartsIn(const SystemBackup& backup, ModuleRef module)
+{
+    return module.isTrack() && KindInBackup(backup, module.primaryPart()) == kKvAx;
+}
+
+// The file holds the module and its kind has the setting; says why not otherwise, as
+// the action against the system does.
+bool fileHasIt(const LayoutDocument& document, const SettingArgument& setting, bool forSet)
+{
+    const SystemBackup& backup = document.backup();
+    std::vector<ModuleRef> tracks;
+    for (const TrackModuleBackup& module : backup.trackModules)
+        tracks.push_back(module.ref());
+    std::vector<ModuleRef> powers;
+    for (const PowerModuleBackup& module : backup.powerModules)
+        powers.push_back(module.ref());
+    const ModuleRef module = setting.module;
+    const QString list = ModuleArgumentList(
+        tracks, [&backup](ModuleRef m) { return twoPartsIn(backup, m); }, powers);
+    return ModuleHasSetting(setting, KindInBackup(backup, module), forSet,
+                            QStringLiteral("%1 holds no module %2; it holds: %3")
+                                .arg(document.path(), ModuleArgumentName(module, module.isSecondaryPart()), list));
+}
+
+ValuePlace placeOf(const SettingArgument& setting, bool permanent)
+{
+    return {setting.module, setting, permanent ? SettingsSet::Permanent : SettingsSet::Active};
+}
+
+} // namespace
+
+int RunFileGetCommand(const QString& file, const SettingArgument& setting, bool permanent, bool json)
+{
+    const auto document = openFile(file);
+    if (!document)
+        return kExitRefused;
+    if (!fileHasIt(*document, setting, false))
+        return kExitRefused;
+    const ReadValue value = document->value(placeOf(setting, permanent));
+    if (!value.value) {
+        // The reason is the file's text.
+        PrintToStderr(QStringLiteral("%1: %2: missing: %3")
+                          .arg(file, SettingPlaceText(setting, permanent), QuotedText(value.missing)));
+        return kExitNotDone;
+    }
+    PrintSettingValue(setting, ModuleArgumentName(setting.module, twoPartsIn(document->backup(), setting.module)),
+                      *value.value, permanent, json);
+    return kExitDone;
+}
+
+int RunFileSetCommand(const QString& file, const SettingArgument& setting, int value, bool permanent)
+{
+    auto document = openFile(file);
+    if (!document)
+        return kExitRefused;
+    if (!fileHasIt(*document, setting, true))
+        return kExitRefused;
+    const ValuePlace place = placeOf(setting, permanent);
+    const ReadValue before = document->value(place);
+    const QString what = SettingPlaceText(setting, permanent);
+    if (before == ReadValue::of(value)) {
+        PrintToStdout(QStringLiteral("%1 %2\n").arg(setting.key()).arg(value));
+        PrintNote(QStringLiteral("%1: %2 holds %3 already; the file is left as it was.")
+                      .arg(file, what, setting.valueText(value)));
+        return kExitDone;
+    }
+    QString error;
+    if (!document->setValue(place, ReadValue::of(value)) || !document->saveAs(file, error)) {
+        PrintToStderr(error.isEmpty() ? QStringLiteral("%1: %2: %3 could not be set").arg(file, what).arg(value)
+                                      : error + QStringLiteral(" The file is as it was."));
+        return kExitNotWritten;
+    }
+    PrintToStdout(QStringLiteral("%1 %2\n").arg(setting.key()).arg(value));
+    PrintNote(QStringLiteral("%1: %2 = %3 (was %4)")
+                  .arg(file, what, setting.valueText(value),
+                       before.value ? setting.valueText(*before.value)
+                                    : QStringLiteral("missing: %1").arg(QuotedText(before.missing))));
+    return kExitDone;
+}
+
+} // namespace velmar
