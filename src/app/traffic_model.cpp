@@ -19,8 +19,12 @@ const QColor kFailedBackground(255, 215, 215);
 } // namespace
 
 TrafficModel::TrafficModel(const TrafficStore& store, ExchangeVocabulary vocabulary, QObject* parent)
-    : QAbstractTableModel(parent), store_(store), vocabulary_(std::move(vocabulary))
+    : QAbstractTableModel(parent), store_(store), vocabulary_(std::move(vocabulary)),
+      hexFont_(QFontDatabase::systemFont(QFontDatabase::FixedFont))
 {
+    repaintGrown_.setSingleShot(true);
+    repaintGrown_.setInterval(kRepaintGrownMs);
+    connect(&repaintGrown_, &QTimer::timeout, this, &TrafficModel::repaintGrownRuns);
     connect(&store_, &TrafficStore::added, this, &TrafficModel::onAdded);
     connect(&store_, &TrafficStore::extended, this, &TrafficModel::onExtended);
     rebuild();
@@ -84,7 +88,7 @@ QVariant TrafficModel::data(const QModelIndex& index, int role) const
     case Qt::BackgroundRole: return failed(index.row()) ? QVariant(kFailedBackground) : QVariant();
     case Qt::FontRole:
         if (index.column() == SentColumn || index.column() == ReplyColumn)
-            return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+            return hexFont_;
         return {};
     default: return {};
     }
@@ -158,12 +162,23 @@ void TrafficModel::onAdded(qint64 number)
 void TrafficModel::onExtended(qint64 number)
 {
     words_.remove(number);
+    if (std::find(grownRuns_.begin(), grownRuns_.end(), number) == grownRuns_.end())
+        grownRuns_.push_back(number);
+    if (!repaintGrown_.isActive())
+        repaintGrown_.start();
+}
+
+void TrafficModel::repaintGrownRuns()
+{
     // A run that grows need not be the last row: the watch's runs and the keep-alive's take turns.
-    const auto found = std::lower_bound(rows_.begin(), rows_.end(), number);
-    if (found != rows_.end() && *found == number) {
-        const int row = static_cast<int>(found - rows_.begin());
-        emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    for (const qint64 number : grownRuns_) {
+        const auto found = std::lower_bound(rows_.begin(), rows_.end(), number);
+        if (found != rows_.end() && *found == number) {
+            const int row = static_cast<int>(found - rows_.begin());
+            emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+        }
     }
+    grownRuns_.clear();
 }
 
 void TrafficModel::rebuild()

@@ -4,8 +4,11 @@
 
 #include <QAbstractTableModel>
 #include <QCache>
+#include <QFont>
+#include <QTimer>
 
 #include <deque>
+#include <vector>
 
 namespace velmar {
 
@@ -44,6 +47,7 @@ public:
 private:
     void onAdded(qint64 number);
     void onExtended(qint64 number);
+    void repaintGrownRuns();
     void dropGoneRows();
     void appendFrom(qint64 number);
     void rebuild();
@@ -61,6 +65,12 @@ private:
     bool showWatch_ = false;
     bool paused_ = false;
     mutable QCache<qint64, ExchangeWords> words_{512}; // the rows on screen, decoded once
+    QFont hexFont_;
+    // The keep-alive's run grows twenty times a second: its row is repainted at a
+    // reader's pace, not the line's, so an open window idles as cheaply as a closed one.
+    static constexpr int kRepaintGrownMs = 250;
+    std::vector<qint64> grownRuns_;
+    QTimer repaintGrown_;
 };
 
 } // namespace velmar
