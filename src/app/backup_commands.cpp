@@ -128,11 +128,23 @@ LayoutFileWindow* BackupCommands::editBackup(const QString& path)
 
 void BackupCommands::portOpened()
 {
+    updateEditors();
     if (restoreDialog_)
         restoreDialog_->refuseToWrite(
             QStringLiteral("The port was opened again after the system was read: what the modules hold now is not "
                            "known. Nothing will be written from this table; close it and choose \"Restore…\" to "
                            "read the system again."));
+}
+
+void BackupCommands::portClosed()
+{
+    updateEditors();
+}
+
+void BackupCommands::updateEditors()
+{
+    for (LayoutFileWindow* editor : context_.window->findChildren<LayoutFileWindow*>())
+        editor->updateWriteAction();
 }
 
 } // namespace velmar

@@ -51,10 +51,14 @@ public:
     // The port was opened (again): what an open restore table read is no longer
     // known to be what the system holds.
     void portOpened();
+    // The port closed (another port chosen that would not open, or its device gone).
+    void portClosed();
 
 private:
     // Reads the system and opens the restore table for `file` (`name` names it), over `parent`.
     void restoreFrom(SystemBackup file, const QString& name, QWidget* parent);
+    // The layout-file windows offer "Write to System…" only while a port is open.
+    void updateEditors();
 
     BackupContext context_;
     QPointer<RestoreDialog> restoreDialog_;

@@ -16,7 +16,6 @@
 #include <QMenuBar>
 #include <QSplitter>
 #include <QTableView>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -29,7 +28,6 @@ namespace {
 const QString kFilter = QStringLiteral("Backup files (*.json);;All files (*)");
 
 // How often "Write to System…" looks whether a port is open.
-constexpr int kPortLookMs = 500;
 
 } // namespace
 
@@ -87,9 +85,6 @@ LayoutFileWindow::LayoutFileWindow(LayoutDocument document, LayoutFileContext co
     buildActions();
     connect(lstModules_, &QListWidget::currentRowChanged, this, &LayoutFileWindow::showCurrentModule);
     connect(&undo_, &QUndoStack::cleanChanged, this, [this] { setWindowModified(document_.modified()); });
-    auto* portLook = new QTimer(this);
-    connect(portLook, &QTimer::timeout, this, &LayoutFileWindow::updateWriteAction);
-    portLook->start(kPortLookMs);
     updateWriteAction();
     if (!modules_.empty())
         lstModules_->setCurrentRow(0);

@@ -52,6 +52,9 @@ public:
     bool save();
     bool saveAs();
 
+    // "Write to System…" follows whether a port is open; called when that changes.
+    void updateWriteAction();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -59,7 +62,6 @@ private:
     void buildActions();
     void showCurrentModule();
     void documentChanged();
-    void updateWriteAction();
     void chooseSourceToCopy();
     bool writeTo(const QString& path);
     std::vector<ModuleRef> selectedModules() const;

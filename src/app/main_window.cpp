@@ -108,6 +108,7 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
             close();
     });
     connect(link_.get(), &Link::portLost, this, &MainWindow::portLost);
+    connect(link_.get(), &Link::portLost, this, [this] { backupCommands_->portClosed(); });
     connect(this, &MainWindow::portOpened, this, [this](int number) {
         // Also for a port the command line opened: what it is decides whether it is opened again unasked.
         openedDevice_ = identify(number);
@@ -404,6 +405,7 @@ void MainWindow::cboPort_Click(int index)
     if (port_.open(number, &reason)) {
         emit portOpened(number);
     } else {
+        backupCommands_->portClosed();
         messages_.show(QStringLiteral("Fout bij openen COM poort"), MessageIcon::Exclamation, MessageButtons::Ok,
                        reason);
     }

@@ -369,7 +369,7 @@ private slots:
         auto* write = editor->findChild<QAction*>(QStringLiteral("actWriteToSystem"));
         QVERIFY(!write->isEnabled());
         tool.fixture.selectPort();
-        QTRY_VERIFY(write->isEnabled());
+        QVERIFY(write->isEnabled());
 
         modulesOf(editor)->setCurrentRow(moduleRow(editor, QStringLiteral("Track 3.1 (KvAx)")));
         QVERIFY(tableOf(editor)->model()->setData(cellOf(editor, QStringLiteral("DC-Shift"), SettingsSet::Active), 7));
