@@ -4,6 +4,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <optional>
@@ -13,6 +14,8 @@ namespace velmar {
 
 // Every option of the program, for the window and for the command line's actions.
 class CommandLineOptions {
+    Q_DECLARE_TR_FUNCTIONS(CommandLineOptions)
+
 public:
     CommandLineOptions();
 
@@ -32,6 +35,8 @@ public:
     bool portGiven() const { return parser_.isSet(port_); }
     bool quitWhenShown() const { return parser_.isSet(quitWhenShown_); }
     bool noSettings() const { return parser_.isSet(noSettings_); }
+    // The value of --language, empty when it was not given.
+    QString language() const { return parser_.value(language_); }
     std::optional<QString> logFile() const;
     QString logFileMax() const { return parser_.value(logFileMax_); }
     // --log-file-max in bytes; empty with `error` set when it is no size.
@@ -63,6 +68,7 @@ private:
     QCommandLineOption port_;
     QCommandLineOption quitWhenShown_;
     QCommandLineOption noSettings_;
+    QCommandLineOption language_;
     QCommandLineOption logFile_;
     QCommandLineOption logFileMax_;
     QCommandLineOption backup_;

@@ -20,6 +20,7 @@ const QString kApplication = QStringLiteral("velmarconfig");
 const QString kLogTimesKey = QStringLiteral("messageLog/times");
 const QString kTrafficFilterKey = QStringLiteral("traffic/filter");
 const QString kFileFolderKey = QStringLiteral("files/folder");
+const QString kLanguageKey = QStringLiteral("language");
 QString placeKey(const QWidget& window)
 {
     return QStringLiteral("places/") + window.objectName();
@@ -103,6 +104,21 @@ void ToolSettings::setTrafficFilter(const QString& filter)
 {
     if (file_)
         file_->setValue(kTrafficFilterKey, filter);
+}
+
+QString ToolSettings::language() const
+{
+    return file_ ? file_->value(kLanguageKey).toString() : QString();
+}
+
+void ToolSettings::setLanguage(const QString& language)
+{
+    if (!file_)
+        return;
+    if (language.isEmpty())
+        file_->remove(kLanguageKey);
+    else
+        file_->setValue(kLanguageKey, language);
 }
 
 QString ToolSettings::fileFolder() const
