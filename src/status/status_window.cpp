@@ -4,6 +4,7 @@
 #include "widgets/accessibility.h"
 #include "widgets/twips.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +21,7 @@ StatusWindow::StatusWindow(QWidget* owner, const QString& objectName, int client
                          Qt::WindowCloseButtonHint)
 {
     setObjectName(objectName);
-    setWindowTitle(QStringLiteral("VelmarConfig - Velmar Status"));
+    setWindowTitle(QCoreApplication::translate("velmar::StatusWindow", "VelmarConfig - Velmar Status"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setFixedSize(twips::size(clientWidth, clientHeight));
@@ -62,11 +63,15 @@ void StatusWindow::addSystemRows(const QString& statusLabelName)
     auto row = [&](const QString& labelName, const QString& caption, const QString& boxName, int index) {
         return addLabelledBox(labelName, caption, boxName, kLabelLeft, kLabelWidth, kBoxLeft, rowTop(index), kBoxWidth);
     };
-    txtSystem_ = row(statusLabelName, QStringLiteral("System Status"), QStringLiteral("txtSystem"), 0);
+    txtSystem_ = row(statusLabelName, QCoreApplication::translate("velmar::StatusWindow", "System Status"),
+                     QStringLiteral("txtSystem"), 0);
     txtProtVer_ =
-        row(QStringLiteral("lblProtVer"), QStringLiteral("Protocol Version"), QStringLiteral("txtProtVer"), 1);
-    txtSysVer_ = row(QStringLiteral("lblSysVer"), QStringLiteral("System Version"), QStringLiteral("txtSysVer"), 2);
-    txtLicense_ = row(QStringLiteral("lblLicense"), QStringLiteral("License code"), QStringLiteral("txtLicense"), 3);
+        row(QStringLiteral("lblProtVer"), QCoreApplication::translate("velmar::StatusWindow", "Protocol Version"),
+            QStringLiteral("txtProtVer"), 1);
+    txtSysVer_ = row(QStringLiteral("lblSysVer"), QCoreApplication::translate("velmar::StatusWindow", "System Version"),
+                     QStringLiteral("txtSysVer"), 2);
+    txtLicense_ = row(QStringLiteral("lblLicense"), QCoreApplication::translate("velmar::StatusWindow", "License code"),
+                      QStringLiteral("txtLicense"), 3);
 }
 
 void StatusWindow::showSystemFields(const SystemFields& fields)
