@@ -20,9 +20,12 @@ bool speakChosenLanguage(const velmar::CommandLineOptions& options, velmar::Tool
     return false;
 }
 
-velmar::ToolSettings::Store settingsStore(const velmar::CommandLineOptions& options)
+// The actions without a window read the language the window remembered, and write nothing.
+velmar::ToolSettings::Store settingsStore(const velmar::CommandLineOptions& options, bool headless)
 {
-    return options.noSettings() ? velmar::ToolSettings::Store::Nowhere : velmar::ToolSettings::Store::UserFile;
+    if (options.noSettings())
+        return velmar::ToolSettings::Store::Nowhere;
+    return headless ? velmar::ToolSettings::Store::ReadOnly : velmar::ToolSettings::Store::UserFile;
 }
 
 } // namespace
@@ -38,7 +41,7 @@ int main(int argc, char* argv[])
     } else if (!velmar::DisplayFound()) {
         // Qt would abort with its own words about the platform plugin.
         QCoreApplication words(argc, argv);
-        velmar::ToolSettings settings(settingsStore(options));
+        velmar::ToolSettings settings(settingsStore(options, headless));
         if (!speakChosenLanguage(options, settings))
             return velmar::kExitRefused;
         velmar::PrintToStderr(QCoreApplication::translate(
@@ -50,7 +53,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     velmar::NameTheApplication();
     // Made before the tool, so that it outlives every window that remembers through it.
-    velmar::ToolSettings settings(settingsStore(options));
+    velmar::ToolSettings settings(settingsStore(options, headless));
     if (!speakChosenLanguage(options, settings))
         return velmar::kExitRefused;
 

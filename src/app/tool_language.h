@@ -12,7 +12,7 @@ class ToolSettings;
 //
 // Chooses the language of this run: `asked` (the value of --language, empty when it was
 // not given), else what `settings` remember. A choice given is remembered for the next
-// start. Loads the tool's translations and Qt's own (file dialogs, the buttons of message
+// start where `settings` are written (the window's). Loads the tool's translations and Qt's own (file dialogs, the buttons of message
 // boxes); needs the application object. False with `error` set for a language the tool
 // does not know, which is neither used nor remembered.
 bool SpeakChosenLanguage(const QString& asked, ToolSettings& settings, QString& error);

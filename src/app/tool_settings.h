@@ -20,7 +20,9 @@ namespace velmar {
 class ToolSettings {
 public:
     // `Nowhere`: starts as if new, reads nothing and writes nothing (--no-settings).
-    enum class Store { UserFile, Nowhere };
+    // `ReadOnly`: reads the user's file and never writes it (the actions without a window,
+    // which a scheduled job runs where nothing may be writable).
+    enum class Store { UserFile, ReadOnly, Nowhere };
 
     explicit ToolSettings(Store store);
     ~ToolSettings();
@@ -57,6 +59,7 @@ private:
     void savePlaceOf(const QWidget& window);
 
     std::unique_ptr<QSettings> file_; // none when nothing is to be read or written
+    bool writes_ = false;
 };
 
 } // namespace velmar
