@@ -3,6 +3,7 @@
 #include "link/traffic_store.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontDatabase>
 

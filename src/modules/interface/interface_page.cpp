@@ -6,6 +6,7 @@
 #include "widgets/twips.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
