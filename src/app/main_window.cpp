@@ -239,7 +239,8 @@ void MainWindow::installShortcuts()
     InstallShortcut(this, KeyAction::Backup, [this] { cmdBackup_->click(); });
     InstallShortcut(this, KeyAction::Restore, [this] { cmdRestore_->click(); });
     ShowShortcutsOn(cmdStatus_, {KeyAction::Status, KeyAction::ClassicStatus});
-    ShowShortcutsOn(lblCom_, {KeyAction::MessageLog});
+    // The Traffic window opens from the message log; its key works here as well.
+    ShowShortcutsOn(lblCom_, {KeyAction::MessageLog, KeyAction::Traffic});
     ShowShortcutsOn(cmdBackup_, {KeyAction::Backup});
     ShowShortcutsOn(cmdRestore_, {KeyAction::Restore});
 }
