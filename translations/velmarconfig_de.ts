@@ -685,7 +685,7 @@ Da Werte fehlen, blieb %1 wie sie war.</translation>
     </message>
     <message>
         <source>Port %1 is back%2, but it is another adapter: %3, where it was %4. Open it again?</source>
-        <translation>Port %1 ist zurück%2, aber es ist ein anderer Adapter: %3, wo es %4 war. Wieder öffnen?</translation>
+        <translation>Port %1 ist zurück%2, aber es ist ein anderer Adapter: %3 statt %4. Wieder öffnen?</translation>
     </message>
     <message>
         <source>Fout bij openen COM poort</source>
