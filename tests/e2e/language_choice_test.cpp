@@ -33,6 +33,8 @@ private:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.filePath(settingsFolder));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // Else Qt says on standard error that it has none, at each start of the window.
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.path());
         return environment;
     }
 

@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(tool.find<QPushButton>(QStringLiteral("cmdReset"))->text(), resetCaption);
         tool.click(QStringLiteral("cmdReset"));
         tool.selectPort();
-        tool.port().queueSilence();
+        tool.system().faults().silentFrames = 1;
         tool.click(QStringLiteral("cmdReset"));
         QCOMPARE(tool.messages().texts(), (QStringList{noPort, noAnswer}));
 
