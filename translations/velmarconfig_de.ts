@@ -180,7 +180,7 @@ Rahmen trägt das Stop-Bit, außer mit --run, so bleibt die Anlage nach der Akti
     </message>
     <message>
         <source>Restore…</source>
-        <translation>Wiederherstellen…</translation>
+        <translation>Laden…</translation>
     </message>
     <message>
         <source>Edit Backup…</source>
@@ -220,7 +220,7 @@ Nein lässt %2 wie sie ist und schreibt die Sicherung daneben, nach %3.</transla
     </message>
     <message>
         <source>The port was opened again after the system was read: what the modules hold now is not known. Nothing will be written from this table; close it and choose &quot;Restore…&quot; to read the system again.</source>
-        <translation>Der Port wurde nach dem Lesen des Systems erneut geöffnet: was die Module jetzt haben, ist nicht bekannt. Aus dieser Tabelle wird nichts geschrieben; schließen Sie sie und wählen Sie &quot;Wiederherstellen…&quot;, um das System erneut zu lesen.</translation>
+        <translation>Der Port wurde nach dem Lesen des Systems erneut geöffnet: was die Module jetzt haben, ist nicht bekannt. Aus dieser Tabelle wird nichts geschrieben; schließen Sie sie und wählen Sie &quot;Laden…&quot;, um das System erneut zu lesen.</translation>
     </message>
 </context>
 <context>
@@ -629,7 +629,7 @@ Da Werte fehlen, blieb %1 wie sie war.</translation>
     </message>
     <message>
         <source>Reconnect</source>
-        <translation>Neu verbinden</translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>When the adapter of the open port is unplugged and comes back, open it again without asking</source>
@@ -641,7 +641,7 @@ Da Werte fehlen, blieb %1 wie sie war.</translation>
     </message>
     <message>
         <source>Reset Fault</source>
-        <translation>Fehler zurücksetzen</translation>
+        <translation>Quittieren</translation>
     </message>
     <message>
         <source>Status</source>
@@ -661,7 +661,7 @@ Da Werte fehlen, blieb %1 wie sie war.</translation>
     </message>
     <message>
         <source>Restore…</source>
-        <translation>Wiederherstellen…</translation>
+        <translation>Laden…</translation>
     </message>
     <message>
         <source>Write the settings of a backup file back to the modules</source>
@@ -759,11 +759,11 @@ Da Werte fehlen, blieb %1 wie sie war.</translation>
     </message>
     <message>
         <source>Clear Log</source>
-        <translation>Protokoll leeren</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Save Log…</source>
-        <translation>Protokoll speichern…</translation>
+        <translation>Speichern…</translation>
     </message>
     <message>
         <source>Times</source>
@@ -876,7 +876,7 @@ Da Werte fehlen, blieb %1 wie sie war.</translation>
     </message>
     <message>
         <source>Set Default Time</source>
-        <translation>Standardzeit setzen</translation>
+        <translation>Std.-Zeit setzen</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -884,7 +884,7 @@ Da Werte fehlen, blieb %1 wie sie war.</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation>Niedrig</translation>
+        <translation>Tief</translation>
     </message>
     <message>
         <source>High</source>
@@ -892,23 +892,23 @@ Da Werte fehlen, blieb %1 wie sie war.</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation>Unbegrenzt</translation>
+        <translation>Unbegr.</translation>
     </message>
     <message>
         <source>Set Device Pwr</source>
-        <translation>Geräteleistung setzen</translation>
+        <translation>Leistung setzen</translation>
     </message>
     <message>
         <source>Get Configuration</source>
-        <translation>Konfiguration lesen</translation>
+        <translation>Konfig. lesen</translation>
     </message>
     <message>
         <source>Hide Result</source>
-        <translation>Ergebnis ausblenden</translation>
+        <translation>Ausblenden</translation>
     </message>
     <message>
         <source>Save Result…</source>
-        <translation>Ergebnis speichern…</translation>
+        <translation>Speichern…</translation>
     </message>
     <message>
         <source>Save the report as shown to a text file</source>
@@ -1088,6 +1088,26 @@ Da Werte fehlen, blieb %1 wie sie war.</translation>
         <source>Write %1 to</source>
         <translation>%1 schreiben nach</translation>
     </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Permanent</source>
+        <translation>Dauerhaft</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Beide</translation>
+    </message>
+    <message>
+        <source>skip</source>
+        <translation>überspringen</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
 </context>
 <context>
     <name>velmar::RestorePlan</name>
@@ -1110,6 +1130,10 @@ Da Werte fehlen, blieb %1 wie sie war.</translation>
     <message>
         <source>This file comes from another system (%1).</source>
         <translation>Diese Datei stammt von einem anderen System (%1).</translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation>vorhanden</translation>
     </message>
 </context>
 <context>
@@ -1291,11 +1315,11 @@ Stimmt nicht überein: </translation>
     </message>
     <message>
         <source>Status - primary - Version</source>
-        <translation>Status - erster Teil - Version</translation>
+        <translation>Status - 1. Teil - Version</translation>
     </message>
     <message>
         <source>Status - second - Version</source>
-        <translation>Status - zweiter Teil - Version</translation>
+        <translation>Status - 2. Teil - Version</translation>
     </message>
     <message>
         <source> secondary</source>

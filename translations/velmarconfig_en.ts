@@ -1088,6 +1088,26 @@ With values missing, %1 was kept as it was.</translation>
         <source>Write %1 to</source>
         <translation>Write %1 to</translation>
     </message>
+    <message>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Permanent</source>
+        <translation>Permanent</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>skip</source>
+        <translation>skip</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>yes</translation>
+    </message>
 </context>
 <context>
     <name>velmar::RestorePlan</name>
@@ -1110,6 +1130,10 @@ With values missing, %1 was kept as it was.</translation>
     <message>
         <source>This file comes from another system (%1).</source>
         <translation>This file comes from another system (%1).</translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation>present</translation>
     </message>
 </context>
 <context>

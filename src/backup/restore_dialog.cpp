@@ -113,10 +113,11 @@ RestoreDialog::RestoreDialog(RestorePlan plan, const QString& fileName, Runner r
     auto* setRow = new QHBoxLayout;
     setRow->addWidget(new QLabel(tr("Write:"), this));
     sets_ = new QButtonGroup(this);
-    const std::array<std::pair<const char*, const char*>, 3> choices{
-        {{"optRestoreActive", "Active"}, {"optRestorePermanent", "Permanent"}, {"optRestoreBoth", "Both"}}};
+    const std::array<std::pair<const char*, const char*>, 3> choices{{{"optRestoreActive", QT_TR_NOOP("Active")},
+                                                                      {"optRestorePermanent", QT_TR_NOOP("Permanent")},
+                                                                      {"optRestoreBoth", QT_TR_NOOP("Both")}}};
     for (int i = 0; i < 3; ++i) {
-        auto* option = new QRadioButton(QString::fromLatin1(choices[i].second), this);
+        auto* option = new QRadioButton(tr(choices[i].second), this);
         option->setObjectName(QString::fromLatin1(choices[i].first));
         sets_->addButton(option, i);
         setRow->addWidget(option);
@@ -180,7 +181,7 @@ void RestoreDialog::buildModuleTable()
         target->setAccessibleName(tr("Write %1 to").arg(module.name));
         // The first entry skips the module; entry i + 1 is the plan's possible target i.
         const std::vector<ModuleRef> targets = plan_.possibleTargets(m);
-        target->addItem(QStringLiteral("skip"));
+        target->addItem(tr("skip"));
         for (const ModuleRef possible : targets)
             target->addItem(targetText(possible));
         const auto current = std::find(targets.begin(), targets.end(), module.target);
@@ -216,7 +217,7 @@ void RestoreDialog::fillValueTable()
                                 SetName(row.set),
                                 shown(row.file, true),
                                 shown(row.now, false),
-                                row.differs() ? QStringLiteral("yes") : QString(),
+                                row.differs() ? tr("yes") : QString(),
                                 QString()};
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);

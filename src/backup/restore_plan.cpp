@@ -41,7 +41,7 @@ RestorePlan::RestorePlan(SystemBackup file, SystemBackup now) : file_(std::move(
             entry.presence =
                 QCoreApplication::translate("velmar::RestorePlan", "present as %1").arg(TrackKindName(present->type));
         } else {
-            entry.presence = QStringLiteral("present");
+            entry.presence = QCoreApplication::translate("velmar::RestorePlan", "present");
             entry.target = entry.fileModule;
         }
         entry.chosen = entry.target.has_value() && !module.settings.empty();
@@ -53,7 +53,7 @@ RestorePlan::RestorePlan(SystemBackup file, SystemBackup now) : file_(std::move(
         entry.fileIndex = static_cast<int>(i);
         entry.fileModule = ModuleRef::power(address);
         entry.name = PowerModuleName(address);
-        entry.presence = nowPower(address) ? QStringLiteral("present")
+        entry.presence = nowPower(address) ? QCoreApplication::translate("velmar::RestorePlan", "present")
                                            : QCoreApplication::translate("velmar::RestorePlan", "not present");
         if (nowPower(address))
             entry.target = entry.fileModule;

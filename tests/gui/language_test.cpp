@@ -57,8 +57,8 @@ private slots:
                                        << QStringLiteral("Cancel");
         QTest::newRow("--language=de") << QStringList{QStringLiteral("--language=de")}
                                        << QStringLiteral("Keine Antwort von Velmar")
-                                       << QStringLiteral("Kommunikationsport wählen")
-                                       << QStringLiteral("Fehler zurücksetzen") << QStringLiteral("Abbrechen");
+                                       << QStringLiteral("Kommunikationsport wählen") << QStringLiteral("Quittieren")
+                                       << QStringLiteral("Abbrechen");
     }
 
     void theWindowSpeaksTheChosenLanguage()
