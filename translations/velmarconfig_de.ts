@@ -1353,6 +1353,62 @@ Stimmt nicht überein: </translation>
         <source>License code</source>
         <translation>Lizenzcode</translation>
     </message>
+    <message>
+        <source> Type</source>
+        <translation> Typ</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Leerlauf</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Halt</translation>
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation>Störung</translation>
+    </message>
+    <message>
+        <source>Fault+Hold</source>
+        <translation>Störung+Halt</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>Fehlt</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Fehlt</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbek.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>N.A.</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source> Version</source>
+        <translation> Version</translation>
+    </message>
 </context>
 <context>
     <name>velmar::SystemReader</name>

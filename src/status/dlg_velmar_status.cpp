@@ -60,8 +60,9 @@ DlgVelmarStatus::DlgVelmarStatus(QWidget* owner) : StatusWindow(owner, QStringLi
         const int top = rowTop(kFzHeaderRow + 1 + j);
         const QString row = QStringLiteral("Fz#%1").arg(j);
         addLabel(ArrayName(QStringLiteral("lblFz"), j), row, kLabelLeft, top, kLabelWidth);
-        txtFzstatus_[j] = addBox(ArrayName(QStringLiteral("txtFzstatus"), j), row + QStringLiteral(" Status"), kBoxLeft,
-                                 top, kBoxWidth);
+        txtFzstatus_[j] =
+            addBox(ArrayName(QStringLiteral("txtFzstatus"), j),
+                   row + QCoreApplication::translate("velmar::StatusWindow", " Status"), kBoxLeft, top, kBoxWidth);
     }
 
     addLabel(QStringLiteral("lblKvmodule"), QCoreApplication::translate("velmar::StatusWindow", "Module"), kKvLabelLeft,
@@ -74,10 +75,12 @@ DlgVelmarStatus::DlgVelmarStatus(QWidget* owner) : StatusWindow(owner, QStringLi
         const int top = rowTop(1 + i);
         const QString row = QStringLiteral("Kv#%1").arg(i);
         addLabel(ArrayName(QStringLiteral("lblKv"), i), row, kKvLabelLeft, top, kKvLabelWidth);
-        txtKvstatus_[i] = addBox(ArrayName(QStringLiteral("txtKvstatus"), i), row + QStringLiteral(" Status"),
-                                 kKvStatusLeft, top, kKvStatusWidth);
-        txtKvtype_[i] = addBox(ArrayName(QStringLiteral("txtKvtype"), i), row + QStringLiteral(" Type"), kKvTypeLeft,
-                               top, kKvTypeWidth);
+        txtKvstatus_[i] = addBox(ArrayName(QStringLiteral("txtKvstatus"), i),
+                                 row + QCoreApplication::translate("velmar::StatusWindow", " Status"), kKvStatusLeft,
+                                 top, kKvStatusWidth);
+        txtKvtype_[i] =
+            addBox(ArrayName(QStringLiteral("txtKvtype"), i),
+                   row + QCoreApplication::translate("velmar::StatusWindow", " Type"), kKvTypeLeft, top, kKvTypeWidth);
     }
 
     fill(ClassicStatusFields{});
@@ -86,15 +89,15 @@ DlgVelmarStatus::DlgVelmarStatus(QWidget* owner) : StatusWindow(owner, QStringLi
 void DlgVelmarStatus::fill(const ClassicStatusFields& fields)
 {
     showSystemFields(fields.system);
-    txtCap_->setText(fields.cap);
+    txtCap_->setText(StatusFieldText(fields.cap));
     for (int i = 0; i < 4; ++i)
-        txtDIP_[i]->setText(fields.dip[i]);
+        txtDIP_[i]->setText(StatusFieldText(fields.dip[i]));
     for (int i = 0; i < 16; ++i) {
-        txtKvstatus_[i]->setText(fields.kvStatus[i]);
-        txtKvtype_[i]->setText(fields.kvType[i]);
+        txtKvstatus_[i]->setText(StatusFieldText(fields.kvStatus[i]));
+        txtKvtype_[i]->setText(StatusFieldText(fields.kvType[i]));
     }
     for (int j = 0; j < 8; ++j)
-        txtFzstatus_[j]->setText(fields.fzStatus[j]);
+        txtFzstatus_[j]->setText(StatusFieldText(fields.fzStatus[j]));
 }
 
 } // namespace velmar

@@ -28,7 +28,7 @@ constexpr int kKvVersionWidth = 1035; // what the status box and a gap leave of 
 void fillBoxes(std::span<QLineEdit* const> boxes, std::span<const QString> texts)
 {
     for (std::size_t k = 0; k < boxes.size(); ++k)
-        boxes[k]->setText(texts[k]);
+        boxes[k]->setText(StatusFieldText(texts[k]));
 }
 
 } // namespace
@@ -68,8 +68,9 @@ DlgVelmarStatusAx::DlgVelmarStatusAx(QWidget* owner)
         const int top = rowTop(1 + i);
         const QString row = QStringLiteral("Kv#%1").arg(i);
         addLabel(ArrayName(QStringLiteral("lblKv"), i), row, kKvLabelLeft, top, kKvLabelWidth);
-        txtKvtype_[i] = addBox(ArrayName(QStringLiteral("txtKvtype"), i), row + QStringLiteral(" Type"), kKvTypeLeft,
-                               top, kKvTypeWidth);
+        txtKvtype_[i] =
+            addBox(ArrayName(QStringLiteral("txtKvtype"), i),
+                   row + QCoreApplication::translate("velmar::StatusWindow", " Type"), kKvTypeLeft, top, kKvTypeWidth);
         // Both parts of a KvAx: the primary part at i, the secondary part at i + 16.
         for (const int part : {0, 1}) {
             const int index = ModuleRef::track(i, part).trackIndex();
@@ -80,7 +81,8 @@ DlgVelmarStatusAx::DlgVelmarStatusAx(QWidget* owner)
                                          row + QCoreApplication::translate("velmar::StatusWindow", " Status") + suffix,
                                          left, top, kKvStatusWidth);
             txtKvversion_[index] =
-                addBox(ArrayName(QStringLiteral("txtKvversion"), index), row + QStringLiteral(" Version") + suffix,
+                addBox(ArrayName(QStringLiteral("txtKvversion"), index),
+                       row + QCoreApplication::translate("velmar::StatusWindow", " Version") + suffix,
                        left + kKvPartWidth - kKvVersionWidth, top, kKvVersionWidth);
         }
     }
@@ -109,8 +111,9 @@ void DlgVelmarStatusAx::addModuleTable(const ModuleTable& table, std::span<QLine
         status[k] = addBox(ArrayName(name("txt") + QStringLiteral("status"), index),
                            row + QCoreApplication::translate("velmar::StatusWindow", " Status"), table.statusLeft, top,
                            table.statusWidth);
-        version[k] = addBox(ArrayName(name("txt") + QStringLiteral("ver"), index), row + QStringLiteral(" Version"),
-                            table.versionLeft, top, table.versionWidth);
+        version[k] = addBox(ArrayName(name("txt") + QStringLiteral("ver"), index),
+                            row + QCoreApplication::translate("velmar::StatusWindow", " Version"), table.versionLeft,
+                            top, table.versionWidth);
     }
 }
 

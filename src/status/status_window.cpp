@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <array>
+
 namespace velmar {
 
 QString ArrayName(const QString& name, int index)
@@ -76,10 +78,27 @@ void StatusWindow::addSystemRows(const QString& statusLabelName)
 
 void StatusWindow::showSystemFields(const SystemFields& fields)
 {
-    txtSystem_->setText(fields.system);
-    txtSysVer_->setText(fields.sysVer);
-    txtProtVer_->setText(fields.protVer);
-    txtLicense_->setText(fields.license);
+    txtSystem_->setText(StatusFieldText(fields.system));
+    txtSysVer_->setText(StatusFieldText(fields.sysVer));
+    txtProtVer_->setText(StatusFieldText(fields.protVer));
+    txtLicense_->setText(StatusFieldText(fields.license));
+}
+
+QString StatusFieldText(const QString& value)
+{
+    static constexpr std::array kWords{
+        QT_TRANSLATE_NOOP("velmar::StatusWindow", "Active"),     QT_TRANSLATE_NOOP("velmar::StatusWindow", "Idle"),
+        QT_TRANSLATE_NOOP("velmar::StatusWindow", "Hold"),       QT_TRANSLATE_NOOP("velmar::StatusWindow", "Fault"),
+        QT_TRANSLATE_NOOP("velmar::StatusWindow", "Fault+Hold"), QT_TRANSLATE_NOOP("velmar::StatusWindow", "Error"),
+        QT_TRANSLATE_NOOP("velmar::StatusWindow", "Not Found"),  QT_TRANSLATE_NOOP("velmar::StatusWindow", "Not found"),
+        QT_TRANSLATE_NOOP("velmar::StatusWindow", "Unknown"),    QT_TRANSLATE_NOOP("velmar::StatusWindow", "On"),
+        QT_TRANSLATE_NOOP("velmar::StatusWindow", "Off"),        QT_TRANSLATE_NOOP("velmar::StatusWindow", "N.A.")};
+    const QByteArray utf8 = value.toUtf8();
+    for (const char* word : kWords) {
+        if (utf8 == word)
+            return QCoreApplication::translate("velmar::StatusWindow", word);
+    }
+    return value;
 }
 
 } // namespace velmar

@@ -6,7 +6,10 @@
 #include "app/command_line_options.h"
 #include "app/tool_language.h"
 #include "app/tool_settings.h"
+#include "status/dlg_velmar_status_ax.h"
+#include "status/status_query.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -83,6 +86,35 @@ private slots:
         QMessageBox box;
         box.setStandardButtons(QMessageBox::Cancel);
         QCOMPARE(box.button(QMessageBox::Cancel)->text(), cancelButton);
+    }
+
+    // The status window's words follow the language; versions and names stay as the
+    // modules told them (systems/demo.json: Kv#0 an active Kv-E at 3.10 A, Kv#1 not found).
+    void theStatusWindowSpeaksTheChosenLanguage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("firstModules");
+        QTest::newRow("no option") << QStringList{} << QStringList{"Active", "3.10 A", "Kv-E", "Not Found", "-"};
+        QTest::newRow("--language de") << QStringList{QStringLiteral("--language"), QStringLiteral("de")}
+                                       << QStringList{"Aktiv", "3.10 A", "Kv-E", "Fehlt", "-"};
+    }
+
+    void theStatusWindowSpeaksTheChosenLanguage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, firstModules);
+        start(arguments);
+
+        ToolFixture tool;
+        tool.window().show();
+        tool.registerModules();
+        QWidget* window = tool.window().statusQuery().newerWindow();
+        QVERIFY(window);
+        QStringList shown;
+        for (const char* box :
+             {"txtKvstatus(0)", "txtKvversion(0)", "txtKvtype(0)", "txtKvstatus(1)", "txtKvversion(1)"})
+            shown << window->findChild<QLineEdit*>(QLatin1String(box))->text();
+        QCOMPARE(shown, firstModules);
     }
 
     // A language the tool does not know is refused, neither used nor remembered, and the
