@@ -41,7 +41,8 @@ int main(int argc, char* argv[])
     } else if (!velmar::DisplayFound()) {
         // Qt would abort with its own words about the platform plugin.
         QCoreApplication words(argc, argv);
-        velmar::ToolSettings settings(settingsStore(options, headless));
+        // The window does not open, so the language is only read: a choice waits for a start that shows it.
+        velmar::ToolSettings settings(settingsStore(options, true));
         if (!speakChosenLanguage(options, settings))
             return velmar::kExitRefused;
         velmar::PrintToStderr(QCoreApplication::translate(
