@@ -47,6 +47,10 @@ trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
 said=$(QT_QPA_PLATFORM=offscreen "$unpacked/usr/bin/velmarconfig" --version 2>&1) || fail "velmarconfig --version: $said"
 grep -qx "velmarconfig ${version%-*}" <<<"$said" || fail "velmarconfig --version says '$said', not ${version%-*}"
+# The translations are built into the program.
+said=$(QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$unpacked/config" "$unpacked/usr/bin/velmarconfig" --language de --help 2>&1) \
+    || fail "velmarconfig --language de --help: $said"
+grep -q 'Konfiguriert und diagnostiziert' <<<"$said" || fail "velmarconfig --language de --help is not in German"
 said=$("$unpacked/usr/bin/velmar-sim" --help 2>&1) || fail "velmar-sim --help: $said"
 grep -q -- '--system' <<<"$said" || fail "velmar-sim --help does not list --system"
 

@@ -71,5 +71,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VELMAR_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded as a plug-in, so dpkg-shlibdeps cannot see it: draws the window icon.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+# Qt's own texts (file dialogs, the buttons of message boxes) in the language chosen with
+# --language; the tool's own translations are built into the program.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 include(CPack)

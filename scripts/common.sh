@@ -3,7 +3,7 @@
 set -euo pipefail
 
 VELMAR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-VELMAR_PACKAGES=(cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-base-private-dev libqt6svg6 libgl-dev fonts-dejavu-core)
+VELMAR_PACKAGES=(cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-base-private-dev libqt6svg6 libgl-dev fonts-dejavu-core qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

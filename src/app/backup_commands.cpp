@@ -22,7 +22,10 @@ namespace velmar {
 
 namespace {
 
-const QString kFilter = QStringLiteral("Backup files (*.json);;All files (*)");
+QString filter()
+{
+    return QCoreApplication::translate("velmar::BackupCommands", "Backup files (*.json);;All files (*)");
+}
 
 } // namespace
 
@@ -31,16 +34,19 @@ void BackupCommands::cmdBackup_Click()
     if (!RequireOpenPort(context_.link))
         return;
     const QString suggested = QStringLiteral("velmar-backup-%1.json").arg(QDate::currentDate().toString(Qt::ISODate));
-    const QString path = context_.files().saveFileName(context_.window, QStringLiteral("Backup"), suggested, kFilter);
+    const QString path = context_.files().saveFileName(
+        context_.window, QCoreApplication::translate("velmar::BackupCommands", "Backup"), suggested, filter());
     if (path.isEmpty())
         return;
     BackupRunResult result;
     {
-        ProgressDialog progress(context_.window, QStringLiteral("Backup"));
+        ProgressDialog progress(context_.window, QCoreApplication::translate("velmar::BackupCommands", "Backup"));
         const auto askToReplace = [this](const BackupTally& tally, const QString& existing) {
             return context_.messages.show(
-                       QStringLiteral("%1 values could not be read. Replace %2 with this incomplete backup?\n"
-                                      "No keeps %2 as it is and writes the backup beside it, to %3.")
+                       QCoreApplication::translate(
+                           "velmar::BackupCommands",
+                           "%1 values could not be read. Replace %2 with this incomplete backup?\n"
+                           "No keeps %2 as it is and writes the backup beside it, to %3.")
                            .arg(tally.missing.size())
                            .arg(QFileInfo(existing).fileName(), QFileInfo(IncompleteBackupPath(existing)).fileName()),
                        MessageIcon::Exclamation, MessageButtons::YesNoKeep,
@@ -57,7 +63,8 @@ void BackupCommands::cmdRestore_Click()
 {
     if (!RequireOpenPort(context_.link))
         return;
-    const QString path = context_.files().openFileName(context_.window, QStringLiteral("Restore"), {}, kFilter);
+    const QString path = context_.files().openFileName(
+        context_.window, QCoreApplication::translate("velmar::BackupCommands", "Restore"), {}, filter());
     if (path.isEmpty())
         return;
     QString error;
@@ -77,17 +84,19 @@ void BackupCommands::restoreFrom(SystemBackup file, const QString& name, QWidget
     {
         // Shown only once the file is accepted: a refused file is told without a flash of progress.
         std::optional<ProgressDialog> progress;
-        prepared = PrepareRestore(context_.link, context_.registry, context_.hooks, std::move(file),
-                                  [&progress, parent](const SystemBackup&) -> Progress& {
-                                      return progress.emplace(parent, QStringLiteral("Restore: reading the system"));
-                                  });
+        prepared = PrepareRestore(
+            context_.link, context_.registry, context_.hooks, std::move(file),
+            [&progress, parent](const SystemBackup&) -> Progress& {
+                return progress.emplace(
+                    parent, QCoreApplication::translate("velmar::BackupCommands", "Restore: reading the system"));
+            });
     }
     if (!prepared.plan) {
         context_.messages.show(prepared.message.join(QLatin1Char('\n')), MessageIcon::Exclamation);
         return;
     }
     auto runner = [this](const RestorePlan& plan, const std::vector<RestoreRow>& rows, SetsToWrite sets) {
-        ProgressDialog progress(restoreDialog_, QStringLiteral("Restore"));
+        ProgressDialog progress(restoreDialog_, QCoreApplication::translate("velmar::BackupCommands", "Restore"));
         return RunRestore(context_.link, plan, rows, sets, progress);
     };
     if (restoreDialog_)
@@ -101,7 +110,8 @@ void BackupCommands::restoreFrom(SystemBackup file, const QString& name, QWidget
 
 void BackupCommands::cmdEditBackup_Click()
 {
-    const QString path = context_.files().openFileName(context_.window, QStringLiteral("Edit Backup"), {}, kFilter);
+    const QString path = context_.files().openFileName(
+        context_.window, QCoreApplication::translate("velmar::BackupCommands", "Edit Backup"), {}, filter());
     if (!path.isEmpty())
         editBackup(path);
 }
@@ -130,10 +140,11 @@ void BackupCommands::portOpened()
 {
     updateEditors();
     if (restoreDialog_)
-        restoreDialog_->refuseToWrite(
-            QStringLiteral("The port was opened again after the system was read: what the modules hold now is not "
-                           "known. Nothing will be written from this table; close it and choose \"Restore…\" to "
-                           "read the system again."));
+        restoreDialog_->refuseToWrite(QCoreApplication::translate(
+            "velmar::BackupCommands",
+            "The port was opened again after the system was read: what the modules hold now is not "
+            "known. Nothing will be written from this table; close it and choose \"Restore…\" to "
+            "read the system again."));
 }
 
 void BackupCommands::portClosed()

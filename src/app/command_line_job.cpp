@@ -58,7 +58,7 @@ std::optional<QByteArray> readStandardInput(QString& error)
     else
         error = input.errorString();
     if (!bytes)
-        error = QStringLiteral("standard input: cannot be read: %1").arg(error);
+        error = QCoreApplication::translate("velmar::CommandLineJob", "standard input: cannot be read: %1").arg(error);
     return bytes;
 }
 
@@ -79,7 +79,10 @@ QStringList groupedMissing(const std::vector<MissingValue>& missing)
     QStringList lines;
     for (const auto& [first, count] : groups)
         lines << (count == 1 ? first->text()
-                             : QStringLiteral("%1: %2 values: %3").arg(first->module).arg(count).arg(first->reason));
+                             : QCoreApplication::translate("velmar::CommandLineJob", "%1: %2 values: %3")
+                                   .arg(first->module)
+                                   .arg(count)
+                                   .arg(first->reason));
     return lines;
 }
 
@@ -106,7 +109,7 @@ int backup(MainWindow& window, const QString& file)
             return true;
         };
         result = RunBackupTo(window.link(), window.registry(), hooks, progress, interfaceBits, version,
-                             QStringLiteral("standard output"), toStdout);
+                             QCoreApplication::translate("velmar::CommandLineJob", "standard output"), toStdout);
     } else {
         // A script is never asked: an existing file is kept, and an incomplete backup goes beside it.
         const auto keepExisting = [](const BackupTally&, const QString&) { return false; };
@@ -117,7 +120,7 @@ int backup(MainWindow& window, const QString& file)
     }
     tell(result.complete(), result.message);
     for (const QString& missing : groupedMissing(result.tally.missing))
-        PrintToStderr(QStringLiteral("missing: ") + missing);
+        PrintToStderr(QCoreApplication::translate("velmar::CommandLineJob", "missing: ") + missing);
     return exitStatusOf(result.outcome);
 }
 
@@ -128,7 +131,9 @@ PreparedRestore prepareRestore(MainWindow& window, const QString& file, const St
         return PrepareRestore(window.link(), window.registry(), hooks, file, reading);
     QString error;
     const auto bytes = readStandardInput(error);
-    auto loaded = bytes ? ParseBackup(*bytes, QStringLiteral("standard input"), error) : std::nullopt;
+    auto loaded =
+        bytes ? ParseBackup(*bytes, QCoreApplication::translate("velmar::CommandLineJob", "standard input"), error)
+              : std::nullopt;
     if (!loaded)
         return RefusedRestore(error);
     return PrepareRestore(window.link(), window.registry(), hooks, std::move(*loaded), reading);
@@ -139,7 +144,7 @@ int restore(MainWindow& window, const CommandLineJob& job)
     ConsoleProgress progress;
     const auto reading = [&progress](const SystemBackup& file) -> Progress& {
         for (const QString& refused : file.refused)
-            PrintToStderr(QStringLiteral("refused, left alone: ") + refused);
+            PrintToStderr(QCoreApplication::translate("velmar::CommandLineJob", "refused, left alone: ") + refused);
         return progress;
     };
     const PreparedRestore prepared =
@@ -153,19 +158,23 @@ int restore(MainWindow& window, const CommandLineJob& job)
     if (const QString other = plan.otherSystem(); !other.isEmpty()) {
         PrintToStderr(other);
         if (job.strict) {
-            PrintToStderr(QStringLiteral("Nothing was written: --strict refuses a file from another system."));
+            PrintToStderr(QCoreApplication::translate(
+                "velmar::CommandLineJob", "Nothing was written: --strict refuses a file from another system."));
             return kExitRefused;
         }
     }
     for (const RestoreModule& module : plan.modules()) {
         if (!module.target)
-            PrintToStderr(QStringLiteral("skipped: %1, %2 at its address").arg(module.name, module.presence));
+            PrintToStderr(QCoreApplication::translate("velmar::CommandLineJob", "skipped: %1, %2 at its address")
+                              .arg(module.name, module.presence));
     }
     const std::vector<RestoreRow> rows = plan.rows();
     const int differing = PrintDifferenceLines(plan, rows, {QStringLiteral("file"), QStringLiteral("now")});
-    PrintNote(QStringLiteral("%1 of %2 values differ.").arg(differing).arg(rows.size()));
+    PrintNote(QCoreApplication::translate("velmar::CommandLineJob", "%1 of %2 values differ.")
+                  .arg(differing)
+                  .arg(rows.size()));
     if (!job.yes) {
-        PrintNote(QStringLiteral("Nothing was written; give --yes to write."));
+        PrintNote(QCoreApplication::translate("velmar::CommandLineJob", "Nothing was written; give --yes to write."));
         return exitStatusOf(prepared.outcome);
     }
     const RestoreResult result = RunRestore(window.link(), plan, rows, SetsToWrite{.allValues = job.all}, progress);
@@ -227,7 +236,8 @@ bool openPortOne(MainWindow& window, bool portGiven)
     }
     PrintToStderr(reason);
     if (!portGiven)
-        PrintToStderr(QStringLiteral("name its device with --port 1=DEVICE, for example --port 1=/dev/ttyUSB0"));
+        PrintToStderr(QCoreApplication::translate(
+            "velmar::CommandLineJob", "name its device with --port 1=DEVICE, for example --port 1=/dev/ttyUSB0"));
     return false;
 }
 
@@ -256,7 +266,8 @@ bool portsHold(const QStringList& ports, QString& error)
         if (!parsed)
             return false;
         if (const auto [earlier, first] = given.emplace(parsed->number, port); !first) {
-            error = QStringLiteral("--port %1: port %2 is given twice (also as --port %3)")
+            error = QCoreApplication::translate("velmar::CommandLineJob",
+                                                "--port %1: port %2 is given twice (also as --port %3)")
                         .arg(port)
                         .arg(parsed->number)
                         .arg(earlier->second);
@@ -297,7 +308,8 @@ int runChecked(const CommandLineJob& job, const CommandLineSetup& setup)
     // told and the action goes on without it.
     if (setup.logFile) {
         if (const QString fault = WriteTargetFault(*setup.logFile, WriteMode::Append); !fault.isEmpty()) {
-            PrintToStderr(QStringLiteral("--log-file %1: cannot be written: %2").arg(*setup.logFile, fault));
+            PrintToStderr(QCoreApplication::translate("velmar::CommandLineJob", "--log-file %1: cannot be written: %2")
+                              .arg(*setup.logFile, fault));
             return kExitRefused;
         }
     }
@@ -316,7 +328,8 @@ int runChecked(const CommandLineJob& job, const CommandLineSetup& setup)
         QString error;
         // As in the window: the action is worth more than its record.
         if (!tool.recordLog(*setup.logFile, setup.logFileMaxBytes, error))
-            PrintToStderr(error + QStringLiteral("; the action goes on without it"));
+            PrintToStderr(error +
+                          QCoreApplication::translate("velmar::CommandLineJob", "; the action goes on without it"));
     }
     const bool portOneNamed = std::any_of(setup.ports.begin(), setup.ports.end(),
                                           [](const QString& port) { return port.startsWith(QLatin1String("1=")); });
@@ -331,7 +344,8 @@ int RunCommandLine(const CommandLineJob& job, const CommandLineSetup& setup)
     // A result that did not arrive (a full disk, a closed file) is as lost as a backup
     // that could not be written, whatever the action did.
     if (const QString fault = StandardOutputFault(); !fault.isEmpty()) {
-        PrintToStderr(QStringLiteral("standard output could not be written: %1").arg(fault));
+        PrintToStderr(QCoreApplication::translate("velmar::CommandLineJob", "standard output could not be written: %1")
+                          .arg(fault));
         return kExitNotWritten;
     }
     return status;

@@ -24,6 +24,12 @@ constexpr double kMaxLogFileMegabytes = 1024.0 * 1024.0;
 // What a negative number stands as while the parser reads the arguments: no dash.
 const QString kNegativeStandIn = QStringLiteral("negative number");
 
+// A text given with QT_TR_NOOP, in the language of the run.
+QString translated(const QString& source)
+{
+    return CommandLineOptions::tr(source.toUtf8().constData());
+}
+
 QString dashed(const QString& name)
 {
     return QStringLiteral("--") + name;
@@ -33,104 +39,109 @@ QString dashed(const QString& name)
 
 CommandLineOptions::CommandLineOptions()
     : port_(QStringLiteral("port"),
-            QStringLiteral("Make port number N (1..16) the serial device DEVICE, for example 1=/dev/ttyUSB0 or a "
-                           "simulator's pseudo-terminal. May be given more than once, each time for another number."),
+            QT_TR_NOOP("Make port number N (1..16) the serial device DEVICE, for example 1=/dev/ttyUSB0 or a "
+                       "simulator's pseudo-terminal. May be given more than once, each time for another number."),
             QStringLiteral("N=DEVICE")),
       quitWhenShown_(QStringLiteral("quit-when-shown"),
-                     QStringLiteral("Quit as soon as the window is shown (for timing start-up).")),
+                     QT_TR_NOOP("Quit as soon as the window is shown (for timing start-up).")),
       noSettings_(QStringLiteral("no-settings"),
-                  QStringLiteral("Start as if for the first time: use no remembered settings (window places, "
-                                 "the log's Times, the Traffic filter, the last folder) and remember none.")),
+                  QT_TR_NOOP("Start as if for the first time: use no remembered settings (window places, "
+                             "the log's Times, the Traffic filter, the last folder, the language) and remember none.")),
+      language_(QStringLiteral("language"),
+                QT_TR_NOOP("Speak LANGUAGE: en (English), de (German) or default (the design's texts, a mix of "
+                           "Dutch and English, as without the option). Remembered for the next start, unless "
+                           "--no-settings is given."),
+                QStringLiteral("LANGUAGE")),
       logFile_(QStringLiteral("log-file"),
-               QStringLiteral("Append every line of the message log, with date and time, to FILE as it happens."),
+               QT_TR_NOOP("Append every line of the message log, with date and time, to FILE as it happens."),
                QStringLiteral("FILE")),
       logFileMax_(QStringLiteral("log-file-max"),
-                  QStringLiteral("Once FILE passes MB megabytes it is renamed to FILE.1 and a new one begins "
-                                 "(default 50, at most 1048576)."),
+                  QT_TR_NOOP("Once FILE passes MB megabytes it is renamed to FILE.1 and a new one begins "
+                             "(default 50, at most 1048576)."),
                   QStringLiteral("MB"), QStringLiteral("50")),
       backup_(QStringLiteral("backup"),
-              QStringLiteral("Without a window: open port 1, run the status query and write the configuration of "
-                             "the whole system to FILE (- for standard output). With values missing, an existing "
-                             "FILE is kept and the backup goes beside it, to FILE.incomplete.json. Exit status 0 "
-                             "only when every value was read."),
+              QT_TR_NOOP("Without a window: open port 1, run the status query and write the configuration of "
+                         "the whole system to FILE (- for standard output). With values missing, an existing "
+                         "FILE is kept and the backup goes beside it, to FILE.incomplete.json. Exit status 0 "
+                         "only when every value was read."),
               QStringLiteral("FILE")),
       restore_(QStringLiteral("restore"),
-               QStringLiteral("Without a window: open port 1, run the status query and show how the system "
-                              "differs from the backup FILE (- for standard input); with --yes, write the values "
-                              "that differ back to the modules at the same addresses and read each back. Exit "
-                              "status 0 only when every value was written and verified."),
+               QT_TR_NOOP("Without a window: open port 1, run the status query and show how the system "
+                          "differs from the backup FILE (- for standard input); with --yes, write the values "
+                          "that differ back to the modules at the same addresses and read each back. Exit "
+                          "status 0 only when every value was written and verified."),
                QStringLiteral("FILE")),
-      yes_(QStringLiteral("yes"), QStringLiteral("Let --restore write.")),
-      all_(QStringLiteral("all"), QStringLiteral("With --restore: write every value of the file, also those the "
-                                                 "modules hold already.")),
+      yes_(QStringLiteral("yes"), QT_TR_NOOP("Let --restore write.")),
+      all_(QStringLiteral("all"), QT_TR_NOOP("With --restore: write every value of the file, also those the "
+                                             "modules hold already.")),
       status_(QStringLiteral("status"),
-              QStringLiteral("Without a window: open port 1, run the status query and print the system and every "
-                             "module found, as aligned text.")),
+              QT_TR_NOOP("Without a window: open port 1, run the status query and print the system and every "
+                         "module found, as aligned text.")),
       json_(QStringLiteral("json"),
-            QStringLiteral("With --status and --get: print one JSON object instead of text; --get's holds module, "
-                           "setting, set, value and caption. With --watch: one JSON object per line.")),
+            QT_TR_NOOP("With --status and --get: print one JSON object instead of text; --get's holds module, "
+                       "setting, set, value and caption. With --watch: one JSON object per line.")),
       get_(QStringLiteral("get"),
-           QStringLiteral("Without a window: open port 1, run the status query and read the setting SETTING "
-                          "(given after MODULE) with the page's Get; prints KEY VALUE. MODULE: 3, 3.1 (a KvAx's "
-                          "secondary part), fz4. SETTING: a backup file's key (hfi, alarmOnDelay, dcShift, ...), "
-                          "for FzAq modules defaultTiming, timing.N or power.N (device N 0..63)."),
+           QT_TR_NOOP("Without a window: open port 1, run the status query and read the setting SETTING "
+                      "(given after MODULE) with the page's Get; prints KEY VALUE. MODULE: 3, 3.1 (a KvAx's "
+                      "secondary part), fz4. SETTING: a backup file's key (hfi, alarmOnDelay, dcShift, ...), "
+                      "for FzAq modules defaultTiming, timing.N or power.N (device N 0..63)."),
            QStringLiteral("MODULE")),
       set_(QStringLiteral("set"),
-           QStringLiteral("Without a window: open port 1, run the status query, write VALUE to the setting SETTING "
-                          "(MODULE SETTING VALUE, as for --get) with the page's Set and read it back. VALUE is a "
-                          "decimal number, or for a setting of option buttons the button's caption (--set 3 ocdMode "
-                          "Slow). Exit status 0 only when it read back as written; a value the page cannot set is "
-                          "refused."),
+           QT_TR_NOOP("Without a window: open port 1, run the status query, write VALUE to the setting SETTING "
+                      "(MODULE SETTING VALUE, as for --get) with the page's Set and read it back. VALUE is a "
+                      "decimal number, or for a setting of option buttons the button's caption (--set 3 ocdMode "
+                      "Slow). Exit status 0 only when it read back as written; a value the page cannot set is "
+                      "refused."),
            QStringLiteral("MODULE")),
       report_(QStringLiteral("report"),
-              QStringLiteral("Without a window: open port 1, run the status query and print the configuration "
-                             "report of the FzAq module at address N (0..7, or fzN) as the page's result box "
-                             "shows it."),
+              QT_TR_NOOP("Without a window: open port 1, run the status query and print the configuration "
+                         "report of the FzAq module at address N (0..7, or fzN) as the page's result box "
+                         "shows it."),
               QStringLiteral("N")),
       permanent_(QStringLiteral("permanent"),
-                 QStringLiteral("With --get, --set and --report: the permanent settings instead of the active "
-                                "ones.")),
+                 QT_TR_NOOP("With --get, --set and --report: the permanent settings instead of the active "
+                            "ones.")),
       diff_(QStringLiteral("diff"),
-            QStringLiteral("Compare the backup file A with the backup file B given after it; no port is opened. "
-                           "Prints every value that differs and every module that stands in one file only. Exit "
-                           "status 0 the same, 1 different, 2 a file refused."),
+            QT_TR_NOOP("Compare the backup file A with the backup file B given after it; no port is opened. "
+                       "Prints every value that differs and every module that stands in one file only. Exit "
+                       "status 0 the same, 1 different, 2 a file refused."),
             QStringLiteral("A")),
       strict_(QStringLiteral("strict"),
-              QStringLiteral("With --restore: refuse a file from another system (its licence or interface model "
-                             "differs) instead of only warning; exit status 2, nothing written.")),
+              QT_TR_NOOP("With --restore: refuse a file from another system (its licence or interface model "
+                         "differs) instead of only warning; exit status 2, nothing written.")),
       run_(QStringLiteral("run"),
-           QStringLiteral("Send every frame without the stop bit, as with \"Stop\" unticked in the window. Without "
-                          "it every frame carries the stop bit, and the layout stays on hold after the action has "
-                          "ended; any action with --run (--status --run, say), or the window with \"Stop\" "
-                          "unticked, releases it.")),
+           QT_TR_NOOP("Send every frame without the stop bit, as with \"Stop\" unticked in the window. Without "
+                      "it every frame carries the stop bit, and the layout stays on hold after the action has "
+                      "ended; any action with --run (--status --run, say), or the window with \"Stop\" "
+                      "unticked, releases it.")),
       quiet_(QStringLiteral("quiet"),
-             QStringLiteral("Print only results (standard output) and errors (standard error): no progress, no "
-                            "summary of an action that went well.")),
+             QT_TR_NOOP("Print only results (standard output) and errors (standard error): no progress, no "
+                        "summary of an action that went well.")),
       watch_(QStringLiteral("watch"),
-             QStringLiteral("Without a window: open port 1, run the status query, then watch the layout until "
-                            "SIGINT or SIGTERM (exit status 0): a first line with the whole state, then a line per "
-                            "change, each beginning with the local time (ISO 8601 with its offset), then what "
-                            "changed, from and to. A lost line is told and asked again; port 1 is opened again when "
-                            "the same adapter is back. With --json one JSON object per line.")),
+             QT_TR_NOOP("Without a window: open port 1, run the status query, then watch the layout until "
+                        "SIGINT or SIGTERM (exit status 0): a first line with the whole state, then a line per "
+                        "change, each beginning with the local time (ISO 8601 with its offset), then what "
+                        "changed, from and to. A lost line is told and asked again; port 1 is opened again when "
+                        "the same adapter is back. With --json one JSON object per line.")),
       interval_(QStringLiteral("interval"),
-                QStringLiteral("With --watch: ask the system's state every S seconds (default 2)."),
-                QStringLiteral("S"), QStringLiteral("2")),
+                QT_TR_NOOP("With --watch: ask the system's state every S seconds (default 2)."), QStringLiteral("S"),
+                QStringLiteral("2")),
       modulesEvery_(QStringLiteral("modules-every"),
-                    QStringLiteral("With --watch: ask every registered module's state every S seconds (default 60; "
-                                   "0: never)."),
+                    QT_TR_NOOP("With --watch: ask every registered module's state every S seconds (default 60; "
+                               "0: never)."),
                     QStringLiteral("S"), QStringLiteral("60")),
       file_(QStringLiteral("file"),
-            QStringLiteral("With --get and --set: read or change the value in the backup (layout) file FILE "
-                           "instead of the system; no port is opened. --set writes FILE whole or not at all and "
-                           "changes nothing else in it; a value the page cannot set is refused, the file left as "
-                           "it was."),
+            QT_TR_NOOP("With --get and --set: read or change the value in the backup (layout) file FILE "
+                       "instead of the system; no port is opened. --set writes FILE whole or not at all and "
+                       "changes nothing else in it; a value the page cannot set is refused, the file left as "
+                       "it was."),
             QStringLiteral("FILE")),
       edit_(QStringLiteral("edit"),
-            QStringLiteral("Open the backup (layout) file FILE in the editor beside the window, as \"Edit "
-                           "Backup…\" does; no port is opened."),
+            QT_TR_NOOP("Open the backup (layout) file FILE in the editor beside the window, as \"Edit "
+                       "Backup…\" does; no port is opened."),
             QStringLiteral("FILE"))
 {
-    parser_.setApplicationDescription(QStringLiteral(
+    parser_.setApplicationDescription(QT_TR_NOOP(
         "Configures and diagnoses a Velmar digital model-railway control system over a serial line.\n"
         "Ports are numbered 1..16; without --port the numbers go to this machine's serial devices,\n"
         "USB and ACM adapters first. The actions without a window (--status, --get, --set, --report,\n"
@@ -148,9 +159,9 @@ CommandLineOptions::CommandLineOptions()
 
 std::vector<const QCommandLineOption*> CommandLineOptions::options() const
 {
-    return {&port_, &logFile_, &logFileMax_, &quitWhenShown_, &noSettings_, &status_, &json_, &get_,
-            &set_,  &report_,  &permanent_,  &backup_,        &restore_,    &yes_,    &all_,  &strict_,
-            &diff_, &watch_,   &interval_,   &modulesEvery_,  &file_,       &edit_,   &run_,  &quiet_};
+    return {&port_,  &logFile_,  &logFileMax_,   &quitWhenShown_, &noSettings_, &language_, &status_, &json_,   &get_,
+            &set_,   &report_,   &permanent_,    &backup_,        &restore_,    &yes_,      &all_,    &strict_, &diff_,
+            &watch_, &interval_, &modulesEvery_, &file_,          &edit_,       &run_,      &quiet_};
 }
 
 bool CommandLineOptions::takesValue(const QString& name) const
@@ -260,8 +271,20 @@ std::vector<CommandLineOptions::Companion> CommandLineOptions::companions() cons
 
 void CommandLineOptions::answerHelpAndVersion()
 {
-    if (parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("help-all")))
-        parser_.showHelp(0);
+    if (parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("help-all"))) {
+        // The descriptions were given before the translations were loaded: the help is
+        // put together again from them, in the chosen language.
+        QCommandLineParser help;
+        help.setApplicationDescription(translated(parser_.applicationDescription()));
+        help.addHelpOption();
+        help.addVersionOption();
+        for (const QCommandLineOption* option : options()) {
+            QCommandLineOption inLanguage = *option;
+            inLanguage.setDescription(translated(option->description()));
+            help.addOption(inLanguage);
+        }
+        help.showHelp(0);
+    }
     if (parser_.isSet(QStringLiteral("version")))
         parser_.showVersion();
 }
@@ -278,7 +301,7 @@ std::optional<qint64> CommandLineOptions::logFileMaxBytes(QString& error) const
     bool isNumber = false;
     const double megabytes = logFileMax().toDouble(&isNumber);
     if (!isNumber || !(megabytes > 0 && megabytes <= kMaxLogFileMegabytes)) {
-        error = QStringLiteral("--log-file-max %1: expected a size in megabytes above 0 and at most %2")
+        error = tr("--log-file-max %1: expected a size in megabytes above 0 and at most %2")
                     .arg(logFileMax())
                     .arg(kMaxLogFileMegabytes, 0, 'f', 0);
         return std::nullopt;
@@ -297,8 +320,8 @@ std::optional<CommandLineJob> CommandLineOptions::job(QString& error) const
         QStringList all;
         for (const char* action : kActions)
             all << dashed(QLatin1String(action));
-        error = asked.isEmpty() ? QStringLiteral("give one of %1").arg(all.join(QStringLiteral(", ")))
-                                : QStringLiteral("give only one of %1").arg(asked.join(QStringLiteral(", ")));
+        error = asked.isEmpty() ? tr("give one of %1").arg(all.join(QStringLiteral(", ")))
+                                : tr("give only one of %1").arg(asked.join(QStringLiteral(", ")));
         return std::nullopt;
     }
 
@@ -333,16 +356,10 @@ std::optional<CommandLineJob> CommandLineOptions::job(QString& error) const
     const QStringList positional = this->positional();
     if (positional.size() != operands) {
         switch (job.kind) {
-        case CommandLineJob::Kind::Diff:
-            error = QStringLiteral("--diff compares two files: --diff A.json B.json");
-            break;
-        case CommandLineJob::Kind::Get:
-            error = QStringLiteral("--get takes a module and a setting: --get 3 hfi");
-            break;
-        case CommandLineJob::Kind::Set:
-            error = QStringLiteral("--set takes a module, a setting and a value: --set 3 hfi 7");
-            break;
-        default: error = QStringLiteral("unexpected argument \"%1\"").arg(positional.value(0)); break;
+        case CommandLineJob::Kind::Diff: error = tr("--diff compares two files: --diff A.json B.json"); break;
+        case CommandLineJob::Kind::Get: error = tr("--get takes a module and a setting: --get 3 hfi"); break;
+        case CommandLineJob::Kind::Set: error = tr("--set takes a module, a setting and a value: --set 3 hfi 7"); break;
+        default: error = tr("unexpected argument \"%1\"").arg(positional.value(0)); break;
         }
         return std::nullopt;
     }
@@ -353,8 +370,7 @@ std::optional<CommandLineJob> CommandLineOptions::job(QString& error) const
         if (!parser_.isSet(*companion.option))
             continue;
         if (std::find(companion.kinds.begin(), companion.kinds.end(), job.kind) == companion.kinds.end()) {
-            error =
-                QStringLiteral("%1 does not go with %2").arg(dashed(companion.option->names().first()), asked.first());
+            error = tr("%1 does not go with %2").arg(dashed(companion.option->names().first()), asked.first());
             return std::nullopt;
         }
         if (companion.flag)
@@ -382,11 +398,11 @@ bool CommandLineOptions::readPace(const QCommandLineOption& option, bool zeroMea
     const double value = parser_.value(option).toDouble(&isNumber);
     if (!isNumber ||
         !((zeroMeansNever && value == 0.0) || (value >= kShortestWatchInterval && value <= kLongestWatchPace))) {
-        error = QStringLiteral("--%1 %2: expected seconds %3..%4%5")
+        error = tr("--%1 %2: expected seconds %3..%4%5")
                     .arg(option.names().first(), parser_.value(option))
                     .arg(kShortestWatchInterval)
                     .arg(kLongestWatchPace, 0, 'f', 0)
-                    .arg(zeroMeansNever ? QStringLiteral(", or 0 for never") : QString());
+                    .arg(zeroMeansNever ? tr(", or 0 for never") : QString());
         return false;
     }
     seconds = value;

@@ -4,6 +4,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <optional>
@@ -13,6 +14,8 @@ namespace velmar {
 
 // Every option of the program, for the window and for the command line's actions.
 class CommandLineOptions {
+    Q_DECLARE_TR_FUNCTIONS(CommandLineOptions)
+
 public:
     CommandLineOptions();
 
@@ -34,6 +37,8 @@ public:
     bool noSettings() const { return parser_.isSet(noSettings_); }
     // The layout file --edit opens in the editor beside the window; empty without it.
     QString editFile() const { return parser_.value(edit_); }
+    // The value of --language, empty when it was not given.
+    QString language() const { return parser_.value(language_); }
     std::optional<QString> logFile() const;
     QString logFileMax() const { return parser_.value(logFileMax_); }
     // --log-file-max in bytes; empty with `error` set when it is no size.
@@ -65,6 +70,7 @@ private:
     QCommandLineOption port_;
     QCommandLineOption quitWhenShown_;
     QCommandLineOption noSettings_;
+    QCommandLineOption language_;
     QCommandLineOption logFile_;
     QCommandLineOption logFileMax_;
     QCommandLineOption backup_;

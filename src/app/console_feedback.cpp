@@ -1,5 +1,6 @@
 #include "app/console_feedback.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <cerrno>
@@ -26,8 +27,8 @@ QString standardOutputFault;
 void noteStandardOutputFault()
 {
     if (standardOutputFault.isEmpty())
-        standardOutputFault =
-            errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : QStringLiteral("a write failed");
+        standardOutputFault = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                                         : QCoreApplication::translate("velmar::ConsoleFeedback", "a write failed");
 }
 
 void clearProgressLine(std::FILE* stream)
@@ -151,7 +152,11 @@ void ConsoleProgress::step(const QString& what, int done, int total)
 {
     if (quiet)
         return;
-    const QString line = QStringLiteral("%1%2 of %3, %4").arg(QLatin1String(kProgram)).arg(done).arg(total).arg(what);
+    const QString line = QCoreApplication::translate("velmar::ConsoleFeedback", "%1%2 of %3, %4")
+                             .arg(QLatin1String(kProgram))
+                             .arg(done)
+                             .arg(total)
+                             .arg(what);
     if (terminal_) {
         clearProgressLine(stream_);
         std::fputs(qPrintable(line.left(terminalWidth(stream_) - 1)), stream_);

@@ -9,6 +9,7 @@
 #include "velmar_version.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
@@ -26,11 +27,14 @@ DesktopTool::DesktopTool(const QStringList& portOptions, QStringList& warnings, 
         QString error;
         if (const auto parsed = ParsePortOption(option, error)) {
             if (!QFileInfo::exists(parsed->device))
-                warnings << QStringLiteral("--port %1: %2 does not exist (yet); the port is listed once it appears")
+                warnings << QCoreApplication::translate(
+                                "velmar::DesktopTool",
+                                "--port %1: %2 does not exist (yet); the port is listed once it appears")
                                 .arg(option, parsed->device);
-            catalog_.map(parsed->number, {parsed->device, QStringLiteral("given with --port")});
+            catalog_.map(parsed->number,
+                         {parsed->device, QCoreApplication::translate("velmar::DesktopTool", "given with --port")});
         } else {
-            warnings << error + QStringLiteral(" (ignored)");
+            warnings << error + QCoreApplication::translate("velmar::DesktopTool", " (ignored)");
         }
     }
     if (devices == Devices::MappedAndDiscovered)
@@ -107,10 +111,8 @@ void NameTheApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral("velmarconfig"));
 }
 
-int RunWindow(const CommandLineOptions& options, qint64 logFileMaxBytes)
+int RunWindow(const CommandLineOptions& options, ToolSettings& settings, qint64 logFileMaxBytes)
 {
-    // Made before the tool, so that it outlives every window that remembers through it.
-    ToolSettings settings(options.noSettings() ? ToolSettings::Store::Nowhere : ToolSettings::Store::UserFile);
     QStringList warnings;
     DesktopTool tool(options.ports(), warnings);
     tool.window().setSettings(settings);
@@ -127,10 +129,14 @@ int RunWindow(const CommandLineOptions& options, qint64 logFileMaxBytes)
     if (const auto logFile = options.logFile()) {
         QString error;
         if (!tool.recordLog(*logFile, logFileMaxBytes, error)) {
-            std::fprintf(stderr, "velmarconfig: %s; the tool goes on without it\n", qPrintable(error));
+            std::fprintf(
+                stderr, "velmarconfig: %s\n",
+                qPrintable(
+                    QCoreApplication::translate("velmar::DesktopTool", "%1; the tool goes on without it").arg(error)));
             // Once the window is up, in the event loop, where --quit-when-shown can still end it.
             QTimer::singleShot(0, &tool.window(), [&tool, error] {
-                tool.window().showWhenIdle(error + QStringLiteral("; the tool goes on without it."));
+                tool.window().showWhenIdle(
+                    error + QCoreApplication::translate("velmar::DesktopTool", "; the tool goes on without it."));
             });
         }
     }

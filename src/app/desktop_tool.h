@@ -15,6 +15,7 @@
 namespace velmar {
 
 class CommandLineOptions;
+class ToolSettings;
 
 // The tool as it runs on a desktop: ports numbered from the --port options and the
 // machine's serial devices, a watch that follows devices as they come and go, the
@@ -57,6 +58,7 @@ private:
 void NameTheApplication();
 
 // The window, with the options it reads, until it is closed; returns the exit status.
-int RunWindow(const CommandLineOptions& options, qint64 logFileMaxBytes);
+// `settings` outlive the window.
+int RunWindow(const CommandLineOptions& options, ToolSettings& settings, qint64 logFileMaxBytes);
 
 } // namespace velmar

@@ -6,6 +6,8 @@
 #include "backup/backup_file.h"
 #include "backup/restore_plan.h"
 
+#include <QCoreApplication>
+
 namespace velmar {
 
 namespace {
@@ -51,13 +53,15 @@ int RunDiffCommand(const QString& pathA, const QString& pathB)
                   linesOfUnmatched(bAgainstA, QStringLiteral("B"), unmatched));
 
     if (differing == 0 && unmatched == 0) {
-        PrintNote(QStringLiteral("%1 values compared, all the same.").arg(paired.size()));
+        PrintNote(
+            QCoreApplication::translate("velmar::DiffCommand", "%1 values compared, all the same.").arg(paired.size()));
         return kExitDone;
     }
-    PrintNote(QStringLiteral("%1 of %2 values differ; %3 modules stand in one file only.")
-                  .arg(differing)
-                  .arg(paired.size())
-                  .arg(unmatched));
+    PrintNote(
+        QCoreApplication::translate("velmar::DiffCommand", "%1 of %2 values differ; %3 modules stand in one file only.")
+            .arg(differing)
+            .arg(paired.size())
+            .arg(unmatched));
     return kExitNotDone;
 }
 

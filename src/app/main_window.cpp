@@ -99,8 +99,7 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
     buildBackupButtons();
     installShortcuts();
     powerPage_->setReportFileChooser([this](const QString& suggested) {
-        return folderFiles_->saveFileName(this, QStringLiteral("Save Result"), suggested,
-                                          QStringLiteral("Text files (*.txt);;All files (*)"));
+        return folderFiles_->saveFileName(this, tr("Save Result"), suggested, tr("Text files (*.txt);;All files (*)"));
     });
 
     connect(link_.get(), &Link::idle, this, [this] {
@@ -142,7 +141,7 @@ void MainWindow::wireFileChoices()
 
 void MainWindow::buildTopRow()
 {
-    lblCom_ = new QLabel(QStringLiteral("CommPort"), this);
+    lblCom_ = new QLabel(tr("CommPort"), this);
     lblCom_->setObjectName(QStringLiteral("lblCom"));
     twips::place(lblCom_, 240, 240, 0, 255); // as wide as its caption needs in this font
     lblCom_->setToolTip(tr("Double-click to show the message log"));
@@ -154,33 +153,33 @@ void MainWindow::buildTopRow()
     NameAfterLabel(lblCom_, cboPort_);
     connect(cboPort_, &QComboBox::activated, this, &MainWindow::cboPort_Click);
 
-    cmdRefresh_ = new QPushButton(QStringLiteral("Refresh"), this);
+    cmdRefresh_ = new QPushButton(tr("Refresh"), this);
     cmdRefresh_->setObjectName(QStringLiteral("cmdRefresh"));
     twips::place(cmdRefresh_, 2040, 180, 1335, 375);
     connect(cmdRefresh_, &QPushButton::clicked, this, &MainWindow::cmdRefresh_Click);
 
     // Not part of the top row's design, which has no room left: it sits in the free
     // end of the tab row, below "Status".
-    chkReconnect_ = new QCheckBox(QStringLiteral("Reconnect"), this);
+    chkReconnect_ = new QCheckBox(tr("Reconnect"), this);
     chkReconnect_->setObjectName(QStringLiteral("chkReconnect"));
     chkReconnect_->setToolTip(tr("When the adapter of the open port is unplugged and comes back, open it again "
                                  "without asking"));
     twips::place(chkReconnect_, 6240, 840, 1215, 255);
 
-    checkStop_ = new QCheckBox(QStringLiteral("Stop"), this);
+    checkStop_ = new QCheckBox(tr("Stop"), this);
     checkStop_->setObjectName(QStringLiteral("Check_Stop"));
     twips::place(checkStop_, 3720, 240, 855, 255);
     checkStop_->setChecked(true);
 
-    cmdReset_ = new QPushButton(QStringLiteral("Reset Fault"), this);
+    cmdReset_ = new QPushButton(tr("Reset Fault"), this);
     cmdReset_->setObjectName(QStringLiteral("cmdReset"));
     twips::place(cmdReset_, 4800, 180, 1215, 375);
     connect(cmdReset_, &QPushButton::clicked, this, &MainWindow::cmdReset_Click);
 
-    cmdStatus_ = new QPushButton(QStringLiteral("Status"), this);
+    cmdStatus_ = new QPushButton(tr("Status"), this);
     cmdStatus_->setObjectName(QStringLiteral("cmdStatus"));
     twips::place(cmdStatus_, 6120, 180, 1335, 375);
-    cmdStatus_->setToolTip(QStringLiteral("Shift+Click for Classic View"));
+    cmdStatus_->setToolTip(tr("Shift+Click for Classic View"));
     cmdStatus_->installEventFilter(this);
 }
 
@@ -217,13 +216,13 @@ void MainWindow::buildBackupButtons()
 {
     // In the free space of the tab row, between the tabs and "Reconnect"; made after the
     // tab control, so on top of it.
-    cmdBackup_ = new QPushButton(QStringLiteral("Backup…"), this);
+    cmdBackup_ = new QPushButton(tr("Backup…"), this);
     cmdBackup_->setObjectName(QStringLiteral("cmdBackup"));
     cmdBackup_->setToolTip(tr("Save the configuration of the whole system to a file"));
     twips::place(cmdBackup_, 3945, 780, 1080, 375);
     connect(cmdBackup_, &QPushButton::clicked, this, [this] { backupCommands_->cmdBackup_Click(); });
 
-    cmdRestore_ = new QPushButton(QStringLiteral("Restore…"), this);
+    cmdRestore_ = new QPushButton(tr("Restore…"), this);
     cmdRestore_->setObjectName(QStringLiteral("cmdRestore"));
     cmdRestore_->setToolTip(tr("Write the settings of a backup file back to the modules"));
     twips::place(cmdRestore_, 5085, 780, 1080, 375);
@@ -252,7 +251,8 @@ void MainWindow::installShortcuts()
     InstallShortcut(this, KeyAction::Restore, [this] { cmdRestore_->click(); });
     InstallShortcut(this, KeyAction::EditBackup, [this] { cmdEditBackup_->click(); });
     ShowShortcutsOn(cmdStatus_, {KeyAction::Status, KeyAction::ClassicStatus});
-    ShowShortcutsOn(lblCom_, {KeyAction::MessageLog});
+    // The Traffic window opens from the message log; its key works here as well.
+    ShowShortcutsOn(lblCom_, {KeyAction::MessageLog, KeyAction::Traffic});
     ShowShortcutsOn(cmdBackup_, {KeyAction::Backup});
     ShowShortcutsOn(cmdRestore_, {KeyAction::Restore});
     ShowShortcutsOn(cmdEditBackup_, {KeyAction::EditBackup});
@@ -406,8 +406,7 @@ void MainWindow::cboPort_Click(int index)
         emit portOpened(number);
     } else {
         backupCommands_->portClosed();
-        messages_.show(QStringLiteral("Fout bij openen COM poort"), MessageIcon::Exclamation, MessageButtons::Ok,
-                       reason);
+        messages_.show(tr("Fout bij openen COM poort"), MessageIcon::Exclamation, MessageButtons::Ok, reason);
     }
 }
 

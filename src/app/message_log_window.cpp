@@ -51,7 +51,7 @@ QDialog* MessageLogWindow::ensureWindow()
     auto* dialog = new QDialog(owner_, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     dialog->setObjectName(QStringLiteral("dlgMsgLog"));
-    dialog->setWindowTitle(QStringLiteral("Message Log"));
+    dialog->setWindowTitle(tr("Message Log"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setModal(false);
     dialog->setFixedSize(twips::size(7320, 7605));
@@ -62,7 +62,7 @@ QDialog* MessageLogWindow::ensureWindow()
 
     auto* view = new QPlainTextEdit(dialog);
     view->setObjectName(QStringLiteral("txtMsgLog"));
-    view->setAccessibleName(QStringLiteral("Message Log"));
+    view->setAccessibleName(tr("Message Log"));
     twips::place(view, 120, 120, 7095, 6855);
     QFont font(QStringLiteral("Lucida Console"), 9);
     font.setStyleHint(QFont::Monospace);
@@ -75,26 +75,26 @@ QDialog* MessageLogWindow::ensureWindow()
     // Tab leaves the box for the buttons below it, which a keyboard could not reach otherwise.
     view->setTabChangesFocus(true);
 
-    auto* clear = new QPushButton(QStringLiteral("Clear Log"), dialog);
+    auto* clear = new QPushButton(tr("Clear Log"), dialog);
     clear->setObjectName(QStringLiteral("cmdClear"));
     twips::place(clear, 120, 7080, 1215, 375);
     connect(clear, &QPushButton::clicked, &log_, &MessageLog::clear);
 
-    auto* save = new QPushButton(QStringLiteral("Save Log…"), dialog);
+    auto* save = new QPushButton(tr("Save Log…"), dialog);
     save->setObjectName(QStringLiteral("cmdSaveLog"));
     twips::place(save, 1455, 7080, 1215, 375);
     connect(save, &QPushButton::clicked, this, &MessageLogWindow::cmdSave_Click);
 
-    auto* times = new QCheckBox(QStringLiteral("Times"), dialog);
+    auto* times = new QCheckBox(tr("Times"), dialog);
     times->setObjectName(QStringLiteral("chkTimes"));
-    times->setToolTip(QStringLiteral("Start every line with the local time it was logged"));
+    times->setToolTip(tr("Start every line with the local time it was logged"));
     twips::place(times, 2880, 7140, 1095, 255);
     times->setChecked(settings_().logTimes());
     connect(times, &QCheckBox::toggled, this, &MessageLogWindow::showTimes);
 
-    auto* traffic = new QPushButton(QStringLiteral("Traffic…"), dialog);
+    auto* traffic = new QPushButton(tr("Traffic…"), dialog);
     traffic->setObjectName(QStringLiteral("cmdTraffic"));
-    traffic->setToolTip(QStringLiteral("Show every exchange in words, with a filter"));
+    traffic->setToolTip(tr("Show every exchange in words, with a filter"));
     twips::place(traffic, 5985, 7080, 1215, 375);
     const auto openTraffic = [this] {
         if (openTraffic_)
@@ -206,8 +206,8 @@ bool MessageLogWindow::save(const QString& path, QString& error)
 void MessageLogWindow::cmdSave_Click()
 {
     SaveAsAsked(files_(), messages_, window_,
-                {QStringLiteral("Save Log"), QStringLiteral("velmar-log.txt"),
-                 QStringLiteral("Text files (*.txt);;All files (*)"), QStringLiteral("log")},
+                {tr("Save Log"), QStringLiteral("velmar-log.txt"), tr("Text files (*.txt);;All files (*)"),
+                 QStringLiteral("log")},
                 [this](const QString& path, QString& error) { return save(path, error); });
 }
 

@@ -1,13 +1,15 @@
 #include "app/module_argument.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace velmar {
 
 namespace {
 
-const QString kAccepted =
-    QStringLiteral("expected a track module 0..15, the second half of a KvAx as 0.1..15.1, or an FzAq module fz0..fz7");
+const char* const kAccepted = QT_TRANSLATE_NOOP(
+    "velmar::ModuleArgument",
+    "expected a track module 0..15, the second half of a KvAx as 0.1..15.1, or an FzAq module fz0..fz7");
 
 } // namespace
 
@@ -21,7 +23,8 @@ std::optional<ModuleRef> ParseModuleArgument(const QString& text, QString& error
         if (address < kPowerAddresses)
             return ModuleRef::power(address);
     }
-    error = QStringLiteral("module \"%1\": %2").arg(text, kAccepted);
+    error = QCoreApplication::translate("velmar::ModuleArgument", "module \"%1\": %2")
+                .arg(text, QCoreApplication::translate("velmar::ModuleArgument", kAccepted));
     return std::nullopt;
 }
 

@@ -8,6 +8,8 @@
 #include "link/protocol.h"
 #include "modules/power/fz_config_report.h"
 
+#include <QCoreApplication>
+
 namespace velmar {
 
 namespace {
@@ -28,7 +30,9 @@ std::optional<int> ParseReportModule(const QString& text, QString& error)
         return address;
     if (const auto module = ParseModuleArgument(text, error); module && module->family == kPowerModules)
         return module->address;
-    error = QStringLiteral("--report %1: expected an FzAq module 0..7 (or fz0..fz7)").arg(text);
+    error =
+        QCoreApplication::translate("velmar::ReportCommand", "--report %1: expected an FzAq module 0..7 (or fz0..fz7)")
+            .arg(text);
     return std::nullopt;
 }
 
@@ -39,10 +43,12 @@ int RunReportCommand(MainWindow& window, const QString& module, bool permanent)
     if (!QueryStatusOnConsole(window))
         return kExitNotDone;
     if (!window.registry().isPresent(ModuleRef::power(address))) {
-        PrintToStderr(QStringLiteral("--report %1: the status query found no FzAq module at address %2; found: %3")
-                          .arg(module)
-                          .arg(address)
-                          .arg(foundPowerModules(window.registry())));
+        PrintToStderr(
+            QCoreApplication::translate("velmar::ReportCommand",
+                                        "--report %1: the status query found no FzAq module at address %2; found: %3")
+                .arg(module)
+                .arg(address)
+                .arg(foundPowerModules(window.registry())));
         return kExitRefused;
     }
 
@@ -50,19 +56,22 @@ int RunReportCommand(MainWindow& window, const QString& module, bool permanent)
     FzConfigReport report(window.link(), static_cast<std::uint8_t>(address), permanent,
                           [&text](const QString& piece) { text += piece; });
     ConsoleProgress progress;
-    const QString what = QStringLiteral("FzAq %1: device rows").arg(address);
+    const QString what = QCoreApplication::translate("velmar::ReportCommand", "FzAq %1: device rows").arg(address);
     report.setRowProgress([&](int rows) { progress.step(what, rows, kPowerDevices); });
     const FzConfigReader::Outcome outcome = report.run();
     PrintToStdout(text);
     if (outcome == FzConfigReader::Outcome::LinkFailed) {
-        PrintToStderr(QStringLiteral("The line was lost: an exchange got no answer; the report stops there."));
+        PrintToStderr(QCoreApplication::translate(
+            "velmar::ReportCommand", "The line was lost: an exchange got no answer; the report stops there."));
         return kExitNotDone;
     }
     if (!report.complete()) {
-        PrintToStderr(QStringLiteral("The report is incomplete: %1 of %2 device rows came, the default timing %3.")
-                          .arg(report.rows())
-                          .arg(kPowerDevices)
-                          .arg(report.defaultTimingCame() ? QStringLiteral("came") : QStringLiteral("did not")));
+        PrintToStderr(
+            QCoreApplication::translate("velmar::ReportCommand",
+                                        "The report is incomplete: %1 of %2 device rows came, the default timing %3.")
+                .arg(report.rows())
+                .arg(kPowerDevices)
+                .arg(report.defaultTimingCame() ? QStringLiteral("came") : QStringLiteral("did not")));
         return kExitNotDone;
     }
     return kExitDone;

@@ -12,6 +12,7 @@
 #include "link/module_command.h"
 #include "modules/track/kv_panel.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -54,7 +55,7 @@ QString moduleLabel(ModuleRef module)
 // A track setting the module's kind lacks: what the page offers instead.
 QString lacking(const SettingArgument& setting, const QString& kind, int type, bool forSet)
 {
-    return QStringLiteral("%1 (%2) has no %3 for %4 on the page; it %5: %6")
+    return QCoreApplication::translate("velmar::SettingCommand", "%1 (%2) has no %3 for %4 on the page; it %5: %6")
         .arg(moduleLabel(setting.module), kind, forSet ? QStringLiteral("Set") : QStringLiteral("Get"), setting.key(),
              forSet ? QStringLiteral("sets") : QStringLiteral("reads"), keysFor(type, setting.module.part, forSet));
 }
@@ -73,9 +74,10 @@ bool moduleHasIt(const ModuleRegistry& registry, const SettingArgument& setting,
 {
     const ModuleRef module = setting.module;
     const std::optional<int> kind = registry.isPresent(module) ? std::optional(registry.kindOf(module)) : std::nullopt;
-    return ModuleHasSetting(setting, kind, forSet,
-                            QStringLiteral("the status query found no module %1; found: %2")
-                                .arg(ModuleArgumentName(module, module.isSecondaryPart()), foundModules(registry)));
+    return ModuleHasSetting(
+        setting, kind, forSet,
+        QCoreApplication::translate("velmar::SettingCommand", "the status query found no module %1; found: %2")
+            .arg(ModuleArgumentName(module, module.isSecondaryPart()), foundModules(registry)));
 }
 
 SettingsSet setOf(bool permanent)
@@ -98,7 +100,8 @@ Reading readValue(Link& link, const SettingArgument& setting, bool permanent)
         switch (read.outcome) {
         case KvReadOutcome::Answered: return {RunOutcome::Complete, ReadValue::of(read.value)};
         case KvReadOutcome::NoAnswer:
-            return {RunOutcome::Complete, ReadValue::lacking(QStringLiteral("no answer within 2 s"))};
+            return {RunOutcome::Complete,
+                    ReadValue::lacking(QCoreApplication::translate("velmar::SettingCommand", "no answer within 2 s"))};
         case KvReadOutcome::LinkFailed: break;
         }
         return {RunOutcome::LinkFailed, {}};
@@ -124,7 +127,10 @@ bool writeValue(Link& link, const SettingArgument& setting, int value, bool perm
     return WritePowerValue(link, setting.module.address, setting.power, setting.device, setOf(permanent), byte);
 }
 
-const QString kLineLost = QStringLiteral("The line was lost: an exchange got no answer.");
+QString lineLost()
+{
+    return QCoreApplication::translate("velmar::SettingCommand", "The line was lost: an exchange got no answer.");
+}
 
 } // namespace
 
@@ -192,14 +198,17 @@ std::optional<SettingArgument> ParseSettingArgument(const QString& moduleText, c
             setting.device = match.captured(2).toInt();
             return setting;
         }
-        error = QStringLiteral("%1 has no setting \"%2\"; an FzAq module has defaultTiming, timing.N and power.N "
-                               "(device N 0..63)")
+        error = QCoreApplication::translate(
+                    "velmar::SettingCommand",
+                    "%1 has no setting \"%2\"; an FzAq module has defaultTiming, timing.N and power.N "
+                    "(device N 0..63)")
                     .arg(moduleText, settingText);
         return std::nullopt;
     }
     setting.track = KvSettingByKey(settingText);
     if (!setting.track) {
-        error = QStringLiteral("%1 has no setting \"%2\"; a track module's settings are %3")
+        error = QCoreApplication::translate("velmar::SettingCommand",
+                                            "%1 has no setting \"%2\"; a track module's settings are %3")
                     .arg(moduleText, settingText, allTrackKeys());
         return std::nullopt;
     }
@@ -232,7 +241,7 @@ int RunGetCommand(MainWindow& window, const SettingArgument& setting, bool perma
     auto sequence = window.link().beginSequence();
     const Reading read = readValue(window.link(), setting, permanent);
     if (read.outcome != RunOutcome::Complete) {
-        PrintToStderr(kLineLost);
+        PrintToStderr(lineLost());
         return kExitNotDone;
     }
     if (!read.value.value) {
@@ -257,7 +266,8 @@ int RunSetCommand(MainWindow& window, const SettingArgument& setting, int value,
     if (setting.track &&
         !KvSettingUseFor(window.registry().kindOf(setting.module), setting.module.part, *setting.track).readable) {
         if (!writeValue(link, setting, value, permanent)) {
-            PrintToStderr(kLineLost + QStringLiteral(" Nothing is known to be written."));
+            PrintToStderr(lineLost() +
+                          QCoreApplication::translate("velmar::SettingCommand", " Nothing is known to be written."));
             return kExitNotDone;
         }
         PrintToStderr(QStringLiteral("%1: wrote %2; the page has no Get for it on this kind of module, so it is "
@@ -276,18 +286,23 @@ int RunSetCommand(MainWindow& window, const SettingArgument& setting, int value,
     const CheckedWrite& write = writes.front();
     if (WriteAndReadBack(link, progress, writes, readBack) != RunOutcome::Complete) {
         if (write.heard)
-            PrintToStderr(QStringLiteral("%1: wrote %2; %3 It is not verified.").arg(what).arg(value).arg(kLineLost));
+            PrintToStderr(QCoreApplication::translate("velmar::SettingCommand", "%1: wrote %2; %3 It is not verified.")
+                              .arg(what)
+                              .arg(value)
+                              .arg(lineLost()));
         else
-            PrintToStderr(kLineLost + QStringLiteral(" Nothing is known to be written."));
+            PrintToStderr(lineLost() +
+                          QCoreApplication::translate("velmar::SettingCommand", " Nothing is known to be written."));
         return kExitNotDone;
     }
     if (write.back.value)
         PrintToStdout(QStringLiteral("%1 %2\n").arg(setting.key()).arg(*write.back.value));
     if (write.verified()) {
-        PrintNote(QStringLiteral("%1: wrote %2, read back %2: verified.").arg(what, setting.valueText(value)));
+        PrintNote(QCoreApplication::translate("velmar::SettingCommand", "%1: wrote %2, read back %2: verified.")
+                      .arg(what, setting.valueText(value)));
         return kExitDone;
     }
-    PrintToStderr(QStringLiteral("%1: wrote %2, read back %3: not verified.")
+    PrintToStderr(QCoreApplication::translate("velmar::SettingCommand", "%1: wrote %2, read back %3: not verified.")
                       .arg(what, setting.valueText(value),
                            write.back.value ? setting.valueText(*write.back.value) : write.back.missing));
     return kExitNotDone;

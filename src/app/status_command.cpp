@@ -7,6 +7,7 @@
 #include "link/ask_again.h"
 #include "link/link.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -141,7 +142,8 @@ std::optional<StatusListing> QueryStatusOnConsole(MainWindow& window)
     const auto findings =
         RunStatusQuery(window.link(), window.registry(), HooksWithProgress(window, progress), false, asking);
     if (!findings) {
-        PrintToStderr(QStringLiteral("The interface module did not answer the status query."));
+        PrintToStderr(QCoreApplication::translate("velmar::StatusCommand",
+                                                  "The interface module did not answer the status query."));
         return std::nullopt;
     }
     return ListStatus(*findings);

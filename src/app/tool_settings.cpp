@@ -20,6 +20,7 @@ const QString kApplication = QStringLiteral("velmarconfig");
 const QString kLogTimesKey = QStringLiteral("messageLog/times");
 const QString kTrafficFilterKey = QStringLiteral("traffic/filter");
 const QString kFileFolderKey = QStringLiteral("files/folder");
+const QString kLanguageKey = QStringLiteral("language");
 QString placeKey(const QWidget& window)
 {
     return QStringLiteral("places/") + window.objectName();
@@ -52,8 +53,9 @@ private:
 
 ToolSettings::ToolSettings(Store store)
 {
-    if (store == Store::UserFile)
+    if (store != Store::Nowhere)
         file_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, kOrganisation, kApplication);
+    writes_ = store == Store::UserFile;
 }
 
 ToolSettings::~ToolSettings() = default;
@@ -70,7 +72,8 @@ void ToolSettings::keepPlaceOf(QWidget& window)
         return;
     // A place that no screen shows any more is moved onto one by Qt itself.
     window.restoreGeometry(file_->value(placeKey(window)).toByteArray());
-    new PlaceKeeper(window, [this](const QWidget& hidden) { savePlaceOf(hidden); });
+    if (writes_)
+        new PlaceKeeper(window, [this](const QWidget& hidden) { savePlaceOf(hidden); });
 }
 
 void ToolSettings::savePlaceOf(const QWidget& window)
@@ -86,7 +89,7 @@ bool ToolSettings::logTimes() const
 
 void ToolSettings::setLogTimes(bool on)
 {
-    if (file_)
+    if (writes_)
         file_->setValue(kLogTimesKey, on);
 }
 
@@ -101,8 +104,25 @@ QString ToolSettings::trafficFilter() const
 
 void ToolSettings::setTrafficFilter(const QString& filter)
 {
-    if (file_)
+    if (writes_)
         file_->setValue(kTrafficFilterKey, filter);
+}
+
+QString ToolSettings::language() const
+{
+    return file_ ? file_->value(kLanguageKey).toString() : QString();
+}
+
+void ToolSettings::setLanguage(const QString& language)
+{
+    if (!writes_)
+        return;
+    if (language.isEmpty())
+        file_->remove(kLanguageKey);
+    else
+        file_->setValue(kLanguageKey, language);
+    // At once: --help and --version end the program without unwinding.
+    file_->sync();
 }
 
 QString ToolSettings::fileFolder() const
@@ -115,7 +135,7 @@ QString ToolSettings::fileFolder() const
 
 void ToolSettings::rememberFileChosen(const QString& path)
 {
-    if (file_ && !path.isEmpty())
+    if (writes_ && !path.isEmpty())
         file_->setValue(kFileFolderKey, QFileInfo(path).absolutePath());
 }
 

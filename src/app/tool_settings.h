@@ -12,8 +12,7 @@ namespace velmar {
 // What the tool remembers from one run to the next, in the user's settings file
 // (velmarconfig/velmarconfig.conf in the configuration folder, ~/.config unless
 // XDG_CONFIG_HOME says otherwise). Every key lives in tool_settings.cpp; a window reads
-// and writes its settings through here, and a new one (the language, say) is one more
-// pair of functions.
+// and writes its settings through here, and a new one is one more pair of functions.
 //
 // What the file does not hold, or holds in a form that is no use, reads as the tool
 // starts without settings: each window as it always was. A file that cannot be read or
@@ -21,7 +20,9 @@ namespace velmar {
 class ToolSettings {
 public:
     // `Nowhere`: starts as if new, reads nothing and writes nothing (--no-settings).
-    enum class Store { UserFile, Nowhere };
+    // `ReadOnly`: reads the user's file and never writes it (the actions without a window,
+    // which a scheduled job runs where nothing may be writable).
+    enum class Store { UserFile, ReadOnly, Nowhere };
 
     explicit ToolSettings(Store store);
     ~ToolSettings();
@@ -45,6 +46,10 @@ public:
     QString trafficFilter() const;
     void setTrafficFilter(const QString& filter);
 
+    // The language chosen with --language ("en", "de"); empty for the design's texts.
+    QString language() const;
+    void setLanguage(const QString& language);
+
     // The folder of the file last chosen in a file dialog; empty when it is not known
     // or no longer there.
     QString fileFolder() const;
@@ -54,6 +59,7 @@ private:
     void savePlaceOf(const QWidget& window);
 
     std::unique_ptr<QSettings> file_; // none when nothing is to be read or written
+    bool writes_ = false;
 };
 
 } // namespace velmar

@@ -3,6 +3,7 @@
 #include "link/traffic_store.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontDatabase>
 
@@ -42,16 +43,18 @@ int TrafficModel::columnCount(const QModelIndex& parent) const
 
 QVariant TrafficModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != FileHeaderRole))
         return {};
+    const char* name = nullptr;
     switch (section) {
-    case TimeColumn: return QStringLiteral("Time");
-    case SentColumn: return QStringLiteral("Sent");
-    case ReplyColumn: return QStringLiteral("Reply");
-    case RequestColumn: return QStringLiteral("Request");
-    case AnswerColumn: return QStringLiteral("Reply says");
+    case TimeColumn: name = QT_TR_NOOP("Time"); break;
+    case SentColumn: name = QT_TR_NOOP("Sent"); break;
+    case ReplyColumn: name = QT_TR_NOOP("Reply"); break;
+    case RequestColumn: name = QT_TR_NOOP("Request"); break;
+    case AnswerColumn: name = QT_TR_NOOP("Reply says"); break;
     default: return {};
     }
+    return role == FileHeaderRole ? QString::fromLatin1(name) : tr(name);
 }
 
 QString TrafficModel::timeText(qint64 number) const

@@ -22,6 +22,8 @@ class TrafficModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { TimeColumn, SentColumn, ReplyColumn, RequestColumn, AnswerColumn, ColumnCount };
+    // A column's name as a saved file's header gives it: the same in every language.
+    static constexpr int FileHeaderRole = Qt::UserRole;
 
     TrafficModel(const TrafficStore& store, ExchangeVocabulary vocabulary, QObject* parent = nullptr);
 

@@ -40,34 +40,34 @@ TrafficWindow::TrafficWindow(const TrafficStore& store, ExchangeVocabulary vocab
     : QWidget(parent, Qt::Window), files_(std::move(files)), messages_(messages)
 {
     setObjectName(QStringLiteral("frmTraffic"));
-    setWindowTitle(QStringLiteral("Traffic"));
+    setWindowTitle(tr("Traffic"));
     setAttribute(Qt::WA_DeleteOnClose);
     model_ = new TrafficModel(store, std::move(vocabulary), this);
 
-    auto* filterLabel = new QLabel(QStringLiteral("&Filter"), this);
+    auto* filterLabel = new QLabel(tr("&Filter"), this);
     txtFilter_ = new QLineEdit(this);
     txtFilter_->setObjectName(QStringLiteral("txtFilter"));
     txtFilter_->setClearButtonEnabled(true);
     txtFilter_->setPlaceholderText(QStringLiteral("Kv-E 3, FzAq, failed, 2C 00 …"));
-    txtFilter_->setToolTip(QStringLiteral("Keep the rows whose words or hex contain this text"));
+    txtFilter_->setToolTip(tr("Keep the rows whose words or hex contain this text"));
     filterLabel->setBuddy(txtFilter_);
 
-    chkKeepAlive_ = new QCheckBox(QStringLiteral("Show &keep-alive"), this);
+    chkKeepAlive_ = new QCheckBox(tr("Show &keep-alive"), this);
     chkKeepAlive_->setObjectName(QStringLiteral("chkKeepAlive"));
-    chkKeepAlive_->setToolTip(QStringLiteral("Also show the empty frames that got an empty reply"));
-    chkWatch_ = new QCheckBox(QStringLiteral("Show &watch"), this);
+    chkKeepAlive_->setToolTip(tr("Also show the empty frames that got an empty reply"));
+    chkWatch_ = new QCheckBox(tr("Show &watch"), this);
     chkWatch_->setObjectName(QStringLiteral("chkWatchTraffic"));
-    chkWatch_->setToolTip(QStringLiteral("Also show the questions of the layout watch"));
-    chkPause_ = new QCheckBox(QStringLiteral("&Pause"), this);
+    chkWatch_->setToolTip(tr("Also show the questions of the layout watch"));
+    chkPause_ = new QCheckBox(tr("&Pause"), this);
     chkPause_->setObjectName(QStringLiteral("chkPause"));
-    chkPause_->setToolTip(QStringLiteral("Stop adding new rows; they are still collected and come in when unticked"));
-    auto* save = new QPushButton(QStringLiteral("&Save…"), this);
+    chkPause_->setToolTip(tr("Stop adding new rows; they are still collected and come in when unticked"));
+    auto* save = new QPushButton(tr("&Save…"), this);
     save->setObjectName(QStringLiteral("cmdSave"));
-    save->setToolTip(QStringLiteral("Write the rows shown to a CSV file"));
+    save->setToolTip(tr("Write the rows shown to a CSV file"));
 
     grdTraffic_ = new QTableView(this);
     grdTraffic_->setObjectName(QStringLiteral("grdTraffic"));
-    grdTraffic_->setAccessibleName(QStringLiteral("Traffic"));
+    grdTraffic_->setAccessibleName(tr("Traffic"));
     grdTraffic_->setModel(model_);
     grdTraffic_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdTraffic_->setWordWrap(false);
@@ -145,7 +145,7 @@ bool TrafficWindow::saveCsv(const QString& path, QString& error) const
     QString text;
     QStringList fields;
     for (int column = 0; column < TrafficModel::ColumnCount; ++column)
-        fields << csvField(model_->headerData(column, Qt::Horizontal).toString());
+        fields << csvField(model_->headerData(column, Qt::Horizontal, TrafficModel::FileHeaderRole).toString());
     text += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     for (int row = 0; row < model_->rowCount(); ++row) {
         fields.clear();
@@ -159,8 +159,8 @@ bool TrafficWindow::saveCsv(const QString& path, QString& error) const
 void TrafficWindow::cmdSave_Click()
 {
     SaveAsAsked(files_(), messages_, this,
-                {QStringLiteral("Save Traffic"), QStringLiteral("velmar-traffic.csv"),
-                 QStringLiteral("CSV files (*.csv);;All files (*)"), QStringLiteral("traffic")},
+                {tr("Save Traffic"), QStringLiteral("velmar-traffic.csv"), tr("CSV files (*.csv);;All files (*)"),
+                 QStringLiteral("traffic")},
                 [this](const QString& path, QString& error) { return saveCsv(path, error); });
 }
 

@@ -16,11 +16,13 @@ int RunWatchCommand(MainWindow& window, const CommandLineJob& job)
 {
     StopSignals stop;
     if (!stop.installed()) {
-        PrintToStderr(QStringLiteral("cannot catch SIGINT and SIGTERM to end the watch cleanly"));
+        PrintToStderr(QCoreApplication::translate("velmar::WatchCommand",
+                                                  "cannot catch SIGINT and SIGTERM to end the watch cleanly"));
         return kExitNotDone;
     }
     if (!QueryStatusOnConsole(window))
-        PrintToStderr(QStringLiteral("no module is registered: only the system's state is watched"));
+        PrintToStderr(QCoreApplication::translate("velmar::WatchCommand",
+                                                  "no module is registered: only the system's state is watched"));
     if (stop.requested())
         return kExitDone;
 

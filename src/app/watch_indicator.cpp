@@ -34,7 +34,7 @@ WatchIndicator::WatchIndicator(LayoutWatch& watch, MessageLog& log, QWidget* win
     : QObject(window), watch_(watch), log_(log)
 {
     // Not part of the design: in the free strip below the tab control.
-    chkWatch_ = new QCheckBox(QStringLiteral("Watch"), window);
+    chkWatch_ = new QCheckBox(tr("Watch"), window);
     chkWatch_->setObjectName(QStringLiteral("chkWatch"));
     chkWatch_->setToolTip(tr("While a port is open, ask the system's state every 2 seconds and every module's once "
                              "a minute, and log each change with its time"));
@@ -69,7 +69,7 @@ void WatchIndicator::show(const QString& text, const QColor& background, const Q
     palette.setColor(QPalette::Window, background);
     lblWatch_->setPalette(palette);
     lblWatch_->resize(lblWatch_->sizeHint().width(), lblWatch_->height()); // the strip's height, whatever the font
-    lblWatch_->setAccessibleName(QStringLiteral("Watch: ") + text);
+    lblWatch_->setAccessibleName(tr("Watch: ") + text);
     lblWatch_->setToolTip(tr("Since %1").arg(since.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
     lblWatch_->show();
 }
@@ -90,7 +90,7 @@ void WatchIndicator::changed(const WatchEvent& event)
     if (const auto* system = std::get_if<SystemChange>(&event.what))
         showSystem(system->to, event.time);
     else if (const auto* line = std::get_if<LineChange>(&event.what); line && line->lost)
-        show(QStringLiteral("Line lost"), kLostColour, event.time);
+        show(tr("Line lost"), kLostColour, event.time);
     else if (line && watch_.system())
         showSystem(*watch_.system(), event.time);
     logLine(event.time, WatchChangeText(event));

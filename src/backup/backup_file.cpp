@@ -5,6 +5,7 @@
 #include "widgets/file_access.h"
 #include "widgets/quoted_text.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -42,13 +43,16 @@ QJsonObject powerToJson(const PowerSettings& settings)
 std::function<QString(int)> within(int low, int high)
 {
     return [low, high](int v) {
-        return v < low || v > high ? QStringLiteral("%1 is outside %2..%3").arg(v).arg(low).arg(high) : QString();
+        return v < low || v > high
+                   ? QCoreApplication::translate("velmar::BackupFile", "%1 is outside %2..%3").arg(v).arg(low).arg(high)
+                   : QString();
     };
 }
 
 QString cannotBeWritten(const QString& path, const QString& reason)
 {
-    return QStringLiteral("%1: cannot be written: %2").arg(path.isEmpty() ? QStringLiteral("\"\"") : path, reason);
+    return QCoreApplication::translate("velmar::BackupFile", "%1: cannot be written: %2")
+        .arg(path.isEmpty() ? QStringLiteral("\"\"") : path, reason);
 }
 
 // Walks the document, keeping the path of the field at hand for the message of the
@@ -84,7 +88,8 @@ public:
         if (!member(parent, path, name, out))
             return false;
         if (!(out.*isType)())
-            return fail(join(path, name), QStringLiteral("not %1").arg(QLatin1String(typeName)));
+            return fail(join(path, name),
+                        QCoreApplication::translate("velmar::BackupFile", "not %1").arg(QLatin1String(typeName)));
         return true;
     }
 
@@ -104,7 +109,10 @@ public:
             return false;
         out = value.toArray();
         if (size >= 0 && out.size() != size)
-            return fail(join(path, name), QStringLiteral("holds %1 entries instead of %2").arg(out.size()).arg(size));
+            return fail(join(path, name),
+                        QCoreApplication::translate("velmar::BackupFile", "holds %1 entries instead of %2")
+                            .arg(out.size())
+                            .arg(size));
         return true;
     }
 
@@ -152,7 +160,7 @@ public:
         int number = 0;
         if (const QString fault = integerFault(value, rangeFault, number); !fault.isEmpty()) {
             refused_ << QStringLiteral("%1: %2").arg(field, fault);
-            out = ReadValue::lacking(QStringLiteral("refused: %1").arg(fault));
+            out = ReadValue::lacking(QCoreApplication::translate("velmar::BackupFile", "refused: %1").arg(fault));
             return true;
         }
         out = ReadValue::of(number);
@@ -172,9 +180,9 @@ private:
     {
         const double number = value.toDouble();
         if (!value.isDouble() || !std::isfinite(number) || number != std::trunc(number))
-            return QStringLiteral("not a whole number");
+            return QCoreApplication::translate("velmar::BackupFile", "not a whole number");
         if (std::abs(number) > kLargestNumber)
-            return QStringLiteral("%1 is out of range").arg(number);
+            return QCoreApplication::translate("velmar::BackupFile", "%1 is out of range").arg(number);
         out = static_cast<int>(number);
         return rangeFault(out);
     }
@@ -221,12 +229,14 @@ bool readTrackModule(Reader& reader, const QJsonObject& object, const QString& p
         return false;
     const auto type = TrackKindByName(kind);
     if (!type)
-        return reader.fail(Reader::join(path, QStringLiteral("kind")),
-                           QStringLiteral("%1 is no kind of track module").arg(QuotedText(kind)));
+        return reader.fail(
+            Reader::join(path, QStringLiteral("kind")),
+            QCoreApplication::translate("velmar::BackupFile", "%1 is no kind of track module").arg(QuotedText(kind)));
     out.type = *type;
     if (out.part != 0 && out.type != kKvAx)
-        return reader.fail(Reader::join(path, QStringLiteral("part")),
-                           QStringLiteral("only a KvAx module has a secondary part"));
+        return reader.fail(
+            Reader::join(path, QStringLiteral("part")),
+            QCoreApplication::translate("velmar::BackupFile", "only a KvAx module has a secondary part"));
     QJsonObject settings;
     if (!reader.object(object, path, QStringLiteral("settings"), settings))
         return false;
@@ -234,7 +244,9 @@ bool readTrackModule(Reader& reader, const QJsonObject& object, const QString& p
     for (auto it = settings.begin(); it != settings.end(); ++it) {
         const auto setting = KvSettingByKey(it.key());
         if (!setting)
-            return reader.fail(settingsPath, QStringLiteral("%1 is no such setting").arg(QuotedText(it.key())));
+            return reader.fail(
+                settingsPath,
+                QCoreApplication::translate("velmar::BackupFile", "%1 is no such setting").arg(QuotedText(it.key())));
         // Only what the page reads from a module of this kind: a file must not reach
         // what the kind does not have (a Kv-E's bus address, say).
         const KvSettingUse use = KvSettingUseFor(out.type, out.part, *setting);
@@ -358,15 +370,15 @@ bool readModules(Reader& reader, const QJsonObject& root, const QString& name, s
     for (int i = 0; i < modules.size(); ++i) {
         const QString path = Reader::at(name, i);
         if (!modules[i].isObject())
-            return reader.fail(path, QStringLiteral("not an object"));
+            return reader.fail(path, QCoreApplication::translate("velmar::BackupFile", "not an object"));
         Module module;
         if (!readModule(reader, modules[i].toObject(), path, module))
             return false;
         for (std::size_t earlier = 0; earlier < out.size(); ++earlier) {
             if (out[earlier].ref() == module.ref())
-                return reader.fail(
-                    Reader::join(path, QStringLiteral("address")),
-                    QStringLiteral("the same module as %1").arg(Reader::at(name, static_cast<int>(earlier))));
+                return reader.fail(Reader::join(path, QStringLiteral("address")),
+                                   QCoreApplication::translate("velmar::BackupFile", "the same module as %1")
+                                       .arg(Reader::at(name, static_cast<int>(earlier))));
         }
         out.push_back(module);
     }
@@ -446,7 +458,7 @@ std::optional<SystemBackup> LoadBackup(const QString& path, QString& error)
 {
     const auto bytes = ReadInputFile(path, error);
     if (!bytes) {
-        error = QStringLiteral("%1: cannot be read: %2").arg(path, error);
+        error = QCoreApplication::translate("velmar::BackupFile", "%1: cannot be read: %2").arg(path, error);
         return std::nullopt;
     }
     return ParseBackup(*bytes, path, error);
@@ -462,22 +474,26 @@ std::optional<SystemBackup> ParseBackup(const QByteArray& json, const QString& f
     QString format;
     bool ok = false;
     if (document.isNull()) {
-        reader.fail({},
-                    QStringLiteral("not JSON (%1 at byte %2)").arg(parseError.errorString()).arg(parseError.offset));
+        reader.fail({}, QCoreApplication::translate("velmar::BackupFile", "not JSON (%1 at byte %2)")
+                            .arg(parseError.errorString())
+                            .arg(parseError.offset));
     } else if (!document.isObject()) {
-        reader.fail({}, QStringLiteral("not a backup: the document is not an object"));
+        reader.fail({},
+                    QCoreApplication::translate("velmar::BackupFile", "not a backup: the document is not an object"));
     } else {
         const QJsonObject root = document.object();
         if (!reader.text(root, {}, QStringLiteral("format"), format)) {
         } else if (format != kFormatName) {
-            reader.fail(QStringLiteral("format"),
-                        QStringLiteral("%1 is not %2").arg(QuotedText(format), QuotedText(kFormatName)));
+            reader.fail(QStringLiteral("format"), QCoreApplication::translate("velmar::BackupFile", "%1 is not %2")
+                                                      .arg(QuotedText(format), QuotedText(kFormatName)));
         } else if (!reader.integer(root, {}, QStringLiteral("formatVersion"), 1, 1000000, version)) {
         } else if (version > kBackupFormatVersion) {
-            reader.fail(QStringLiteral("formatVersion"),
-                        QStringLiteral("written in format %1 by a newer tool; this tool reads format %2 and older")
-                            .arg(version)
-                            .arg(kBackupFormatVersion));
+            reader.fail(
+                QStringLiteral("formatVersion"),
+                QCoreApplication::translate("velmar::BackupFile",
+                                            "written in format %1 by a newer tool; this tool reads format %2 and older")
+                    .arg(version)
+                    .arg(kBackupFormatVersion));
         } else {
             ok = readSystem(reader, root, backup) &&
                  readModules(reader, root, QStringLiteral("trackModules"), backup.trackModules, readTrackModule) &&

@@ -3,6 +3,7 @@
 #include "backup/backup_file.h"
 #include "backup/system_reader.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -13,7 +14,9 @@ namespace {
 // "42 values read, 2 missing."
 QString TallyText(const BackupTally& tally)
 {
-    return QStringLiteral("%1 values read, %2 missing.").arg(tally.read).arg(tally.missing.size());
+    return QCoreApplication::translate("velmar::BackupRun", "%1 values read, %2 missing.")
+        .arg(tally.read)
+        .arg(tally.missing.size());
 }
 
 } // namespace
@@ -36,7 +39,8 @@ std::optional<SystemBackup> readForBackup(Link& link, ModuleRegistry& registry, 
     SystemRead read = ReadWholeSystem(link, registry, hooks, progress);
     if (read.outcome != RunOutcome::Complete) {
         result.outcome = read.outcome;
-        result.message = OutcomeText(read.outcome) + QStringLiteral(" Nothing was written.");
+        result.message =
+            OutcomeText(read.outcome) + QCoreApplication::translate("velmar::BackupRun", " Nothing was written.");
         return std::nullopt;
     }
     read.backup.created = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
@@ -50,7 +54,8 @@ void tellWritten(BackupRunResult& result, const QString& where, const BackupTall
 {
     result.outcome = tally.missing.empty() ? RunOutcome::Complete : RunOutcome::Incomplete;
     result.tally = tally;
-    result.message = QStringLiteral("Backup written to %1.\n").arg(where) + TallyText(tally);
+    result.message =
+        QCoreApplication::translate("velmar::BackupRun", "Backup written to %1.\n").arg(where) + TallyText(tally);
 }
 
 } // namespace
@@ -62,7 +67,7 @@ BackupRunResult RunBackup(Link& link, ModuleRegistry& registry, const StatusHook
     BackupRunResult result;
     if (const QString fault = BackupTargetFault(path); !fault.isEmpty()) {
         result.outcome = RunOutcome::Refused;
-        result.message = fault + QStringLiteral(". Nothing was read.");
+        result.message = fault + QCoreApplication::translate("velmar::BackupRun", ". Nothing was read.");
         return result;
     }
     const auto backup = readForBackup(link, registry, hooks, progress, interfaceBits, toolVersion, result);
@@ -74,12 +79,13 @@ BackupRunResult RunBackup(Link& link, ModuleRegistry& registry, const StatusHook
     QString error;
     if (!SaveBackup(*backup, result.path, error)) {
         result.outcome = RunOutcome::WriteFailed;
-        result.message = error + QStringLiteral(". Nothing was written.");
+        result.message = error + QCoreApplication::translate("velmar::BackupRun", ". Nothing was written.");
         return result;
     }
     tellWritten(result, result.path, tally);
     if (beside)
-        result.message += QStringLiteral("\nWith values missing, %1 was kept as it was.").arg(path);
+        result.message +=
+            QCoreApplication::translate("velmar::BackupRun", "\nWith values missing, %1 was kept as it was.").arg(path);
     return result;
 }
 

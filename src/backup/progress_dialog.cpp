@@ -5,7 +5,7 @@
 namespace velmar {
 
 ProgressDialog::ProgressDialog(QWidget* parent, const QString& title)
-    : dialog_(QString(), QStringLiteral("Cancel"), 0, 0, parent)
+    : dialog_(QString(), QCoreApplication::translate("velmar::ProgressDialog", "Cancel"), 0, 0, parent)
 {
     dialog_.setObjectName(QStringLiteral("dlgProgress"));
     dialog_.setWindowTitle(title);
@@ -20,7 +20,8 @@ ProgressDialog::ProgressDialog(QWidget* parent, const QString& title)
 void ProgressDialog::step(const QString& what, int done, int total)
 {
     dialog_.setMaximum(total);
-    dialog_.setLabelText(QStringLiteral("%1\n%2 of %3").arg(what).arg(done).arg(total));
+    dialog_.setLabelText(
+        QCoreApplication::translate("velmar::ProgressDialog", "%1\n%2 of %3").arg(what).arg(done).arg(total));
     dialog_.setValue(done);
 }
 

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -40,11 +41,11 @@ QString resultText(RowResult result)
 {
     switch (result) {
     case RowResult::LeftAlone: return {};
-    case RowResult::AlreadyHeld: return QStringLiteral("held already");
-    case RowResult::NotWritten: return QStringLiteral("not written");
-    case RowResult::Written: return QStringLiteral("written, not verified");
-    case RowResult::Verified: return QStringLiteral("verified");
-    case RowResult::Mismatch: return QStringLiteral("does not match");
+    case RowResult::AlreadyHeld: return QCoreApplication::translate("velmar::RestoreDialog", "held already");
+    case RowResult::NotWritten: return QCoreApplication::translate("velmar::RestoreDialog", "not written");
+    case RowResult::Written: return QCoreApplication::translate("velmar::RestoreDialog", "written, not verified");
+    case RowResult::Verified: return QCoreApplication::translate("velmar::RestoreDialog", "verified");
+    case RowResult::Mismatch: return QCoreApplication::translate("velmar::RestoreDialog", "does not match");
     }
     return {};
 }
@@ -60,18 +61,17 @@ RestoreDialog::RestoreDialog(RestorePlan plan, const QString& fileName, Runner r
     : QDialog(parent), plan_(std::move(plan)), run_(std::move(run))
 {
     setObjectName(QStringLiteral("dlgRestore"));
-    setWindowTitle(QStringLiteral("Restore"));
+    setWindowTitle(tr("Restore"));
     auto* layout = new QVBoxLayout(this);
     // Texts from the file are shown quoted, never as markup.
-    auto* fileLabel =
-        new QLabel(QStringLiteral("Backup file: %1 (made %2)").arg(fileName, QuotedText(plan_.file().created)), this);
+    auto* fileLabel = new QLabel(tr("Backup file: %1 (made %2)").arg(fileName, QuotedText(plan_.file().created)), this);
     fileLabel->setTextFormat(Qt::PlainText);
     layout->addWidget(fileLabel);
     QStringList warnings;
     if (const QString other = plan_.otherSystem(); !other.isEmpty())
         warnings << other;
     if (!plan_.file().refused.isEmpty())
-        warnings << QStringLiteral("Refused and left alone:") << plan_.file().refused;
+        warnings << tr("Refused and left alone:") << plan_.file().refused;
     if (!warnings.isEmpty()) {
         auto* warning = new QLabel(warnings.join(QLatin1Char('\n')), this);
         warning->setObjectName(QStringLiteral("lblRestoreWarning"));
@@ -83,28 +83,27 @@ RestoreDialog::RestoreDialog(RestorePlan plan, const QString& fileName, Runner r
 
     modules_ = new QTableWidget(this);
     modules_->setObjectName(QStringLiteral("restoreModules"));
-    modules_->setAccessibleName(QStringLiteral("Modules to restore"));
+    modules_->setAccessibleName(tr("Modules to restore"));
     buildModuleTable();
-    layout->addWidget(new QLabel(QStringLiteral("Modules (a module missing or of another kind is skipped unless "
-                                                "you pick a target for it):"),
+    layout->addWidget(new QLabel(tr("Modules (a module missing or of another kind is skipped unless "
+                                    "you pick a target for it):"),
                                  this));
     layout->addWidget(modules_, 2);
 
     values_ = new QTableWidget(this);
     values_->setObjectName(QStringLiteral("restoreTable"));
-    values_->setAccessibleName(QStringLiteral("Values in the file and now"));
+    values_->setAccessibleName(tr("Values in the file and now"));
     values_->setColumnCount(7);
-    values_->setHorizontalHeaderLabels({QStringLiteral("Module"), QStringLiteral("Setting"), QStringLiteral("Set"),
-                                        QStringLiteral("In file"), QStringLiteral("Now"), QStringLiteral("Differs"),
-                                        QStringLiteral("Result")});
+    values_->setHorizontalHeaderLabels(
+        {tr("Module"), tr("Setting"), tr("Set"), tr("In file"), tr("Now"), tr("Differs"), tr("Result")});
     values_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     values_->verticalHeader()->hide();
     values_->verticalHeader()->setDefaultSectionSize(values_->fontMetrics().height() + 6);
     values_->horizontalHeader()->setStretchLastSection(true);
     auto* valuesRow = new QHBoxLayout;
-    valuesRow->addWidget(new QLabel(QStringLiteral("Values (differences are marked):"), this));
+    valuesRow->addWidget(new QLabel(tr("Values (differences are marked):"), this));
     valuesRow->addStretch();
-    differencesOnly_ = new QCheckBox(QStringLiteral("Show only the differences"), this);
+    differencesOnly_ = new QCheckBox(tr("Show only the differences"), this);
     differencesOnly_->setObjectName(QStringLiteral("chkDifferencesOnly"));
     connect(differencesOnly_, &QCheckBox::toggled, this, &RestoreDialog::showDifferencesOnly);
     valuesRow->addWidget(differencesOnly_);
@@ -112,19 +111,20 @@ RestoreDialog::RestoreDialog(RestorePlan plan, const QString& fileName, Runner r
     layout->addWidget(values_, 3);
 
     auto* setRow = new QHBoxLayout;
-    setRow->addWidget(new QLabel(QStringLiteral("Write:"), this));
+    setRow->addWidget(new QLabel(tr("Write:"), this));
     sets_ = new QButtonGroup(this);
-    const std::array<std::pair<const char*, const char*>, 3> choices{
-        {{"optRestoreActive", "Active"}, {"optRestorePermanent", "Permanent"}, {"optRestoreBoth", "Both"}}};
+    const std::array<std::pair<const char*, const char*>, 3> choices{{{"optRestoreActive", QT_TR_NOOP("Active")},
+                                                                      {"optRestorePermanent", QT_TR_NOOP("Permanent")},
+                                                                      {"optRestoreBoth", QT_TR_NOOP("Both")}}};
     for (int i = 0; i < 3; ++i) {
-        auto* option = new QRadioButton(QString::fromLatin1(choices[i].second), this);
+        auto* option = new QRadioButton(tr(choices[i].second), this);
         option->setObjectName(QString::fromLatin1(choices[i].first));
         sets_->addButton(option, i);
         setRow->addWidget(option);
     }
     sets_->button(kBoth)->setChecked(true);
     setRow->addStretch();
-    allValues_ = new QCheckBox(QStringLiteral("Also write the values the modules hold already"), this);
+    allValues_ = new QCheckBox(tr("Also write the values the modules hold already"), this);
     allValues_->setObjectName(QStringLiteral("chkRestoreAll"));
     setRow->addWidget(allValues_);
     layout->addLayout(setRow);
@@ -137,9 +137,9 @@ RestoreDialog::RestoreDialog(RestorePlan plan, const QString& fileName, Runner r
     layout->addWidget(summary_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    restore_ = buttons->addButton(QStringLiteral("Restore"), QDialogButtonBox::ActionRole);
+    restore_ = buttons->addButton(tr("Restore"), QDialogButtonBox::ActionRole);
     restore_->setObjectName(QStringLiteral("cmdRestoreWrite"));
-    restore_->setToolTip(QStringLiteral("Write the chosen values, then read each back"));
+    restore_->setToolTip(tr("Write the chosen values, then read each back"));
     connect(restore_, &QPushButton::clicked, this, &RestoreDialog::restoreClicked);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -161,8 +161,7 @@ void RestoreDialog::buildModuleTable()
 {
     const auto& modules = plan_.modules();
     modules_->setColumnCount(3);
-    modules_->setHorizontalHeaderLabels(
-        {QStringLiteral("Module in file"), QStringLiteral("On the system now"), QStringLiteral("Write to")});
+    modules_->setHorizontalHeaderLabels({tr("Module in file"), tr("On the system now"), tr("Write to")});
     modules_->setRowCount(static_cast<int>(modules.size()));
     modules_->verticalHeader()->hide();
     modules_->verticalHeader()->setDefaultSectionSize(modules_->fontMetrics().height() + 10);
@@ -179,10 +178,10 @@ void RestoreDialog::buildModuleTable()
 
         auto* target = new QComboBox(modules_);
         target->setObjectName(QStringLiteral("cboRestoreTarget(%1)").arg(m));
-        target->setAccessibleName(QStringLiteral("Write %1 to").arg(module.name));
+        target->setAccessibleName(tr("Write %1 to").arg(module.name));
         // The first entry skips the module; entry i + 1 is the plan's possible target i.
         const std::vector<ModuleRef> targets = plan_.possibleTargets(m);
-        target->addItem(QStringLiteral("skip"));
+        target->addItem(tr("skip"));
         for (const ModuleRef possible : targets)
             target->addItem(targetText(possible));
         const auto current = std::find(targets.begin(), targets.end(), module.target);
@@ -218,7 +217,7 @@ void RestoreDialog::fillValueTable()
                                 SetName(row.set),
                                 shown(row.file, true),
                                 shown(row.now, false),
-                                row.differs() ? QStringLiteral("yes") : QString(),
+                                row.differs() ? tr("yes") : QString(),
                                 QString()};
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);

@@ -4,6 +4,7 @@
 #include "modules/track/kv_setting_table.h"
 #include "widgets/quoted_text.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace velmar {
@@ -35,11 +36,12 @@ RestorePlan::RestorePlan(SystemBackup file, SystemBackup now) : file_(std::move(
         entry.name = TrackModuleName(module.ref(), module.type);
         const TrackModuleBackup* present = nowTrack(entry.fileModule);
         if (!present) {
-            entry.presence = QStringLiteral("not present");
+            entry.presence = QCoreApplication::translate("velmar::RestorePlan", "not present");
         } else if (present->type != module.type) {
-            entry.presence = QStringLiteral("present as %1").arg(TrackKindName(present->type));
+            entry.presence =
+                QCoreApplication::translate("velmar::RestorePlan", "present as %1").arg(TrackKindName(present->type));
         } else {
-            entry.presence = QStringLiteral("present");
+            entry.presence = QCoreApplication::translate("velmar::RestorePlan", "present");
             entry.target = entry.fileModule;
         }
         entry.chosen = entry.target.has_value() && !module.settings.empty();
@@ -51,7 +53,8 @@ RestorePlan::RestorePlan(SystemBackup file, SystemBackup now) : file_(std::move(
         entry.fileIndex = static_cast<int>(i);
         entry.fileModule = ModuleRef::power(address);
         entry.name = PowerModuleName(address);
-        entry.presence = nowPower(address) ? QStringLiteral("present") : QStringLiteral("not present");
+        entry.presence = nowPower(address) ? QCoreApplication::translate("velmar::RestorePlan", "present")
+                                           : QCoreApplication::translate("velmar::RestorePlan", "not present");
         if (nowPower(address))
             entry.target = entry.fileModule;
         entry.chosen = entry.target.has_value();
@@ -63,13 +66,16 @@ QString RestorePlan::otherSystem() const
 {
     QStringList differences;
     if (file_.licence && now_.licence && *file_.licence != *now_.licence)
-        differences << QStringLiteral("licence %1 in the file, %2 now").arg(*file_.licence).arg(*now_.licence);
+        differences << QCoreApplication::translate("velmar::RestorePlan", "licence %1 in the file, %2 now")
+                           .arg(*file_.licence)
+                           .arg(*now_.licence);
     if (file_.interfaceModel != now_.interfaceModel)
-        differences << QStringLiteral("interface model %1 in the file, %2 now")
+        differences << QCoreApplication::translate("velmar::RestorePlan", "interface model %1 in the file, %2 now")
                            .arg(QuotedText(file_.interfaceModel), QuotedText(now_.interfaceModel));
     if (differences.isEmpty())
         return {};
-    return QStringLiteral("This file comes from another system (%1).").arg(differences.join(QStringLiteral("; ")));
+    return QCoreApplication::translate("velmar::RestorePlan", "This file comes from another system (%1).")
+        .arg(differences.join(QStringLiteral("; ")));
 }
 
 const TrackModuleBackup* RestorePlan::nowTrack(ModuleRef module) const

@@ -3,13 +3,16 @@
 #include "backup/backup_file.h"
 #include "backup/system_reader.h"
 
+#include <QCoreApplication>
+
 namespace velmar {
 
 PreparedRestore RefusedRestore(const QString& error)
 {
     PreparedRestore prepared;
     prepared.outcome = RunOutcome::Refused;
-    prepared.message = QStringList{error, QStringLiteral("Nothing was sent.")};
+    prepared.message =
+        QStringList{error, QCoreApplication::translate("velmar::RestorePreparation", "Nothing was sent.")};
     return prepared;
 }
 
@@ -30,7 +33,9 @@ PreparedRestore PrepareRestore(Link& link, ModuleRegistry& registry, const Statu
     SystemRead now = ReadWholeSystem(link, registry, hooks, reading(file));
     if (now.outcome != RunOutcome::Complete) {
         prepared.outcome = now.outcome;
-        prepared.message = QStringList{OutcomeText(now.outcome) + QStringLiteral(" Nothing was written.")};
+        prepared.message =
+            QStringList{OutcomeText(now.outcome) +
+                        QCoreApplication::translate("velmar::RestorePreparation", " Nothing was written.")};
         return prepared;
     }
     prepared.outcome = file.refused.isEmpty() ? RunOutcome::Complete : RunOutcome::Refused;

@@ -11,6 +11,7 @@
 #include "link/open_port_check.h"
 #include "modules/track/kv_setting_access.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <map>
 
@@ -120,13 +121,16 @@ private:
         for (std::size_t i : indices) {
             const RestoreRow& row = rows_[i];
             writes.push_back(writeOf(i, [this, &row, &moduleName, address, set](std::uint8_t value) {
-                progress_.step(QStringLiteral("%1: writing %2 (%3)").arg(moduleName, row.setting, SetName(set)), done_,
-                               total_);
+                progress_.step(QCoreApplication::translate("velmar::RestoreRun", "%1: writing %2 (%3)")
+                                   .arg(moduleName, row.setting, SetName(set)),
+                               done_, total_);
                 return WritePowerValue(link_, address, powerValueOf(row.kind), row.device, set, value);
             }));
         }
         const auto readBack = [&](std::vector<CheckedWrite>& written) {
-            progress_.step(QStringLiteral("%1: reading back (%2)").arg(moduleName, SetName(set)), done_, total_);
+            progress_.step(QCoreApplication::translate("velmar::RestoreRun", "%1: reading back (%2)")
+                               .arg(moduleName, SetName(set)),
+                           done_, total_);
             PowerSettings back;
             if (const RunOutcome outcome = ReadPowerSettingsAskingAgain(link_, address, set, back, progress_);
                 outcome != RunOutcome::Complete)
@@ -185,9 +189,10 @@ private:
     QString firstSentence(int mismatched) const
     {
         switch (result_.outcome) {
-        case RunOutcome::LinkFailed: return QStringLiteral("Restore stopped: the line was lost.");
-        case RunOutcome::Cancelled: return QStringLiteral("Restore cancelled.");
-        case RunOutcome::Complete: return QStringLiteral("Restore complete.");
+        case RunOutcome::LinkFailed:
+            return QCoreApplication::translate("velmar::RestoreRun", "Restore stopped: the line was lost.");
+        case RunOutcome::Cancelled: return QCoreApplication::translate("velmar::RestoreRun", "Restore cancelled.");
+        case RunOutcome::Complete: return QCoreApplication::translate("velmar::RestoreRun", "Restore complete.");
         default: break;
         }
         const auto counted = [](int n, const char* one, const char* many) {
@@ -195,14 +200,16 @@ private:
         };
         QStringList shortOf;
         if (mismatched > 0)
-            shortOf << counted(mismatched, "value did", "values did") + QStringLiteral(" not read back as written");
+            shortOf << counted(mismatched, "value did", "values did") +
+                           QCoreApplication::translate("velmar::RestoreRun", " not read back as written");
         if (const int skipped = skippedModules(); skipped > 0)
             shortOf << counted(skipped, "module of the file was", "modules of the file were") +
-                           QStringLiteral(" skipped");
+                           QCoreApplication::translate("velmar::RestoreRun", " skipped");
         if (const auto refused = static_cast<int>(plan_.file().refused.size()); refused > 0)
             shortOf << counted(refused, "value of the file was", "values of the file were") +
-                           QStringLiteral(" refused and left alone");
-        return QStringLiteral("Restore finished: %1.").arg(shortOf.join(QStringLiteral("; ")));
+                           QCoreApplication::translate("velmar::RestoreRun", " refused and left alone");
+        return QCoreApplication::translate("velmar::RestoreRun", "Restore finished: %1.")
+            .arg(shortOf.join(QStringLiteral("; ")));
     }
 
     void verify(std::size_t i, const ReadValue& back, const QString& moduleName)
@@ -211,7 +218,7 @@ private:
         const bool same = back.value == row.file.value;
         result_.results[i] = same ? RowResult::Verified : RowResult::Mismatch;
         if (!same)
-            mismatches_ << QStringLiteral("%1 %2 (%3): wrote %4, read back %5")
+            mismatches_ << QCoreApplication::translate("velmar::RestoreRun", "%1 %2 (%3): wrote %4, read back %5")
                                .arg(moduleName, row.setting, SetName(row.set), valueText(row.file), valueText(back));
         progress_.step(QStringLiteral("%1: %2 (%3)").arg(moduleName, row.setting, SetName(row.set)), ++done_, total_);
     }
@@ -230,9 +237,11 @@ private:
         }
         const int mismatched = count(RowResult::Mismatch);
         QString text = firstSentence(mismatched);
-        text += QStringLiteral("\n%1 values written and verified, %2 did not match, %3 written but not verified, "
-                               "%4 not written, %5 left as they were (the module held them already), "
-                               "%6 have no value in the file to write back, %7 not chosen.")
+        text += QCoreApplication::translate(
+                    "velmar::RestoreRun",
+                    "\n%1 values written and verified, %2 did not match, %3 written but not verified, "
+                    "%4 not written, %5 left as they were (the module held them already), "
+                    "%6 have no value in the file to write back, %7 not chosen.")
                     .arg(count(RowResult::Verified))
                     .arg(mismatched)
                     .arg(count(RowResult::Written))
@@ -241,7 +250,7 @@ private:
                     .arg(withoutValue)
                     .arg(count(RowResult::LeftAlone) - withoutValue);
         for (const QString& mismatch : mismatches_)
-            text += QStringLiteral("\nDoes not match: ") + mismatch;
+            text += QCoreApplication::translate("velmar::RestoreRun", "\nDoes not match: ") + mismatch;
         return text;
     }
 
@@ -276,7 +285,7 @@ RestoreResult RunRestore(Link& link, const RestorePlan& plan, const std::vector<
         RestoreResult result;
         result.outcome = RunOutcome::PortClosed;
         result.results.assign(rows.size(), RowResult::LeftAlone);
-        result.text = QStringLiteral("No port is open. Nothing was written.");
+        result.text = QCoreApplication::translate("velmar::RestoreRun", "No port is open. Nothing was written.");
         return result;
     }
     return Restorer(link, plan, rows, sets, progress).run();

@@ -5,6 +5,8 @@
 #include "link/link.h"
 #include "link/open_port_check.h"
 
+#include <QCoreApplication>
+
 namespace velmar {
 
 namespace {
@@ -66,10 +68,13 @@ SystemRead ReadWholeSystem(Link& link, ModuleRegistry& registry, const StatusHoo
 QString OutcomeText(RunOutcome outcome)
 {
     switch (outcome) {
-    case RunOutcome::PortClosed: return QStringLiteral("No port is open.");
-    case RunOutcome::NoSystem: return QStringLiteral("The interface module did not answer the status query.");
-    case RunOutcome::LinkFailed: return QStringLiteral("The line was lost: an exchange got no answer.");
-    case RunOutcome::Cancelled: return QStringLiteral("Cancelled.");
+    case RunOutcome::PortClosed: return QCoreApplication::translate("velmar::SystemReader", "No port is open.");
+    case RunOutcome::NoSystem:
+        return QCoreApplication::translate("velmar::SystemReader",
+                                           "The interface module did not answer the status query.");
+    case RunOutcome::LinkFailed:
+        return QCoreApplication::translate("velmar::SystemReader", "The line was lost: an exchange got no answer.");
+    case RunOutcome::Cancelled: return QCoreApplication::translate("velmar::SystemReader", "Cancelled.");
     case RunOutcome::Complete:
     case RunOutcome::Incomplete:
     case RunOutcome::Refused:

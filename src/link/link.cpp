@@ -7,6 +7,7 @@
 #include "widgets/message_boxes.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
 #include <QScopeGuard>
@@ -25,7 +26,7 @@ constexpr int kWaitSliceMs = 25;
 // Repainting more often than a screen refresh only costs time on a fast reply.
 constexpr double kPumpInterval = 0.016;
 
-const QString kNoAnswer = QStringLiteral("Geen antwoord van Velmar");
+const char* const kNoAnswer = QT_TRANSLATE_NOOP("velmar::Link", "Geen antwoord van Velmar");
 const QString kLineBreak = QStringLiteral("\r\n");
 
 } // namespace
@@ -41,7 +42,10 @@ Link::Link(SerialPort& port, Clock& clock, MessageBoxes& messages, MessageLog& l
 
 QString LostPortText(int number, const QString& device)
 {
-    return QStringLiteral("Port %1 is closed: its device %2 went away (adapter unplugged?).").arg(number).arg(device);
+    return QCoreApplication::translate("velmar::Link",
+                                       "Port %1 is closed: its device %2 went away (adapter unplugged?).")
+        .arg(number)
+        .arg(device);
 }
 
 void Link::onPortLost(int number, const QString& device)
@@ -118,7 +122,7 @@ bool Link::SendFrame(std::uint8_t count, const DataValues& values)
         } else if (quietFailures_ > 0) {
             log_.append(QStringLiteral("  !! no valid reply, asked again") + kLineBreak);
         } else {
-            messages_.show(kNoAnswer, MessageIcon::Exclamation, MessageButtons::Ok,
+            messages_.show(tr(kNoAnswer), MessageIcon::Exclamation, MessageButtons::Ok,
                            noAnswerDetail_ ? noAnswerDetail_(exchange) : QString());
             log_.append(kLineBreak);
         }

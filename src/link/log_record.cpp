@@ -2,6 +2,7 @@
 
 #include "widgets/file_access.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <cerrno>
@@ -27,7 +28,8 @@ bool LogRecord::open(QString& error)
     if (reason.isEmpty() && !file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         reason = file_.errorString();
     if (!reason.isEmpty()) {
-        error = QStringLiteral("The log file %1 cannot be opened: %2").arg(file_.fileName(), reason);
+        error = QCoreApplication::translate("velmar::LogRecord", "The log file %1 cannot be opened: %2")
+                    .arg(file_.fileName(), reason);
         return false;
     }
     size_ = file_.size();
@@ -35,7 +37,8 @@ bool LogRecord::open(QString& error)
     if (file_.isOpen())
         return true;
     // It opened, but took not even the heading (a full disk, a limit on the file's size).
-    error = QStringLiteral("The log file %1 cannot be written: %2").arg(file_.fileName(), failure_);
+    error = QCoreApplication::translate("velmar::LogRecord", "The log file %1 cannot be written: %2")
+                .arg(file_.fileName(), failure_);
     return false;
 }
 
@@ -90,7 +93,8 @@ void LogRecord::rotate()
     // One rename that takes the older file's place at once: deleting it first would
     // lose it to a crash in between.
     if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(older).constData()) != 0) {
-        fail(QStringLiteral("cannot be renamed to %1: %2").arg(older, QString::fromLocal8Bit(std::strerror(errno))));
+        fail(QCoreApplication::translate("velmar::LogRecord", "cannot be renamed to %1: %2")
+                 .arg(older, QString::fromLocal8Bit(std::strerror(errno))));
         return;
     }
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
@@ -116,9 +120,10 @@ void LogRecord::fail(const QString& what)
     file_.close();
     failure_ = what;
     if (onFailure_)
-        std::exchange(onFailure_,
-                      {})(QStringLiteral("Writing the log file %1 failed (%2); the tool goes on without it.")
-                              .arg(file_.fileName(), what));
+        std::exchange(onFailure_, {})(
+            QCoreApplication::translate("velmar::LogRecord",
+                                        "Writing the log file %1 failed (%2); the tool goes on without it.")
+                .arg(file_.fileName(), what));
 }
 
 } // namespace velmar

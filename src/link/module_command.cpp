@@ -4,6 +4,8 @@
 #include "link/open_port_check.h"
 #include "widgets/message_boxes.h"
 
+#include <QCoreApplication>
+
 #include <initializer_list>
 #include <vector>
 
@@ -11,7 +13,8 @@ namespace velmar {
 
 namespace {
 
-const QString kRequestStatus = QStringLiteral("Please request Status first to register modules");
+const char* const kRequestStatus =
+    QT_TRANSLATE_NOOP("velmar::ModuleCommand", "Please request Status first to register modules");
 
 std::vector<int> trackTargetIndices(int code, const ModuleCommandDispatcher::KvTypeSource& kvType)
 {
@@ -117,7 +120,8 @@ bool ModuleCommandDispatcher::sendToEach(const TargetSource& source,
 {
     const TargetSelection selection = source ? source() : TargetSelection{};
     if (selection.entryCount == 0) {
-        link_.messages().show(kRequestStatus, MessageIcon::Exclamation);
+        link_.messages().show(QCoreApplication::translate("velmar::ModuleCommand", kRequestStatus),
+                              MessageIcon::Exclamation);
         return true;
     }
     link_.setTargetGroup(selection.selectedCode < 0 ? selection.selectedCode : 0);

@@ -4,13 +4,16 @@
 #include "link/serial_port.h"
 #include "widgets/message_boxes.h"
 
+#include <QCoreApplication>
+
 namespace velmar {
 
 bool RequireOpenPort(Link& link)
 {
     if (link.port().isOpen())
         return true;
-    link.messages().show(QStringLiteral("Selecteer communicatie poort"), MessageIcon::Exclamation);
+    link.messages().show(QCoreApplication::translate("velmar::OpenPortCheck", "Selecteer communicatie poort"),
+                         MessageIcon::Exclamation);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "link/port_catalog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSerialPortInfo>
@@ -156,17 +157,20 @@ std::optional<PortOption> ParsePortOption(const QString& value, QString& error)
 {
     const qsizetype equals = value.indexOf(QLatin1Char('='));
     if (equals <= 0 || equals == value.size() - 1) {
-        error = QStringLiteral("--port %1: expected N=DEVICE, for example --port 1=/dev/ttyUSB0").arg(value);
+        error = QCoreApplication::translate("velmar::PortCatalog",
+                                            "--port %1: expected N=DEVICE, for example --port 1=/dev/ttyUSB0")
+                    .arg(value);
         return std::nullopt;
     }
     bool isNumber = false;
     const int number = value.left(equals).trimmed().toInt(&isNumber);
     if (!isNumber) {
-        error = QStringLiteral("--port %1: '%2' is not a port number").arg(value, value.left(equals));
+        error = QCoreApplication::translate("velmar::PortCatalog", "--port %1: '%2' is not a port number")
+                    .arg(value, value.left(equals));
         return std::nullopt;
     }
     if (number < PortCatalog::kFirstNumber || number > PortCatalog::kLastNumber) {
-        error = QStringLiteral("--port %1: port numbers run from %2 to %3")
+        error = QCoreApplication::translate("velmar::PortCatalog", "--port %1: port numbers run from %2 to %3")
                     .arg(value)
                     .arg(PortCatalog::kFirstNumber)
                     .arg(PortCatalog::kLastNumber);

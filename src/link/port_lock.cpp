@@ -1,5 +1,6 @@
 #include "link/port_lock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,7 +44,7 @@ QString processName(qint64 pid)
 {
     QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
     if (!comm.open(QIODevice::ReadOnly))
-        return QStringLiteral("another program");
+        return QCoreApplication::translate("velmar::PortLock", "another program");
     return QString::fromLocal8Bit(comm.readAll()).trimmed();
 }
 

@@ -2,6 +2,8 @@
 
 #include "link/serial_permission.h"
 
+#include <QCoreApplication>
+
 namespace velmar {
 
 namespace {
@@ -34,7 +36,8 @@ bool QtSerialPort::open(int number, QString* reason)
     const auto device = catalog_.device(number);
     if (!device) {
         if (reason)
-            *reason = QStringLiteral("No serial device is known as port %1.").arg(number);
+            *reason = QCoreApplication::translate("velmar::QtSerialPort", "No serial device is known as port %1.")
+                          .arg(number);
         return false;
     }
     const auto refuse = [&](const QString& systemText) {
@@ -57,7 +60,8 @@ bool QtSerialPort::open(int number, QString* reason)
                             port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!configured) {
         if (reason)
-            *reason = QStringLiteral("Port %1 (%2) refused the line settings 19200 baud 8N1: %3")
+            *reason = QCoreApplication::translate("velmar::QtSerialPort",
+                                                  "Port %1 (%2) refused the line settings 19200 baud 8N1: %3")
                           .arg(number)
                           .arg(device->path, port_.errorString());
         port_.close();

@@ -1,5 +1,6 @@
 #include "link/serial_permission.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,8 +15,9 @@ namespace velmar {
 QString DialoutAdvice()
 {
     // The command is the one the README gives; Debian gives serial devices to this group.
-    return QStringLiteral("your user must be in the group 'dialout' (join it with "
-                          "sudo usermod -aG dialout $USER, then log out and in again)");
+    return QCoreApplication::translate("velmar::SerialPermission",
+                                       "your user must be in the group 'dialout' (join it with "
+                                       "sudo usermod -aG dialout $USER, then log out and in again)");
 }
 
 bool MayOpenDevice(const QString& path)
@@ -34,7 +36,8 @@ std::optional<QString> DialoutHint(const PortCatalog& catalog, bool portsGiven,
         std::any_of(devices.begin(), devices.end(), [&](const auto& entry) { return mayOpen(entry.second.path); });
     if (anyMayOpen)
         return std::nullopt;
-    return QStringLiteral("To use the serial ports of this computer, %1.").arg(DialoutAdvice());
+    return QCoreApplication::translate("velmar::SerialPermission", "To use the serial ports of this computer, %1.")
+        .arg(DialoutAdvice());
 }
 
 namespace {
@@ -88,25 +91,31 @@ QString OpenFailureText(int number, const OpenFailure& failure)
     const QString which = QStringLiteral("%1 (%2)").arg(number).arg(failure.device);
     switch (failure.problem) {
     case OpenFailure::Problem::Missing:
-        return QStringLiteral("Port %1 does not exist (is the adapter plugged in?).").arg(which);
+        return QCoreApplication::translate("velmar::SerialPermission",
+                                           "Port %1 does not exist (is the adapter plugged in?).")
+            .arg(which);
     case OpenFailure::Problem::Locked:
-        return QStringLiteral("Port %1 is in use by %2 (process %3).")
+        return QCoreApplication::translate("velmar::SerialPermission", "Port %1 is in use by %2 (process %3).")
             .arg(which, failure.holder.program)
             .arg(failure.holder.pid);
     case OpenFailure::Problem::Busy: {
-        QString text = QStringLiteral("Port %1 is in use by another program.").arg(which);
+        QString text =
+            QCoreApplication::translate("velmar::SerialPermission", "Port %1 is in use by another program.").arg(which);
         if (isAcmDevice(failure.device))
-            text +=
-                QStringLiteral(" Right after it is plugged in, ModemManager may hold an ACM adapter for some seconds "
-                               "while it looks for a modem: wait a little and try again; if it keeps happening, "
-                               "tell ModemManager to leave the adapter alone (see the README).");
+            text += QCoreApplication::translate(
+                "velmar::SerialPermission",
+                " Right after it is plugged in, ModemManager may hold an ACM adapter for some seconds "
+                "while it looks for a modem: wait a little and try again; if it keeps happening, "
+                "tell ModemManager to leave the adapter alone (see the README).");
         return text;
     }
     case OpenFailure::Problem::NoPermission:
-        return QStringLiteral("No permission to use port %1: %2.").arg(which, DialoutAdvice());
+        return QCoreApplication::translate("velmar::SerialPermission", "No permission to use port %1: %2.")
+            .arg(which, DialoutAdvice());
     case OpenFailure::Problem::Other: break;
     }
-    return QStringLiteral("Port %1 cannot be opened: %2.").arg(which, failure.systemText);
+    return QCoreApplication::translate("velmar::SerialPermission", "Port %1 cannot be opened: %2.")
+        .arg(which, failure.systemText);
 }
 
 } // namespace velmar

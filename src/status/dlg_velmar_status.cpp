@@ -3,6 +3,7 @@
 #include "status/status_fields.h"
 #include "widgets/twips.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -35,10 +36,11 @@ constexpr int kFzHeaderRow = 7;
 DlgVelmarStatus::DlgVelmarStatus(QWidget* owner) : StatusWindow(owner, QStringLiteral("dlgVelmarStatus"), 6315, 6480)
 {
     addSystemRows(QStringLiteral("lblStatus"));
-    txtCap_ = addLabelledBox(QStringLiteral("lblCap"), QStringLiteral("Remaining Cap"), QStringLiteral("txtCap"),
-                             kLabelLeft, kLabelWidth, kBoxLeft, rowTop(kCapRow), kBoxWidth);
+    txtCap_ =
+        addLabelledBox(QStringLiteral("lblCap"), QCoreApplication::translate("velmar::StatusWindow", "Remaining Cap"),
+                       QStringLiteral("txtCap"), kLabelLeft, kLabelWidth, kBoxLeft, rowTop(kCapRow), kBoxWidth);
 
-    const QString dipCaption = QStringLiteral("DIP status  ");
+    const QString dipCaption = QCoreApplication::translate("velmar::StatusWindow", "DIP status  ");
     addLabel(QStringLiteral("lblDIPstat"), dipCaption, kLabelLeft, rowTop(kDipCaptionRow), kLabelWidth);
     for (int i = 0; i < 4; ++i) {
         const int left = kLabelLeft + i * kDipPitch;
@@ -50,27 +52,35 @@ DlgVelmarStatus::DlgVelmarStatus(QWidget* owner) : StatusWindow(owner, QStringLi
                             left + kDipBoxOffset, rowTop(kDipRow), kDipBoxWidth);
     }
 
-    addLabel(QStringLiteral("lblFzmodule"), QStringLiteral("Module"), kLabelLeft, rowTop(kFzHeaderRow), kLabelWidth);
-    addLabel(QStringLiteral("lblFzstatus"), QStringLiteral("Status"), kBoxLeft, rowTop(kFzHeaderRow), kBoxWidth);
+    addLabel(QStringLiteral("lblFzmodule"), QCoreApplication::translate("velmar::StatusWindow", "Module"), kLabelLeft,
+             rowTop(kFzHeaderRow), kLabelWidth);
+    addLabel(QStringLiteral("lblFzstatus"), QCoreApplication::translate("velmar::StatusWindow", "Status"), kBoxLeft,
+             rowTop(kFzHeaderRow), kBoxWidth);
     for (int j = 0; j < 8; ++j) {
         const int top = rowTop(kFzHeaderRow + 1 + j);
         const QString row = QStringLiteral("Fz#%1").arg(j);
         addLabel(ArrayName(QStringLiteral("lblFz"), j), row, kLabelLeft, top, kLabelWidth);
-        txtFzstatus_[j] = addBox(ArrayName(QStringLiteral("txtFzstatus"), j), row + QStringLiteral(" Status"), kBoxLeft,
-                                 top, kBoxWidth);
+        txtFzstatus_[j] =
+            addBox(ArrayName(QStringLiteral("txtFzstatus"), j),
+                   row + QCoreApplication::translate("velmar::StatusWindow", " Status"), kBoxLeft, top, kBoxWidth);
     }
 
-    addLabel(QStringLiteral("lblKvmodule"), QStringLiteral("Module"), kKvLabelLeft, rowTop(0), kKvLabelWidth);
-    addLabel(QStringLiteral("lblKvstatus"), QStringLiteral("Status"), kKvStatusLeft, rowTop(0), kKvStatusWidth);
-    addLabel(QStringLiteral("lblKvtype"), QStringLiteral("Type"), kKvTypeLeft, rowTop(0), kKvTypeWidth);
+    addLabel(QStringLiteral("lblKvmodule"), QCoreApplication::translate("velmar::StatusWindow", "Module"), kKvLabelLeft,
+             rowTop(0), kKvLabelWidth);
+    addLabel(QStringLiteral("lblKvstatus"), QCoreApplication::translate("velmar::StatusWindow", "Status"),
+             kKvStatusLeft, rowTop(0), kKvStatusWidth);
+    addLabel(QStringLiteral("lblKvtype"), QCoreApplication::translate("velmar::StatusWindow", "Type"), kKvTypeLeft,
+             rowTop(0), kKvTypeWidth);
     for (int i = 0; i < 16; ++i) {
         const int top = rowTop(1 + i);
         const QString row = QStringLiteral("Kv#%1").arg(i);
         addLabel(ArrayName(QStringLiteral("lblKv"), i), row, kKvLabelLeft, top, kKvLabelWidth);
-        txtKvstatus_[i] = addBox(ArrayName(QStringLiteral("txtKvstatus"), i), row + QStringLiteral(" Status"),
-                                 kKvStatusLeft, top, kKvStatusWidth);
-        txtKvtype_[i] = addBox(ArrayName(QStringLiteral("txtKvtype"), i), row + QStringLiteral(" Type"), kKvTypeLeft,
-                               top, kKvTypeWidth);
+        txtKvstatus_[i] = addBox(ArrayName(QStringLiteral("txtKvstatus"), i),
+                                 row + QCoreApplication::translate("velmar::StatusWindow", " Status"), kKvStatusLeft,
+                                 top, kKvStatusWidth);
+        txtKvtype_[i] =
+            addBox(ArrayName(QStringLiteral("txtKvtype"), i),
+                   row + QCoreApplication::translate("velmar::StatusWindow", " Type"), kKvTypeLeft, top, kKvTypeWidth);
     }
 
     fill(ClassicStatusFields{});
@@ -79,15 +89,15 @@ DlgVelmarStatus::DlgVelmarStatus(QWidget* owner) : StatusWindow(owner, QStringLi
 void DlgVelmarStatus::fill(const ClassicStatusFields& fields)
 {
     showSystemFields(fields.system);
-    txtCap_->setText(fields.cap);
+    txtCap_->setText(StatusFieldText(fields.cap));
     for (int i = 0; i < 4; ++i)
-        txtDIP_[i]->setText(fields.dip[i]);
+        txtDIP_[i]->setText(StatusFieldText(fields.dip[i]));
     for (int i = 0; i < 16; ++i) {
-        txtKvstatus_[i]->setText(fields.kvStatus[i]);
-        txtKvtype_[i]->setText(fields.kvType[i]);
+        txtKvstatus_[i]->setText(StatusFieldText(fields.kvStatus[i]));
+        txtKvtype_[i]->setText(StatusFieldText(fields.kvType[i]));
     }
     for (int j = 0; j < 8; ++j)
-        txtFzstatus_[j]->setText(fields.fzStatus[j]);
+        txtFzstatus_[j]->setText(StatusFieldText(fields.fzStatus[j]));
 }
 
 } // namespace velmar

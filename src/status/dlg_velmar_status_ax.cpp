@@ -4,6 +4,7 @@
 #include "link/protocol.h"
 #include "status/status_fields.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -27,7 +28,7 @@ constexpr int kKvVersionWidth = 1035; // what the status box and a gap leave of 
 void fillBoxes(std::span<QLineEdit* const> boxes, std::span<const QString> texts)
 {
     for (std::size_t k = 0; k < boxes.size(); ++k)
-        boxes[k]->setText(texts[k]);
+        boxes[k]->setText(StatusFieldText(texts[k]));
 }
 
 } // namespace
@@ -53,27 +54,35 @@ DlgVelmarStatusAx::DlgVelmarStatusAx(QWidget* owner)
     // Left column below the system rows: the accessory power modules.
     addModuleTable({"Fz", 5, kLabelLeft, 660, 825, 1050, 1920, 1050}, txtFzstatus_, txtFzver_);
 
-    addLabel(QStringLiteral("lblKvmodule"), QStringLiteral("Module"), kKvLabelLeft, rowTop(0), kKvLabelWidth);
-    addLabel(QStringLiteral("lblKvtype"), QStringLiteral("Type"), kKvTypeLeft, rowTop(0), kKvTypeWidth);
-    addLabel(QStringLiteral("lblKvstatus"), QStringLiteral("Status - primary - Version"), kKvPrimaryLeft, rowTop(0),
-             kKvPartWidth);
-    addLabel(QStringLiteral("lblKvstatus2"), QStringLiteral("Status - second - Version"), kKvSecondaryLeft, rowTop(0),
-             kKvPartWidth);
+    addLabel(QStringLiteral("lblKvmodule"), QCoreApplication::translate("velmar::StatusWindow", "Module"), kKvLabelLeft,
+             rowTop(0), kKvLabelWidth);
+    addLabel(QStringLiteral("lblKvtype"), QCoreApplication::translate("velmar::StatusWindow", "Type"), kKvTypeLeft,
+             rowTop(0), kKvTypeWidth);
+    addLabel(QStringLiteral("lblKvstatus"),
+             QCoreApplication::translate("velmar::StatusWindow", "Status - primary - Version"), kKvPrimaryLeft,
+             rowTop(0), kKvPartWidth);
+    addLabel(QStringLiteral("lblKvstatus2"),
+             QCoreApplication::translate("velmar::StatusWindow", "Status - second - Version"), kKvSecondaryLeft,
+             rowTop(0), kKvPartWidth);
     for (int i = 0; i < 16; ++i) {
         const int top = rowTop(1 + i);
         const QString row = QStringLiteral("Kv#%1").arg(i);
         addLabel(ArrayName(QStringLiteral("lblKv"), i), row, kKvLabelLeft, top, kKvLabelWidth);
-        txtKvtype_[i] = addBox(ArrayName(QStringLiteral("txtKvtype"), i), row + QStringLiteral(" Type"), kKvTypeLeft,
-                               top, kKvTypeWidth);
+        txtKvtype_[i] =
+            addBox(ArrayName(QStringLiteral("txtKvtype"), i),
+                   row + QCoreApplication::translate("velmar::StatusWindow", " Type"), kKvTypeLeft, top, kKvTypeWidth);
         // Both parts of a KvAx: the primary part at i, the secondary part at i + 16.
         for (const int part : {0, 1}) {
             const int index = ModuleRef::track(i, part).trackIndex();
             const int left = part == 0 ? kKvPrimaryLeft : kKvSecondaryLeft;
-            const QString suffix = part == 0 ? QString() : QStringLiteral(" secondary");
+            const QString suffix =
+                part == 0 ? QString() : QCoreApplication::translate("velmar::StatusWindow", " secondary");
             txtKvstatus_[index] = addBox(ArrayName(QStringLiteral("txtKvstatus"), index),
-                                         row + QStringLiteral(" Status") + suffix, left, top, kKvStatusWidth);
+                                         row + QCoreApplication::translate("velmar::StatusWindow", " Status") + suffix,
+                                         left, top, kKvStatusWidth);
             txtKvversion_[index] =
-                addBox(ArrayName(QStringLiteral("txtKvversion"), index), row + QStringLiteral(" Version") + suffix,
+                addBox(ArrayName(QStringLiteral("txtKvversion"), index),
+                       row + QCoreApplication::translate("velmar::StatusWindow", " Version") + suffix,
                        left + kKvPartWidth - kKvVersionWidth, top, kKvVersionWidth);
         }
     }
@@ -88,21 +97,23 @@ void DlgVelmarStatusAx::addModuleTable(const ModuleTable& table, std::span<QLine
     const QString family = QLatin1String(table.family);
     auto name = [&](const char* kind) { return QStringLiteral("%1%2").arg(QLatin1String(kind), family); };
     const int header = rowTop(table.headerRow);
-    addLabel(name("lbl") + QStringLiteral("module"), QStringLiteral("Module"), table.labelLeft, header,
-             table.labelWidth);
-    addLabel(name("lbl") + QStringLiteral("status"), QStringLiteral("Status"), table.statusLeft, header,
-             table.statusWidth);
-    addLabel(name("lbl") + QStringLiteral("version"), QStringLiteral("Version"), table.versionLeft, header,
-             table.versionWidth);
+    addLabel(name("lbl") + QStringLiteral("module"), QCoreApplication::translate("velmar::StatusWindow", "Module"),
+             table.labelLeft, header, table.labelWidth);
+    addLabel(name("lbl") + QStringLiteral("status"), QCoreApplication::translate("velmar::StatusWindow", "Status"),
+             table.statusLeft, header, table.statusWidth);
+    addLabel(name("lbl") + QStringLiteral("version"), QCoreApplication::translate("velmar::StatusWindow", "Version"),
+             table.versionLeft, header, table.versionWidth);
     for (std::size_t k = 0; k < status.size(); ++k) {
         const int index = static_cast<int>(k);
         const int top = rowTop(table.headerRow + 1 + index);
         const QString row = QStringLiteral("%1#%2").arg(family).arg(index);
         addLabel(ArrayName(name("lbl"), index), row, table.labelLeft, top, table.labelWidth);
-        status[k] = addBox(ArrayName(name("txt") + QStringLiteral("status"), index), row + QStringLiteral(" Status"),
-                           table.statusLeft, top, table.statusWidth);
-        version[k] = addBox(ArrayName(name("txt") + QStringLiteral("ver"), index), row + QStringLiteral(" Version"),
-                            table.versionLeft, top, table.versionWidth);
+        status[k] = addBox(ArrayName(name("txt") + QStringLiteral("status"), index),
+                           row + QCoreApplication::translate("velmar::StatusWindow", " Status"), table.statusLeft, top,
+                           table.statusWidth);
+        version[k] = addBox(ArrayName(name("txt") + QStringLiteral("ver"), index),
+                            row + QCoreApplication::translate("velmar::StatusWindow", " Version"), table.versionLeft,
+                            top, table.versionWidth);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "status/status_asking.h"
 #include "status/status_hooks.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 namespace velmar {
@@ -96,7 +97,8 @@ constexpr int kAddressesAsked = kTrackAddresses + kPowerAddresses + kGyAddresses
 void tellProgress(const StatusHooks& hooks, const QString& family, int address, int done)
 {
     if (hooks.progress)
-        hooks.progress(QStringLiteral("asking %1 %2").arg(family).arg(address), done, kAddressesAsked);
+        hooks.progress(QCoreApplication::translate("velmar::NewerQuery", "asking %1 %2").arg(family).arg(address), done,
+                       kAddressesAsked);
 }
 
 } // namespace

@@ -4,9 +4,12 @@
 #include "widgets/accessibility.h"
 #include "widgets/twips.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <array>
 
 namespace velmar {
 
@@ -20,7 +23,7 @@ StatusWindow::StatusWindow(QWidget* owner, const QString& objectName, int client
                          Qt::WindowCloseButtonHint)
 {
     setObjectName(objectName);
-    setWindowTitle(QStringLiteral("VelmarConfig - Velmar Status"));
+    setWindowTitle(QCoreApplication::translate("velmar::StatusWindow", "VelmarConfig - Velmar Status"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setFixedSize(twips::size(clientWidth, clientHeight));
@@ -62,19 +65,40 @@ void StatusWindow::addSystemRows(const QString& statusLabelName)
     auto row = [&](const QString& labelName, const QString& caption, const QString& boxName, int index) {
         return addLabelledBox(labelName, caption, boxName, kLabelLeft, kLabelWidth, kBoxLeft, rowTop(index), kBoxWidth);
     };
-    txtSystem_ = row(statusLabelName, QStringLiteral("System Status"), QStringLiteral("txtSystem"), 0);
+    txtSystem_ = row(statusLabelName, QCoreApplication::translate("velmar::StatusWindow", "System Status"),
+                     QStringLiteral("txtSystem"), 0);
     txtProtVer_ =
-        row(QStringLiteral("lblProtVer"), QStringLiteral("Protocol Version"), QStringLiteral("txtProtVer"), 1);
-    txtSysVer_ = row(QStringLiteral("lblSysVer"), QStringLiteral("System Version"), QStringLiteral("txtSysVer"), 2);
-    txtLicense_ = row(QStringLiteral("lblLicense"), QStringLiteral("License code"), QStringLiteral("txtLicense"), 3);
+        row(QStringLiteral("lblProtVer"), QCoreApplication::translate("velmar::StatusWindow", "Protocol Version"),
+            QStringLiteral("txtProtVer"), 1);
+    txtSysVer_ = row(QStringLiteral("lblSysVer"), QCoreApplication::translate("velmar::StatusWindow", "System Version"),
+                     QStringLiteral("txtSysVer"), 2);
+    txtLicense_ = row(QStringLiteral("lblLicense"), QCoreApplication::translate("velmar::StatusWindow", "License code"),
+                      QStringLiteral("txtLicense"), 3);
 }
 
 void StatusWindow::showSystemFields(const SystemFields& fields)
 {
-    txtSystem_->setText(fields.system);
-    txtSysVer_->setText(fields.sysVer);
-    txtProtVer_->setText(fields.protVer);
-    txtLicense_->setText(fields.license);
+    txtSystem_->setText(StatusFieldText(fields.system));
+    txtSysVer_->setText(StatusFieldText(fields.sysVer));
+    txtProtVer_->setText(StatusFieldText(fields.protVer));
+    txtLicense_->setText(StatusFieldText(fields.license));
+}
+
+QString StatusFieldText(const QString& value)
+{
+    static constexpr std::array kWords{
+        QT_TRANSLATE_NOOP("velmar::StatusWindow", "Active"),     QT_TRANSLATE_NOOP("velmar::StatusWindow", "Idle"),
+        QT_TRANSLATE_NOOP("velmar::StatusWindow", "Hold"),       QT_TRANSLATE_NOOP("velmar::StatusWindow", "Fault"),
+        QT_TRANSLATE_NOOP("velmar::StatusWindow", "Fault+Hold"), QT_TRANSLATE_NOOP("velmar::StatusWindow", "Error"),
+        QT_TRANSLATE_NOOP("velmar::StatusWindow", "Not Found"),  QT_TRANSLATE_NOOP("velmar::StatusWindow", "Not found"),
+        QT_TRANSLATE_NOOP("velmar::StatusWindow", "Unknown"),    QT_TRANSLATE_NOOP("velmar::StatusWindow", "On"),
+        QT_TRANSLATE_NOOP("velmar::StatusWindow", "Off"),        QT_TRANSLATE_NOOP("velmar::StatusWindow", "N.A.")};
+    const QByteArray utf8 = value.toUtf8();
+    for (const char* word : kWords) {
+        if (utf8 == word)
+            return QCoreApplication::translate("velmar::StatusWindow", word);
+    }
+    return value;
 }
 
 } // namespace velmar

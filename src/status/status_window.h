@@ -10,6 +10,12 @@ namespace velmar {
 
 struct SystemFields;
 
+// A value of the status query as its box shows it: the words of states and kinds
+// ("Active", "Not Found", "Fault", "Unknown", ...) in the chosen language, versions,
+// numbers and names as they are. The query's own results keep the design's words: the
+// command line prints them.
+QString StatusFieldText(const QString& value);
+
 // What both status windows share: caption, window kind and lifetime, the system
 // fields, and the way their labels and read-only boxes are made.
 class StatusWindow : public QDialog {

@@ -2,16 +2,21 @@
 
 #include "widgets/message_boxes.h"
 
+#include <QCoreApplication>
+
 namespace velmar {
 
 bool ConfirmEraseAll(MessageBoxes& messages, const QString& units)
 {
-    const MessageAnswer answer =
-        messages.show(QStringLiteral("Warning! This will permanently erase all settings of all selected ") + units,
-                      MessageIcon::Exclamation, MessageButtons::OkCancel);
+    const MessageAnswer answer = messages.show(
+        QCoreApplication::translate("velmar::EraseConfirmation",
+                                    "Warning! This will permanently erase all settings of all selected ") +
+            units,
+        MessageIcon::Exclamation, MessageButtons::OkCancel);
     if (answer == MessageAnswer::Ok)
         return true;
-    messages.show(QStringLiteral("Operation Cancelled"), MessageIcon::None, MessageButtons::Ok);
+    messages.show(QCoreApplication::translate("velmar::EraseConfirmation", "Operation Cancelled"), MessageIcon::None,
+                  MessageButtons::Ok);
     return false;
 }
 

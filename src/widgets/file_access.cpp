@@ -1,5 +1,6 @@
 #include "widgets/file_access.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -26,28 +27,31 @@ QString systemError(int number)
 
 QString noName()
 {
-    return QStringLiteral("no file name was given");
+    return QCoreApplication::translate("velmar::FileAccess", "no file name was given");
 }
 
 // What a file is when it is not a regular one.
 QString notRegular(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder");
+        return QCoreApplication::translate("velmar::FileAccess", "it is a folder");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device, not a regular file");
+        return QCoreApplication::translate("velmar::FileAccess", "it is a device, not a regular file");
     if (S_ISFIFO(mode))
-        return QStringLiteral("it is a FIFO, not a regular file");
+        return QCoreApplication::translate("velmar::FileAccess", "it is a FIFO, not a regular file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("it is a socket, not a regular file");
-    return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("velmar::FileAccess", "it is a socket, not a regular file");
+    return QCoreApplication::translate("velmar::FileAccess", "it is not a regular file");
 }
 
 QString tooLarge(qint64 maxBytes)
 {
-    const QString size = maxBytes % kMebibyte == 0 ? QStringLiteral("%1 MiB").arg(maxBytes / kMebibyte)
-                                                   : QStringLiteral("%1 bytes").arg(maxBytes);
-    return QStringLiteral("it holds more than %1, more than the tool reads of a file").arg(size);
+    const QString size = maxBytes % kMebibyte == 0
+                             ? QCoreApplication::translate("velmar::FileAccess", "%1 MiB").arg(maxBytes / kMebibyte)
+                             : QCoreApplication::translate("velmar::FileAccess", "%1 bytes").arg(maxBytes);
+    return QCoreApplication::translate("velmar::FileAccess",
+                                       "it holds more than %1, more than the tool reads of a file")
+        .arg(size);
 }
 
 // Whether a new file can be made in `folder`. Tried, not worked out: root passes every
@@ -56,12 +60,13 @@ QString newFileFault(const QString& folder)
 {
     const QFileInfo info(folder);
     if (!info.exists())
-        return QStringLiteral("its folder %1 does not exist").arg(folder);
+        return QCoreApplication::translate("velmar::FileAccess", "its folder %1 does not exist").arg(folder);
     if (!info.isDir())
-        return QStringLiteral("%1 is not a folder").arg(folder);
+        return QCoreApplication::translate("velmar::FileAccess", "%1 is not a folder").arg(folder);
     QTemporaryFile probe(folder + QStringLiteral("/.velmarconfig-XXXXXX"));
     if (!probe.open())
-        return QStringLiteral("no file can be made in its folder %1 (%2)").arg(folder, probe.errorString());
+        return QCoreApplication::translate("velmar::FileAccess", "no file can be made in its folder %1 (%2)")
+            .arg(folder, probe.errorString());
     return {};
 }
 
@@ -85,7 +90,8 @@ QString WriteTargetFault(const QString& path, WriteMode mode)
             return systemError(errno);
         // Written through, a link that leads nowhere would make a file wherever it points.
         if (::lstat(name.constData(), &status) == 0)
-            return QStringLiteral("it is a link to %1, which does not exist").arg(QFileInfo(path).symLinkTarget());
+            return QCoreApplication::translate("velmar::FileAccess", "it is a link to %1, which does not exist")
+                .arg(QFileInfo(path).symLinkTarget());
         return newFileFault(QFileInfo(path).absolutePath());
     }
     if (!S_ISREG(status.st_mode))

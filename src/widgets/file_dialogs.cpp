@@ -2,6 +2,7 @@
 
 #include "widgets/message_boxes.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 namespace velmar {
@@ -26,7 +27,8 @@ void SaveAsAsked(FileDialogs& files, MessageBoxes& messages, QWidget* parent, co
         return;
     QString error;
     if (!write(path, error))
-        messages.show(QStringLiteral("The %1 could not be saved to %2: %3").arg(choice.what, path, error),
+        messages.show(QCoreApplication::translate("velmar::FileDialogs", "The %1 could not be saved to %2: %3")
+                          .arg(choice.what, path, error),
                       MessageIcon::Exclamation);
 }
 

@@ -193,7 +193,7 @@ private slots:
         QTest::newRow("Status") << "cmdStatus"
                                 << "Shift+Click for Classic View" << QStringList{"F5", "Shift+F5"};
         QTest::newRow("CommPort") << "lblCom"
-                                  << "Double-click to show the message log" << QStringList{"Ctrl+L"};
+                                  << "Double-click to show the message log" << QStringList{"Ctrl+L", "Ctrl+T"};
         QTest::newRow("Backup…") << "cmdBackup"
                                  << "Save the configuration of the whole system to a file" << QStringList{"Ctrl+B"};
         QTest::newRow("Restore…") << "cmdRestore"

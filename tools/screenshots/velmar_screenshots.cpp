@@ -5,6 +5,8 @@
 #include "app/backup_commands.h"
 #include "app/desktop_tool.h"
 #include "app/layout_file_window.h"
+#include "app/tool_language.h"
+#include "app/tool_settings.h"
 #include "backup/backup_and_restore.h"
 #include "backup/layout_setting.h"
 #include "backup/progress_dialog.h"
@@ -21,6 +23,7 @@
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -154,6 +157,33 @@ void photographBackupAndRestore(Photographer& p)
 
 } // namespace
 
+// The main window as it speaks with --language de: a tool and a simulator of its own,
+// gone before the other pictures, which are in the design's texts again.
+bool photographInGerman(const QString& simulator, const QString& systemFile, const QString& folder)
+{
+    QString error;
+    SpeakChosenLanguage(QStringLiteral("de"), ToolSettings::nowhere(), error);
+    SimProcess sim(simulator, {QStringLiteral("--system"), systemFile});
+    if (!sim.started()) {
+        std::fprintf(stderr, "velmar-screenshots: %s\n", qPrintable(sim.error()));
+        return false;
+    }
+    QStringList warnings;
+    DesktopTool tool({QStringLiteral("1=") + sim.device()}, warnings, DesktopTool::Devices::MappedOnly);
+    Photographer p(tool.window(), folder);
+    tool.window().show();
+    p.choose(QStringLiteral("cboPort"), QStringLiteral(" 1"));
+    p.press(QStringLiteral("cmdStatus"));
+    p.find(QStringLiteral("dlgVelmarStatusAx"))->close();
+    p.showPage(0);
+    p.choose(QStringLiteral("cboKv"), QStringLiteral(" 0"));
+    p.click(QStringLiteral("cmdDCShift(1)"));
+    p.settle(300);
+    p.shoot(&tool.window(), QStringLiteral("main-track-de.png"));
+    qDeleteAll(qApp->findChildren<QTranslator*>());
+    return true;
+}
+
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -164,6 +194,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     QDir().mkpath(args[3]);
+    if (!photographInGerman(args[1], args[2], args[3]))
+        return 1;
     SimProcess sim(args[1], {QStringLiteral("--system"), args[2]});
     if (!sim.started()) {
         std::fprintf(stderr, "velmar-screenshots: %s\n", qPrintable(sim.error()));

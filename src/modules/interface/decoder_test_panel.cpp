@@ -9,6 +9,7 @@
 #include "widgets/twips.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,12 +33,15 @@ QLineEdit* makeNumberBox(QWidget* panel, int labelIndex, const QString& caption,
 
 } // namespace
 
-DecoderTestPanel::DecoderTestPanel(Link& link, QWidget* parent) : QGroupBox(QStringLiteral("Test"), parent), link_(link)
+DecoderTestPanel::DecoderTestPanel(Link& link, QWidget* parent)
+    : QGroupBox(QCoreApplication::translate("velmar::DecoderTestPanel", "Test"), parent), link_(link)
 {
     setObjectName(QStringLiteral("Frame_Test"));
 
-    textBlock_ = makeNumberBox(this, 0, QStringLiteral("Block"), "Text_Block", QStringLiteral("0"), 360);
-    textDecoder_ = makeNumberBox(this, 1, QStringLiteral("Decoder"), "Text_Decoder", QStringLiteral("1"), 840);
+    textBlock_ = makeNumberBox(this, 0, QCoreApplication::translate("velmar::DecoderTestPanel", "Block"), "Text_Block",
+                               QStringLiteral("0"), 360);
+    textDecoder_ = makeNumberBox(this, 1, QCoreApplication::translate("velmar::DecoderTestPanel", "Decoder"),
+                                 "Text_Decoder", QStringLiteral("1"), 840);
 
     struct ButtonSpec {
         FunctionGroup group;
@@ -82,21 +86,27 @@ std::optional<int> DecoderTestPanel::readFrameable(QLineEdit* box, const QString
     const double value = RoundHalfEven(LeadingNumber(box->text()));
     if (value >= 0 && value <= high)
         return static_cast<int>(value);
-    link_.messages().show(QStringLiteral("%1 number must be 0 to %2. Nothing was sent.").arg(what).arg(high),
-                          MessageIcon::Exclamation);
+    link_.messages().show(
+        QCoreApplication::translate("velmar::DecoderTestPanel", "%1 number must be 0 to %2. Nothing was sent.")
+            .arg(what)
+            .arg(high),
+        MessageIcon::Exclamation);
     return std::nullopt;
 }
 
 void DecoderTestPanel::Command1_Click(FunctionGroup group)
 {
     if (!link_.port().isOpen()) {
-        link_.messages().show(QStringLiteral("Please select com-port"), MessageIcon::None, MessageButtons::Ok);
+        link_.messages().show(QCoreApplication::translate("velmar::DecoderTestPanel", "Please select com-port"),
+                              MessageIcon::None, MessageButtons::Ok);
         return;
     }
-    const std::optional<int> block = readFrameable(textBlock_, QStringLiteral("Block"), kMaxBlock);
+    const std::optional<int> block =
+        readFrameable(textBlock_, QCoreApplication::translate("velmar::DecoderTestPanel", "Block"), kMaxBlock);
     if (!block)
         return;
-    const std::optional<int> decoder = readFrameable(textDecoder_, QStringLiteral("Decoder"), kMaxDecoder);
+    const std::optional<int> decoder =
+        readFrameable(textDecoder_, QCoreApplication::translate("velmar::DecoderTestPanel", "Decoder"), kMaxDecoder);
     if (!decoder)
         return;
 

@@ -6,6 +6,7 @@
 #include "widgets/twips.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -51,7 +52,7 @@ std::array<QCheckBox*, 8> makeBoxes(QFrame* frame, const char* arrayName, const 
         auto* box = new QCheckBox(QLatin1String(spec.caption), frame);
         box->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(arrayName)).arg(index));
         if (spec.toolTip)
-            box->setToolTip(QLatin1String(spec.toolTip));
+            box->setToolTip(QCoreApplication::translate("velmar::InterfacePage", spec.toolTip));
         // As wide as the caption needs: a larger desktop font must not cut it off.
         twips::place(box, kBoxLefts[spec.column], spec.row == 0 ? firstRowTop : secondRowTop, 0, 255);
         box->setVisible(spec.shownAtStart);
@@ -64,11 +65,11 @@ std::array<QCheckBox*, 8> makeBoxes(QFrame* frame, const char* arrayName, const 
 
 InterfacePage::InterfacePage(Session& session, QWidget* parent) : QWidget(parent), session_(session)
 {
-    chkWbperm_ = new QCheckBox(QStringLiteral("Permanent"), this);
+    chkWbperm_ = new QCheckBox(tr("Permanent"), this);
     chkWbperm_->setObjectName(QStringLiteral("chkWbperm"));
     twips::placeOnTab(chkWbperm_, 2280, 600, 0, 315);
 
-    lblWbtype_ = new QLabel(QStringLiteral("Unknown"), this);
+    lblWbtype_ = new QLabel(tr("Unknown"), this);
     lblWbtype_->setObjectName(QStringLiteral("lblWbtype"));
     twips::placeOnTab(lblWbtype_, 5880, 600);
     lblWbtype_->hide();
@@ -96,13 +97,13 @@ void InterfacePage::buildConfigFrame()
     connect(cmdConfig, &QPushButton::clicked, this, &InterfacePage::cmdConfig_Click);
 
     const std::array<BoxSpec, 8> specs{{
-        {"S1 38k4", "Set channel 1 to 38k4 (standard = 19k2)", true, 0, 0},
-        {"S0 38k4", "Set channel 0 to 38k4 (standard = 19k2)", false, 0, 1},
-        {"S0 DC", "Use Channel 0 Downstream", false, 0, 2},
-        {"JxAq NA", "Set JxAq Native Addressing", true, 1, 0},
-        {"JxAq RT", "Use JxAq Reliable Transmission", true, 1, 1},
-        {"Fz64", "Enable 64 devices per FzAq", true, 1, 2},
-        {"DCC FA", "Fix all DCC locomotive addresses to 3", true, 1, 3},
+        {"S1 38k4", QT_TRANSLATE_NOOP("velmar::InterfacePage", "Set channel 1 to 38k4 (standard = 19k2)"), true, 0, 0},
+        {"S0 38k4", QT_TRANSLATE_NOOP("velmar::InterfacePage", "Set channel 0 to 38k4 (standard = 19k2)"), false, 0, 1},
+        {"S0 DC", QT_TRANSLATE_NOOP("velmar::InterfacePage", "Use Channel 0 Downstream"), false, 0, 2},
+        {"JxAq NA", QT_TRANSLATE_NOOP("velmar::InterfacePage", "Set JxAq Native Addressing"), true, 1, 0},
+        {"JxAq RT", QT_TRANSLATE_NOOP("velmar::InterfacePage", "Use JxAq Reliable Transmission"), true, 1, 1},
+        {"Fz64", QT_TRANSLATE_NOOP("velmar::InterfacePage", "Enable 64 devices per FzAq"), true, 1, 2},
+        {"DCC FA", QT_TRANSLATE_NOOP("velmar::InterfacePage", "Fix all DCC locomotive addresses to 3"), true, 1, 3},
         {"NU", nullptr, false, 0, 3},
     }};
     chkWbLconfig_ = makeBoxes(frmConfig_, "chkWbLconfig", specs, 120, 480);

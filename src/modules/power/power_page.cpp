@@ -18,6 +18,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,7 +66,7 @@ void makeSpinner(QWidget* page, QLineEdit* buddy, const char* name, int maximum,
 {
     auto* spinner = new UpDown(buddy, 0, maximum, 0, page);
     spinner->setObjectName(QLatin1String(name));
-    spinner->setAccessibleName(buddy->accessibleName() + QStringLiteral(" spinner"));
+    spinner->setAccessibleName(buddy->accessibleName() + QCoreApplication::translate("velmar::PowerPage", " spinner"));
     twips::placeOnTab(spinner, left, top, 255, 285);
 }
 
@@ -80,7 +81,7 @@ PowerPage::PowerPage(Session& session, QWidget* parent) : QWidget(parent), sessi
 
 void PowerPage::buildSelectionRow()
 {
-    QLabel* lblFz = makeLabel(this, "lblFz", QStringLiteral("Module"), 240, 600);
+    QLabel* lblFz = makeLabel(this, "lblFz", tr("Module"), 240, 600);
 
     cboFz_ = new QComboBox(this);
     cboFz_->setObjectName(QStringLiteral("cboFz"));
@@ -88,33 +89,32 @@ void PowerPage::buildSelectionRow()
     NameAfterLabel(lblFz, cboFz_);
     connect(cboFz_, &QComboBox::activated, this, &PowerPage::UpdateFzPanel);
 
-    chkFzperm_ = new QCheckBox(QStringLiteral("Permanent"), this);
+    chkFzperm_ = new QCheckBox(tr("Permanent"), this);
     chkFzperm_->setObjectName(QStringLiteral("chkFzperm"));
     // Check and option boxes are as wide as their captions need, whatever the font.
     twips::placeOnTab(chkFzperm_, 2280, 600, 0, 315);
 
-    QPushButton* cmdFzerase = makeButton(this, "cmdFzerase", QStringLiteral("Erase All"), 3960, 600);
+    QPushButton* cmdFzerase = makeButton(this, "cmdFzerase", tr("Erase All"), 3960, 600);
     connect(cmdFzerase, &QPushButton::clicked, this, &PowerPage::cmdFzerase_Click);
 }
 
 void PowerPage::buildDeviceRows()
 {
-    QLabel* lblFzdevice = makeLabel(this, "lblFzdevice", QStringLiteral("Device"), 240, 1260);
+    QLabel* lblFzdevice = makeLabel(this, "lblFzdevice", tr("Device"), 240, 1260);
     txtFzdevice_ = makeNumberBox(this, lblFzdevice, "txtFzdevice", QStringLiteral("0"), 1080, 1260);
     makeSpinner(this, txtFzdevice_, "updownFzdevice", kMaxDevice, 1560, 1260);
 
-    QLabel* lblFztime = makeLabel(this, "lblFztime", QStringLiteral("Time (1/60s)"), 2040, 1260);
+    QLabel* lblFztime = makeLabel(this, "lblFztime", tr("Time (1/60s)"), 2040, 1260);
     txtFztime_ = makeNumberBox(this, lblFztime, "txtFztime", QStringLiteral("12"), 3120, 1260);
     makeSpinner(this, txtFztime_, "updownFztime", kMaxTiming, 3600, 1260);
 
-    QPushButton* cmdDeviceTime = makeButton(this, "cmdDeviceTime", QStringLiteral("Set Device Time"), 3960, 1200);
+    QPushButton* cmdDeviceTime = makeButton(this, "cmdDeviceTime", tr("Set Device Time"), 3960, 1200);
     connect(cmdDeviceTime, &QPushButton::clicked, this, &PowerPage::cmdDeviceTime_Click);
-    QPushButton* cmdTIME = makeButton(this, "cmdTIME", QStringLiteral("Set Default Time"), 5520, 1200);
+    QPushButton* cmdTIME = makeButton(this, "cmdTIME", tr("Set Default Time"), 5520, 1200);
     connect(cmdTIME, &QPushButton::clicked, this, &PowerPage::cmdTIME_Click);
 
     optFzpower_ = new QButtonGroup(this);
-    const QString captions[] = {QStringLiteral("Normal"), QStringLiteral("Low"), QStringLiteral("High"),
-                                QStringLiteral("Unlimited")};
+    const QString captions[] = {tr("Normal"), tr("Low"), tr("High"), tr("Unlimited")};
     const int lefts[] = {240, 1200, 2040, 2880};
     for (int level = 0; level < 4; ++level) {
         auto* option = new QRadioButton(captions[level], this);
@@ -124,29 +124,29 @@ void PowerPage::buildDeviceRows()
     }
     optFzpower_->button(0)->setChecked(true);
 
-    QPushButton* cmdDevicePower = makeButton(this, "cmdDevicePower", QStringLiteral("Set Device Pwr"), 3960, 1800);
+    QPushButton* cmdDevicePower = makeButton(this, "cmdDevicePower", tr("Set Device Pwr"), 3960, 1800);
     connect(cmdDevicePower, &QPushButton::clicked, this, &PowerPage::cmdDevicePower_Click);
 }
 
 void PowerPage::buildReport()
 {
-    cmdGetFzConfig_ = makeButton(this, "cmdGetFzConfig", QStringLiteral("Get Configuration"), 360, 2400);
+    cmdGetFzConfig_ = makeButton(this, "cmdGetFzConfig", tr("Get Configuration"), 360, 2400);
     cmdGetFzConfig_->hide();
     connect(cmdGetFzConfig_, &QPushButton::clicked, this, &PowerPage::cmdGetFzConfig_Click);
 
-    cmdHideFzConfig_ = makeButton(this, "cmdHideFzConfig", QStringLiteral("Hide Result"), 360, 3000);
+    cmdHideFzConfig_ = makeButton(this, "cmdHideFzConfig", tr("Hide Result"), 360, 3000);
     cmdHideFzConfig_->hide();
     connect(cmdHideFzConfig_, &QPushButton::clicked, this, &PowerPage::cmdHideFzConfig_Click);
 
     // Goes and comes with "Hide Result", in the free space below it.
-    cmdSaveFzConfig_ = makeButton(this, "cmdSaveFzConfig", QStringLiteral("Save Result…"), 360, 3600);
-    cmdSaveFzConfig_->setToolTip(QStringLiteral("Save the report as shown to a text file"));
+    cmdSaveFzConfig_ = makeButton(this, "cmdSaveFzConfig", tr("Save Result…"), 360, 3600);
+    cmdSaveFzConfig_->setToolTip(tr("Save the report as shown to a text file"));
     cmdSaveFzConfig_->hide();
     connect(cmdSaveFzConfig_, &QPushButton::clicked, this, &PowerPage::cmdSaveFzConfig_Click);
 
     textFzReport_ = new QPlainTextEdit(this);
     textFzReport_->setObjectName(QStringLiteral("textFzReport"));
-    textFzReport_->setAccessibleName(QStringLiteral("Configuration report"));
+    textFzReport_->setAccessibleName(tr("Configuration report"));
     twips::placeOnTab(textFzReport_, 2160, 2400, 4695, 4695);
     textFzReport_->setReadOnly(true);
     textFzReport_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -217,7 +217,7 @@ void PowerPage::cmdTIME_Click()
 
 void PowerPage::cmdFzerase_Click()
 {
-    if (!ConfirmEraseAll(session_.link.messages(), QStringLiteral("FzAq-units")))
+    if (!ConfirmEraseAll(session_.link.messages(), tr("FzAq-units")))
         return;
     // Erasing wipes both sets, so the "Permanent" box plays no part.
     session_.dispatcher.SendModuleCommand(kPowerModules, ModuleCommand(kEraseAll));
@@ -229,7 +229,7 @@ void PowerPage::cmdGetFzConfig_Click()
     const TargetSelection target = fzTargets();
     if (target.entryCount == 0 || target.selectedCode < 0 || target.selectedCode >= kPowerAddresses) {
         session_.link.messages().show(
-            QStringLiteral("There is no FzAq module to query. Request Status and choose one module in the list."),
+            tr("There is no FzAq module to query. Request Status and choose one module in the list."),
             MessageIcon::Exclamation);
         return;
     }
@@ -273,7 +273,7 @@ void PowerPage::cmdSaveFzConfig_Click()
     text.remove(QLatin1Char('\r'));
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     if (QString error; !WriteTextFile(path, text, error))
-        session_.link.messages().show(QStringLiteral("The report could not be saved to %1: %2").arg(path, error),
+        session_.link.messages().show(tr("The report could not be saved to %1: %2").arg(path, error),
                                       MessageIcon::Exclamation);
 }
 

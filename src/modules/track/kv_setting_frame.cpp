@@ -81,7 +81,7 @@ void KvSettingFrame::buildNumberBox(const NumberBoxLayout& number)
 
     spinner_ = new UpDown(box_, number.low, number.high, number.low, this);
     spinner_->setObjectName(QLatin1String(number.spinner));
-    spinner_->setAccessibleName(QLatin1String(row_.name) + QStringLiteral(" spinner"));
+    spinner_->setAccessibleName(QLatin1String(row_.name) + tr(" spinner"));
     twips::place(spinner_, kBoxLeft + kBoxWidth, top, kSpinnerWidth, kFieldHeight);
     connect(spinner_, &UpDown::changed, this, [this] { ClearReadBack(box_); });
 }

@@ -1,5 +1,7 @@
 #include "modules/track/master_slave_report.h"
 
+#include <QCoreApplication>
+
 namespace velmar {
 
 namespace {
@@ -46,41 +48,51 @@ std::uint8_t AnswerValue(const ReplyBytes& reply)
 QString MasterSlaveLine(const QString& label, int answer)
 {
     switch (answer) {
-    case 1: return label + QStringLiteral(" is master") + kLineEnd;
-    case 2: return label + QStringLiteral(" is slave") + kLineEnd;
-    default: return label + QStringLiteral(" returns error: ") + QString::number(answer) + kLineEnd;
+    case 1: return label + QCoreApplication::translate("velmar::MasterSlaveReport", " is master") + kLineEnd;
+    case 2: return label + QCoreApplication::translate("velmar::MasterSlaveReport", " is slave") + kLineEnd;
+    default:
+        return label + QCoreApplication::translate("velmar::MasterSlaveReport", " returns error: ") +
+               QString::number(answer) + kLineEnd;
     }
 }
 
 QString ClockLine(const QString& label, std::optional<int> answer)
 {
     if (!answer)
-        return label + QStringLiteral(" does not return Sync info") + kLineEnd;
+        return label + QCoreApplication::translate("velmar::MasterSlaveReport", " does not return Sync info") +
+               kLineEnd;
     switch (*answer) {
-    case 0: return label + QStringLiteral(" Clock OK") + kLineEnd;
-    case 1: return label + QStringLiteral(" No Clock") + kLineEnd;
-    case 2: return label + QStringLiteral(" Bad Clock") + kLineEnd;
-    case 4: return label + QStringLiteral(" Degraded Clock") + kLineEnd;
-    default: return label + QStringLiteral(" returns status: ") + QString::number(*answer) + kLineEnd;
+    case 0: return label + QCoreApplication::translate("velmar::MasterSlaveReport", " Clock OK") + kLineEnd;
+    case 1: return label + QCoreApplication::translate("velmar::MasterSlaveReport", " No Clock") + kLineEnd;
+    case 2: return label + QCoreApplication::translate("velmar::MasterSlaveReport", " Bad Clock") + kLineEnd;
+    case 4: return label + QCoreApplication::translate("velmar::MasterSlaveReport", " Degraded Clock") + kLineEnd;
+    default:
+        return label + QCoreApplication::translate("velmar::MasterSlaveReport", " returns status: ") +
+               QString::number(*answer) + kLineEnd;
     }
 }
 
 QString NoAnswerText(ModuleRef module)
 {
     // The module's track index, as the check has always named it.
-    return QStringLiteral("No answer from module ") + QString::number(module.trackIndex());
+    return QCoreApplication::translate("velmar::MasterSlaveReport", "No answer from module ") +
+           QString::number(module.trackIndex());
 }
 
 MasterSlaveVerdict JudgeMasters(const QString& report, int masterCount)
 {
     if (masterCount == 0)
-        return {report + kLineEnd + QStringLiteral("Your system has no master!"), MessageIcon::Critical,
-                MessageButtons::Ok, false};
+        return {report + kLineEnd +
+                    QCoreApplication::translate("velmar::MasterSlaveReport", "Your system has no master!"),
+                MessageIcon::Critical, MessageButtons::Ok, false};
     if (masterCount > 1)
-        return {report + kLineEnd + QStringLiteral("Your system has multiple masters!"), MessageIcon::Critical,
-                MessageButtons::Ok, false};
-    return {report + kLineEnd + QStringLiteral("Your master/slave settings are OK") + kLineEnd + kLineEnd +
-                QStringLiteral("Do you want to verify Clock quality?"),
+        return {report + kLineEnd +
+                    QCoreApplication::translate("velmar::MasterSlaveReport", "Your system has multiple masters!"),
+                MessageIcon::Critical, MessageButtons::Ok, false};
+    return {report + kLineEnd +
+                QCoreApplication::translate("velmar::MasterSlaveReport", "Your master/slave settings are OK") +
+                kLineEnd + kLineEnd +
+                QCoreApplication::translate("velmar::MasterSlaveReport", "Do you want to verify Clock quality?"),
             MessageIcon::None, MessageButtons::YesNo, true};
 }
 

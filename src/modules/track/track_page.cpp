@@ -33,7 +33,7 @@ TrackPage::TrackPage(Session& session, QWidget* parent) : QWidget(parent), sessi
 
 void TrackPage::buildHeaderRow()
 {
-    lbKv_ = new QLabel(QStringLiteral("Module"), this);
+    lbKv_ = new QLabel(tr("Module"), this);
     lbKv_->setObjectName(QStringLiteral("lbKv"));
     cboKv_ = new QComboBox(this);
     cboKv_->setObjectName(QStringLiteral("cboKv"));
@@ -45,17 +45,17 @@ void TrackPage::buildHeaderRow()
     NameAfterLabel(lbKv_, cboKv_);
     connect(cboKv_, &QComboBox::activated, this, &TrackPage::UpdateKvPanel);
 
-    chkKvperm_ = new QCheckBox(QStringLiteral("Permanent"), this);
+    chkKvperm_ = new QCheckBox(tr("Permanent"), this);
     chkKvperm_->setObjectName(QStringLiteral("chkKvperm"));
     // As wide as its caption needs in the font of the day; there is room up to "Erase All".
     twips::placeOnTab(chkKvperm_, 2280, 600, 0, 315);
 
-    cmdErase_ = new QPushButton(QStringLiteral("Erase All"), this);
+    cmdErase_ = new QPushButton(tr("Erase All"), this);
     cmdErase_->setObjectName(QStringLiteral("cmdErase"));
     twips::placeOnTab(cmdErase_, 3960, 600, 1455, 375);
     connect(cmdErase_, &QPushButton::clicked, this, &TrackPage::cmdErase_Click);
 
-    lblKvtype_ = new QLabel(QStringLiteral("Unknown"), this);
+    lblKvtype_ = new QLabel(tr("Unknown"), this);
     lblKvtype_->setObjectName(QStringLiteral("lblKvtype"));
     twips::placeOnTab(lblKvtype_, 5880, 600, 1095);
     lblKvtype_->resize(lblKvtype_->width(), cboKv_->height());
@@ -106,10 +106,10 @@ void TrackPage::ShowKvGetButtons(KvGetMode mode)
     }
     QPushButton* masterSlave = frame(KvSetting::MasterSlave)->button(1);
     if (mode == KvGetMode::AllKvxx) {
-        masterSlave->setText(QStringLiteral("Check MS mode"));
+        masterSlave->setText(tr("Check MS mode"));
         masterSlave->show();
     } else {
-        masterSlave->setText(QStringLiteral("Get MS mode"));
+        masterSlave->setText(tr("Get MS mode"));
         masterSlave->setVisible(mode == KvGetMode::SingleModule);
     }
 }
@@ -130,7 +130,7 @@ void TrackPage::settingButtonClicked(KvSettingFrame* setting, int index)
 
 void TrackPage::cmdErase_Click()
 {
-    if (!ConfirmEraseAll(session_.link.messages(), QStringLiteral("Kv-units")))
+    if (!ConfirmEraseAll(session_.link.messages(), tr("Kv-units")))
         return;
     session_.dispatcher.SendModuleCommand(kTrackModules,
                                           ModuleCommand(kTrackSetting, kPermanentFlag + kEraseAllParameter));
