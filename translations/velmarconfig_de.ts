@@ -155,6 +155,14 @@ Rahmen trägt das Stop-Bit, außer mit --run, so bleibt die Anlage nach der Akti
         <source>, or 0 for never</source>
         <translation>, oder 0 für nie</translation>
     </message>
+    <message>
+        <source>With --get and --set: read or change the value in the backup (layout) file FILE instead of the system; no port is opened. --set writes FILE whole or not at all and changes nothing else in it; a value the page cannot set is refused, the file left as it was.</source>
+        <translation>Mit --get und --set: den Wert in der Sicherungsdatei (Anlagendatei) FILE statt im System lesen oder ändern; kein Port wird geöffnet. --set schreibt FILE ganz oder gar nicht und ändert sonst nichts darin; ein Wert, den die Seite nicht setzen kann, wird abgelehnt und die Datei bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>Open the backup (layout) file FILE in the editor beside the window, as &quot;Edit Backup…&quot; does; no port is opened.</source>
+        <translation>Die Sicherungsdatei (Anlagendatei) FILE im Editor neben dem Fenster öffnen, wie &quot;Bearbeiten…&quot; es tut; kein Port wird geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>KeyShortcuts</name>
@@ -221,6 +229,10 @@ Nein lässt %2 wie sie ist und schreibt die Sicherung daneben, nach %3.</transla
     <message>
         <source>The port was opened again after the system was read: what the modules hold now is not known. Nothing will be written from this table; close it and choose &quot;Restore…&quot; to read the system again.</source>
         <translation>Der Port wurde nach dem Lesen des Systems erneut geöffnet: was die Module jetzt haben, ist nicht bekannt. Aus dieser Tabelle wird nichts geschrieben; schließen Sie sie und wählen Sie &quot;Laden…&quot;, um das System erneut zu lesen.</translation>
+    </message>
+    <message>
+        <source>Edit Backup</source>
+        <translation>Sicherung bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -530,6 +542,37 @@ Da Werte fehlen, blieb %1 wie sie war.</translation>
     </message>
 </context>
 <context>
+    <name>velmar::FileSettingCommand</name>
+    <message>
+        <source>%1 holds no module %2; it holds: %3</source>
+        <translation>%1 enthält kein Modul %2; enthalten sind: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2: missing: %3</source>
+        <translation>%1: %2: fehlt: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 holds %3 already; the file is left as it was.</source>
+        <translation>%1: %2 hat schon %3; die Datei bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3 could not be set</source>
+        <translation>%1: %2: %3 konnte nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source> The file is as it was.</source>
+        <translation> Die Datei ist, wie sie war.</translation>
+    </message>
+    <message>
+        <source>%1: %2 = %3 (was %4)</source>
+        <translation>%1: %2 = %3 (vorher %4)</translation>
+    </message>
+    <message>
+        <source>missing: %1</source>
+        <translation>fehlt: %1</translation>
+    </message>
+</context>
+<context>
     <name>velmar::InterfacePage</name>
     <message>
         <source>Permanent</source>
@@ -573,6 +616,168 @@ Da Werte fehlen, blieb %1 wie sie war.</translation>
     <message>
         <source> spinner</source>
         <translation> Drehfeld</translation>
+    </message>
+</context>
+<context>
+    <name>velmar::LayoutDocument</name>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read now: %1</source>
+        <translation>sie kann jetzt nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>another program changed it since it was opened</source>
+        <translation>ein anderes Programm hat sie seit dem Öffnen geändert</translation>
+    </message>
+</context>
+<context>
+    <name>velmar::LayoutFileWindow</name>
+    <message>
+        <source>Layout file – %1[*]</source>
+        <translation>Anlagendatei – %1[*]</translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Shown as missing, as the file holds values the page cannot set:
+</source>
+        <translation>Als fehlend gezeigt, da die Datei Werte enthält, die die Seite nicht setzen kann:
+</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Write to System…</source>
+        <translation>&amp;Ins System schreiben…</translation>
+    </message>
+    <message>
+        <source>Show how the system differs from these values, and write the values that differ (needs an open port)</source>
+        <translation>Zeigen, wie das System von diesen Werten abweicht, und die abweichenden Werte schreiben (braucht einen offenen Port)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Settings From…</source>
+        <translation>Einstellungen &amp;kopieren von…</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Layout file</source>
+        <translation>Anlagendatei</translation>
+    </message>
+    <message>
+        <source> for %1 modules</source>
+        <translation> für %1 Module</translation>
+    </message>
+    <message>
+        <source>Copy Settings From %1</source>
+        <translation>Einstellungen kopieren von %1</translation>
+    </message>
+    <message>
+        <source>The file holds no other module of the kind of %1.</source>
+        <translation>Die Datei enthält kein anderes Modul der Art von %1.</translation>
+    </message>
+    <message>
+        <source>Copy Settings From</source>
+        <translation>Einstellungen kopieren von</translation>
+    </message>
+    <message>
+        <source>Copy every value the page sets to the selected modules from:</source>
+        <translation>Jeden Wert, den die Seite setzt, in die gewählten Module kopieren von:</translation>
+    </message>
+    <message>
+        <source>
+The file is as it was.</source>
+        <translation>
+Die Datei ist, wie sie war.</translation>
+    </message>
+    <message>
+        <source>%1 is not the file that was opened: %2.
+Save over it? No leaves it as it is now; &quot;Save As…&quot; keeps both.</source>
+        <translation>%1 ist nicht die Datei, die geöffnet wurde: %2.
+Darüber speichern? Nein lässt sie, wie sie jetzt ist; &quot;Speichern unter…&quot; behält beide.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Backup files (*.json);;All files (*)</source>
+        <translation>Sicherungsdateien (*.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before closing?</source>
+        <translation>Die Änderungen an %1 vor dem Schließen speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>velmar::LayoutSetting</name>
+    <message>
+        <source>%1, or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmar::LayoutValuesModel</name>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>Missing: %1</source>
+        <translation>Fehlt: %1</translation>
+    </message>
+    <message>
+        <source>Changed; the file holds %1</source>
+        <translation>Geändert; die Datei enthält %1</translation>
+    </message>
+    <message>
+        <source>The page only reads this value: a restore never writes it</source>
+        <translation>Die Seite liest diesen Wert nur: eine Wiederherstellung schreibt ihn nie</translation>
+    </message>
+    <message>
+        <source>The page sets %1</source>
+        <translation>Die Seite setzt %1</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Permanent</source>
+        <translation>Dauerhaft</translation>
     </message>
 </context>
 <context>
@@ -690,6 +895,14 @@ Da Werte fehlen, blieb %1 wie sie war.</translation>
     <message>
         <source>Fout bij openen COM poort</source>
         <translation>Fehler beim Öffnen des COM-Ports</translation>
+    </message>
+    <message>
+        <source>Edit Backup…</source>
+        <translation>Bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Open a backup file as a layout file: change its values without the system, then write them with &quot;Write to System…&quot;</source>
+        <translation>Eine Sicherungsdatei als Anlagendatei öffnen: ihre Werte ohne das System ändern, dann mit &quot;Ins System schreiben…&quot; schreiben</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,14 @@ stays on hold after the action has ended.</translation>
         <source>, or 0 for never</source>
         <translation>, or 0 for never</translation>
     </message>
+    <message>
+        <source>With --get and --set: read or change the value in the backup (layout) file FILE instead of the system; no port is opened. --set writes FILE whole or not at all and changes nothing else in it; a value the page cannot set is refused, the file left as it was.</source>
+        <translation>With --get and --set: read or change the value in the backup (layout) file FILE instead of the system; no port is opened. --set writes FILE whole or not at all and changes nothing else in it; a value the page cannot set is refused, the file left as it was.</translation>
+    </message>
+    <message>
+        <source>Open the backup (layout) file FILE in the editor beside the window, as &quot;Edit Backup…&quot; does; no port is opened.</source>
+        <translation>Open the backup (layout) file FILE in the editor beside the window, as &quot;Edit Backup…&quot; does; no port is opened.</translation>
+    </message>
 </context>
 <context>
     <name>KeyShortcuts</name>
@@ -221,6 +229,10 @@ No keeps %2 as it is and writes the backup beside it, to %3.</translation>
     <message>
         <source>The port was opened again after the system was read: what the modules hold now is not known. Nothing will be written from this table; close it and choose &quot;Restore…&quot; to read the system again.</source>
         <translation>The port was opened again after the system was read: what the modules hold now is not known. Nothing will be written from this table; close it and choose &quot;Restore…&quot; to read the system again.</translation>
+    </message>
+    <message>
+        <source>Edit Backup</source>
+        <translation>Edit Backup</translation>
     </message>
 </context>
 <context>
@@ -530,6 +542,37 @@ With values missing, %1 was kept as it was.</translation>
     </message>
 </context>
 <context>
+    <name>velmar::FileSettingCommand</name>
+    <message>
+        <source>%1 holds no module %2; it holds: %3</source>
+        <translation>%1 holds no module %2; it holds: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2: missing: %3</source>
+        <translation>%1: %2: missing: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 holds %3 already; the file is left as it was.</source>
+        <translation>%1: %2 holds %3 already; the file is left as it was.</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3 could not be set</source>
+        <translation>%1: %2: %3 could not be set</translation>
+    </message>
+    <message>
+        <source> The file is as it was.</source>
+        <translation> The file is as it was.</translation>
+    </message>
+    <message>
+        <source>%1: %2 = %3 (was %4)</source>
+        <translation>%1: %2 = %3 (was %4)</translation>
+    </message>
+    <message>
+        <source>missing: %1</source>
+        <translation>missing: %1</translation>
+    </message>
+</context>
+<context>
     <name>velmar::InterfacePage</name>
     <message>
         <source>Permanent</source>
@@ -573,6 +616,168 @@ With values missing, %1 was kept as it was.</translation>
     <message>
         <source> spinner</source>
         <translation> spinner</translation>
+    </message>
+</context>
+<context>
+    <name>velmar::LayoutDocument</name>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read now: %1</source>
+        <translation>it cannot be read now: %1</translation>
+    </message>
+    <message>
+        <source>another program changed it since it was opened</source>
+        <translation>another program changed it since it was opened</translation>
+    </message>
+</context>
+<context>
+    <name>velmar::LayoutFileWindow</name>
+    <message>
+        <source>Layout file – %1[*]</source>
+        <translation>Layout file – %1[*]</translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Shown as missing, as the file holds values the page cannot set:
+</source>
+        <translation>Shown as missing, as the file holds values the page cannot set:
+</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Save &amp;As…</translation>
+    </message>
+    <message>
+        <source>&amp;Write to System…</source>
+        <translation>&amp;Write to System…</translation>
+    </message>
+    <message>
+        <source>Show how the system differs from these values, and write the values that differ (needs an open port)</source>
+        <translation>Show how the system differs from these values, and write the values that differ (needs an open port)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Settings From…</source>
+        <translation>&amp;Copy Settings From…</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Layout file</source>
+        <translation>Layout file</translation>
+    </message>
+    <message>
+        <source> for %1 modules</source>
+        <translation> for %1 modules</translation>
+    </message>
+    <message>
+        <source>Copy Settings From %1</source>
+        <translation>Copy Settings From %1</translation>
+    </message>
+    <message>
+        <source>The file holds no other module of the kind of %1.</source>
+        <translation>The file holds no other module of the kind of %1.</translation>
+    </message>
+    <message>
+        <source>Copy Settings From</source>
+        <translation>Copy Settings From</translation>
+    </message>
+    <message>
+        <source>Copy every value the page sets to the selected modules from:</source>
+        <translation>Copy every value the page sets to the selected modules from:</translation>
+    </message>
+    <message>
+        <source>
+The file is as it was.</source>
+        <translation>
+The file is as it was.</translation>
+    </message>
+    <message>
+        <source>%1 is not the file that was opened: %2.
+Save over it? No leaves it as it is now; &quot;Save As…&quot; keeps both.</source>
+        <translation>%1 is not the file that was opened: %2.
+Save over it? No leaves it as it is now; &quot;Save As…&quot; keeps both.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Backup files (*.json);;All files (*)</source>
+        <translation>Backup files (*.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before closing?</source>
+        <translation>Save the changes to %1 before closing?</translation>
+    </message>
+</context>
+<context>
+    <name>velmar::LayoutSetting</name>
+    <message>
+        <source>%1, or %2</source>
+        <translation>%1, or %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmar::LayoutValuesModel</name>
+    <message>
+        <source>missing</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>Missing: %1</source>
+        <translation>Missing: %1</translation>
+    </message>
+    <message>
+        <source>Changed; the file holds %1</source>
+        <translation>Changed; the file holds %1</translation>
+    </message>
+    <message>
+        <source>The page only reads this value: a restore never writes it</source>
+        <translation>The page only reads this value: a restore never writes it</translation>
+    </message>
+    <message>
+        <source>The page sets %1</source>
+        <translation>The page sets %1</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Permanent</source>
+        <translation>Permanent</translation>
     </message>
 </context>
 <context>
@@ -690,6 +895,14 @@ With values missing, %1 was kept as it was.</translation>
     <message>
         <source>Fout bij openen COM poort</source>
         <translation>Error opening COM port</translation>
+    </message>
+    <message>
+        <source>Edit Backup…</source>
+        <translation>Edit Backup…</translation>
+    </message>
+    <message>
+        <source>Open a backup file as a layout file: change its values without the system, then write them with &quot;Write to System…&quot;</source>
+        <translation>Open a backup file as a layout file: change its values without the system, then write them with &quot;Write to System…&quot;</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,8 @@
 #include "link/protocol.h"
 #include "widgets/quoted_text.h"
 
+#include <QCoreApplication>
+
 namespace velmar {
 
 namespace {
@@ -39,9 +41,10 @@ bool fileHasIt(const LayoutDocument& document, const SettingArgument& setting, b
     const ModuleRef module = setting.module;
     const QString list = ModuleArgumentList(
         tracks, [&backup](ModuleRef m) { return twoPartsIn(backup, m); }, powers);
-    return ModuleHasSetting(setting, KindInBackup(backup, module), forSet,
-                            QStringLiteral("%1 holds no module %2; it holds: %3")
-                                .arg(document.path(), ModuleArgumentName(module, module.isSecondaryPart()), list));
+    return ModuleHasSetting(
+        setting, KindInBackup(backup, module), forSet,
+        QCoreApplication::translate("velmar::FileSettingCommand", "%1 holds no module %2; it holds: %3")
+            .arg(document.path(), ModuleArgumentName(module, module.isSecondaryPart()), list));
 }
 
 ValuePlace placeOf(const SettingArgument& setting, bool permanent)
@@ -61,7 +64,7 @@ int RunFileGetCommand(const QString& file, const SettingArgument& setting, bool 
     const ReadValue value = document->value(placeOf(setting, permanent));
     if (!value.value) {
         // The reason is the file's text.
-        PrintToStderr(QStringLiteral("%1: %2: missing: %3")
+        PrintToStderr(QCoreApplication::translate("velmar::FileSettingCommand", "%1: %2: missing: %3")
                           .arg(file, SettingPlaceText(setting, permanent), QuotedText(value.missing)));
         return kExitNotDone;
     }
@@ -82,21 +85,27 @@ int RunFileSetCommand(const QString& file, const SettingArgument& setting, int v
     const QString what = SettingPlaceText(setting, permanent);
     if (before == ReadValue::of(value)) {
         PrintToStdout(QStringLiteral("%1 %2\n").arg(setting.key()).arg(value));
-        PrintNote(QStringLiteral("%1: %2 holds %3 already; the file is left as it was.")
+        PrintNote(QCoreApplication::translate("velmar::FileSettingCommand",
+                                              "%1: %2 holds %3 already; the file is left as it was.")
                       .arg(file, what, setting.valueText(value)));
         return kExitDone;
     }
     QString error;
     if (!document->setValue(place, ReadValue::of(value)) || !document->saveAs(file, error)) {
-        PrintToStderr(error.isEmpty() ? QStringLiteral("%1: %2: %3 could not be set").arg(file, what).arg(value)
-                                      : error + QStringLiteral(" The file is as it was."));
+        PrintToStderr(error.isEmpty()
+                          ? QCoreApplication::translate("velmar::FileSettingCommand", "%1: %2: %3 could not be set")
+                                .arg(file, what)
+                                .arg(value)
+                          : error +
+                                QCoreApplication::translate("velmar::FileSettingCommand", " The file is as it was."));
         return kExitNotWritten;
     }
     PrintToStdout(QStringLiteral("%1 %2\n").arg(setting.key()).arg(value));
-    PrintNote(QStringLiteral("%1: %2 = %3 (was %4)")
+    PrintNote(QCoreApplication::translate("velmar::FileSettingCommand", "%1: %2 = %3 (was %4)")
                   .arg(file, what, setting.valueText(value),
                        before.value ? setting.valueText(*before.value)
-                                    : QStringLiteral("missing: %1").arg(QuotedText(before.missing))));
+                                    : QCoreApplication::translate("velmar::FileSettingCommand", "missing: %1")
+                                          .arg(QuotedText(before.missing))));
     return kExitDone;
 }
 

@@ -25,8 +25,6 @@ namespace velmar {
 
 namespace {
 
-const QString kFilter = QStringLiteral("Backup files (*.json);;All files (*)");
-
 // How often "Write to System…" looks whether a port is open.
 
 } // namespace
@@ -35,7 +33,7 @@ LayoutFileWindow::LayoutFileWindow(LayoutDocument document, LayoutFileContext co
     : QMainWindow(parent, Qt::Window), document_(std::move(document)), context_(std::move(context))
 {
     setObjectName(QStringLiteral("frmLayoutFile"));
-    setWindowTitle(QStringLiteral("Layout file – %1[*]").arg(fileName()));
+    setWindowTitle(tr("Layout file – %1[*]").arg(fileName()));
 
     for (const TrackModuleBackup& module : document_.backup().trackModules)
         modules_.push_back(module.ref());
@@ -44,7 +42,7 @@ LayoutFileWindow::LayoutFileWindow(LayoutDocument document, LayoutFileContext co
 
     lstModules_ = new QListWidget;
     lstModules_->setObjectName(QStringLiteral("lstLayoutModules"));
-    lstModules_->setAccessibleName(QStringLiteral("Modules"));
+    lstModules_->setAccessibleName(tr("Modules"));
     lstModules_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     for (const ModuleRef module : modules_)
         lstModules_->addItem(moduleName(module));
@@ -54,7 +52,7 @@ LayoutFileWindow::LayoutFileWindow(LayoutDocument document, LayoutFileContext co
         this);
     tblValues_ = new QTableView;
     tblValues_->setObjectName(QStringLiteral("tblLayoutValues"));
-    tblValues_->setAccessibleName(QStringLiteral("Values"));
+    tblValues_->setAccessibleName(tr("Values"));
     tblValues_->setModel(model_);
     tblValues_->setItemDelegate(new LayoutValueDelegate(tblValues_));
     tblValues_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -68,7 +66,7 @@ LayoutFileWindow::LayoutFileWindow(LayoutDocument document, LayoutFileContext co
     lblRefused_->setTextFormat(Qt::PlainText);
     lblRefused_->setWordWrap(true);
     const QStringList& refused = document_.backup().refused;
-    lblRefused_->setText(QStringLiteral("Shown as missing, as the file holds values the page cannot set:\n") +
+    lblRefused_->setText(tr("Shown as missing, as the file holds values the page cannot set:\n") +
                          refused.join(QLatin1Char('\n')));
     lblRefused_->setVisible(!refused.isEmpty());
 
@@ -100,40 +98,40 @@ void LayoutFileWindow::buildActions()
         made->setShortcutContext(Qt::WindowShortcut);
         return made;
     };
-    QAction* save = action("actSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction* save = action("actSave", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(save, &QAction::triggered, this, &LayoutFileWindow::save);
-    QAction* saveAs = action("actSaveAs", QStringLiteral("Save &As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QAction* saveAs = action("actSaveAs", tr("Save &As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(saveAs, &QAction::triggered, this, &LayoutFileWindow::saveAs);
-    actWrite_ = action("actWriteToSystem", QStringLiteral("&Write to System…"));
-    actWrite_->setToolTip(QStringLiteral("Show how the system differs from these values, and write the values "
-                                         "that differ (needs an open port)"));
+    actWrite_ = action("actWriteToSystem", tr("&Write to System…"));
+    actWrite_->setToolTip(tr("Show how the system differs from these values, and write the values "
+                             "that differ (needs an open port)"));
     connect(actWrite_, &QAction::triggered, this,
             [this] { context_.writeToSystem(document_.backup(), fileName(), this); });
-    QAction* close = action("actClose", QStringLiteral("&Close"), QKeySequence(Qt::CTRL | Qt::Key_W));
+    QAction* close = action("actClose", tr("&Close"), QKeySequence(Qt::CTRL | Qt::Key_W));
     connect(close, &QAction::triggered, this, &QWidget::close);
 
-    QAction* undo = undo_.createUndoAction(this, QStringLiteral("&Undo"));
+    QAction* undo = undo_.createUndoAction(this, tr("&Undo"));
     undo->setObjectName(QStringLiteral("actUndo"));
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction* redo = undo_.createRedoAction(this, QStringLiteral("&Redo"));
+    QAction* redo = undo_.createRedoAction(this, tr("&Redo"));
     redo->setObjectName(QStringLiteral("actRedo"));
     redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    actCopy_ = action("actCopySettings", QStringLiteral("&Copy Settings From…"));
+    actCopy_ = action("actCopySettings", tr("&Copy Settings From…"));
     connect(actCopy_, &QAction::triggered, this, &LayoutFileWindow::chooseSourceToCopy);
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addActions({save, saveAs});
     file->addSeparator();
     file->addAction(actWrite_);
     file->addSeparator();
     file->addAction(close);
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addActions({undo, redo});
     edit->addSeparator();
     edit->addAction(actCopy_);
     connect(file, &QMenu::aboutToShow, this, &LayoutFileWindow::updateWriteAction);
 
-    QToolBar* tools = addToolBar(QStringLiteral("Layout file"));
+    QToolBar* tools = addToolBar(tr("Layout file"));
     tools->setObjectName(QStringLiteral("tbrLayoutFile"));
     tools->setMovable(false);
     tools->addActions({save, undo, redo, actCopy_, actWrite_});
@@ -215,7 +213,7 @@ void LayoutFileWindow::setValue(const LayoutSetting& setting, SettingsSet set, i
         return;
     QString text = QStringLiteral("%1 (%2) = %3").arg(setting.caption(), SetName(set), setting.valueText(value));
     if (changes.size() > 1)
-        text += QStringLiteral(" for %1 modules").arg(changes.size());
+        text += tr(" for %1 modules").arg(changes.size());
     undo_.push(new LayoutEditCommand(text, document_, std::move(changes), [this] { documentChanged(); }));
 }
 
@@ -240,8 +238,8 @@ void LayoutFileWindow::copySettingsFrom(ModuleRef source)
     }
     if (changes.empty())
         return;
-    undo_.push(new LayoutEditCommand(QStringLiteral("Copy Settings From %1").arg(moduleName(source)), document_,
-                                     std::move(changes), [this] { documentChanged(); }));
+    undo_.push(new LayoutEditCommand(tr("Copy Settings From %1").arg(moduleName(source)), document_, std::move(changes),
+                                     [this] { documentChanged(); }));
 }
 
 void LayoutFileWindow::chooseSourceToCopy()
@@ -259,15 +257,14 @@ void LayoutFileWindow::chooseSourceToCopy()
         }
     }
     if (sources.empty()) {
-        context_.messages.show(
-            QStringLiteral("The file holds no other module of the kind of %1.").arg(moduleName(*current)),
-            MessageIcon::None);
+        context_.messages.show(tr("The file holds no other module of the kind of %1.").arg(moduleName(*current)),
+                               MessageIcon::None);
         return;
     }
     bool chosen = false;
-    const QString name = QInputDialog::getItem(this, QStringLiteral("Copy Settings From"),
-                                               QStringLiteral("Copy every value the page sets to the selected "
-                                                              "modules from:"),
+    const QString name = QInputDialog::getItem(this, tr("Copy Settings From"),
+                                               tr("Copy every value the page sets to the selected "
+                                                  "modules from:"),
                                                names, 0, false, &chosen);
     if (chosen)
         copySettingsFrom(sources[static_cast<std::size_t>(names.indexOf(name))]);
@@ -282,11 +279,11 @@ bool LayoutFileWindow::writeTo(const QString& path)
 {
     QString error;
     if (!document_.saveAs(path, error)) {
-        context_.messages.show(error + QStringLiteral("\nThe file is as it was."), MessageIcon::Exclamation);
+        context_.messages.show(error + tr("\nThe file is as it was."), MessageIcon::Exclamation);
         return false;
     }
     undo_.setClean();
-    setWindowTitle(QStringLiteral("Layout file – %1[*]").arg(fileName()));
+    setWindowTitle(tr("Layout file – %1[*]").arg(fileName()));
     documentChanged();
     return true;
 }
@@ -295,8 +292,8 @@ bool LayoutFileWindow::save()
 {
     if (const QString change = document_.changedOnDisk(); !change.isEmpty()) {
         const MessageAnswer answer = context_.messages.show(
-            QStringLiteral("%1 is not the file that was opened: %2.\nSave over it? No leaves it as it is now; "
-                           "\"Save As…\" keeps both.")
+            tr("%1 is not the file that was opened: %2.\nSave over it? No leaves it as it is now; "
+               "\"Save As…\" keeps both.")
                 .arg(fileName(), change),
             MessageIcon::Exclamation, MessageButtons::YesNoKeep);
         if (answer != MessageAnswer::Yes)
@@ -307,7 +304,8 @@ bool LayoutFileWindow::save()
 
 bool LayoutFileWindow::saveAs()
 {
-    const QString path = context_.files().saveFileName(this, QStringLiteral("Save As"), document_.path(), kFilter);
+    const QString path = context_.files().saveFileName(this, tr("Save As"), document_.path(),
+                                                       tr("Backup files (*.json);;All files (*)"));
     if (path.isEmpty())
         return false;
     return writeTo(path);
@@ -316,7 +314,7 @@ bool LayoutFileWindow::saveAs()
 void LayoutFileWindow::closeEvent(QCloseEvent* event)
 {
     if (document_.modified()) {
-        switch (context_.messages.show(QStringLiteral("Save the changes to %1 before closing?").arg(fileName()),
+        switch (context_.messages.show(tr("Save the changes to %1 before closing?").arg(fileName()),
                                        MessageIcon::Exclamation, MessageButtons::YesNoCancel)) {
         case MessageAnswer::Yes:
             if (!save()) {

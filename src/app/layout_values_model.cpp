@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 
 namespace velmar {
@@ -12,7 +13,8 @@ namespace {
 
 QString shown(const LayoutSetting& setting, const ReadValue& value)
 {
-    return value.value ? setting.valueText(*value.value) : QStringLiteral("missing");
+    return value.value ? setting.valueText(*value.value)
+                       : QCoreApplication::translate("velmar::LayoutValuesModel", "missing");
 }
 
 } // namespace
@@ -63,14 +65,13 @@ QVariant LayoutValuesModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole: {
         QStringList lines;
         if (!value.value)
-            lines << QStringLiteral("Missing: %1").arg(QuotedText(value.missing));
+            lines << tr("Missing: %1").arg(QuotedText(value.missing));
         if (changed)
-            lines
-                << QStringLiteral("Changed; the file holds %1").arg(shown(place.setting, document_.savedValue(place)));
+            lines << tr("Changed; the file holds %1").arg(shown(place.setting, document_.savedValue(place)));
         if (!place.setting.settable)
-            lines << QStringLiteral("The page only reads this value: a restore never writes it");
+            lines << tr("The page only reads this value: a restore never writes it");
         else
-            lines << QStringLiteral("The page sets %1").arg(place.setting.acceptedText());
+            lines << tr("The page sets %1").arg(place.setting.acceptedText());
         return lines.join(QLatin1Char('\n'));
     }
     case Qt::FontRole:
@@ -91,7 +92,7 @@ QVariant LayoutValuesModel::headerData(int section, Qt::Orientation orientation,
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)
-        return section == kActive ? QStringLiteral("Active") : QStringLiteral("Permanent");
+        return section == kActive ? tr("Active") : tr("Permanent");
     return section < rowCount() ? settingAt(section).caption() : QVariant();
 }
 

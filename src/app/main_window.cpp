@@ -231,7 +231,7 @@ void MainWindow::buildBackupButtons()
     // The tab row and the top row have no room left, and no spot is free on every page:
     // it goes to the page shown at start, under "WbL-Options", where the page is empty
     // also while the decoder test panel is shown.
-    cmdEditBackup_ = new QPushButton(QStringLiteral("Edit Backup…"), interfacePage_);
+    cmdEditBackup_ = new QPushButton(tr("Edit Backup…"), interfacePage_);
     cmdEditBackup_->setObjectName(QStringLiteral("cmdEditBackup"));
     cmdEditBackup_->setToolTip(tr("Open a backup file as a layout file: change its values without the system, "
                                   "then write them with \"Write to System…\""));

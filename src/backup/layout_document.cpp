@@ -3,6 +3,7 @@
 #include "backup/backup_file.h"
 #include "widgets/file_access.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -12,6 +13,7 @@ namespace velmar {
 
 namespace {
 
+// Also written into the file as a missing value's reason: a file's text, not translated.
 const QString kNotInFile = QStringLiteral("not in the file");
 const QString kTrackList = QStringLiteral("trackModules");
 const QString kPowerList = QStringLiteral("powerModules");
@@ -135,7 +137,7 @@ std::optional<LayoutDocument> LayoutDocument::Open(const QString& path, QString&
 {
     const auto bytes = ReadInputFile(path, error);
     if (!bytes) {
-        error = QStringLiteral("%1: cannot be read: %2").arg(path, error);
+        error = QCoreApplication::translate("velmar::LayoutDocument", "%1: cannot be read: %2").arg(path, error);
         return std::nullopt;
     }
     LayoutDocument document;
@@ -203,9 +205,9 @@ QString LayoutDocument::changedOnDisk() const
     QString error;
     const auto bytes = ReadInputFile(path_, error);
     if (!bytes)
-        return QStringLiteral("it cannot be read now: %1").arg(error);
+        return QCoreApplication::translate("velmar::LayoutDocument", "it cannot be read now: %1").arg(error);
     if (*bytes != savedBytes_)
-        return QStringLiteral("another program changed it since it was opened");
+        return QCoreApplication::translate("velmar::LayoutDocument", "another program changed it since it was opened");
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "modules/power/fz_report_format.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace velmar {
@@ -35,7 +36,9 @@ QString LayoutSetting::acceptedText() const
         }
     }
     const QString numbers = KvAcceptedValuesText(*track->row);
-    return names.isEmpty() ? numbers : QStringLiteral("%1, or %2").arg(numbers, names.join(QStringLiteral(", ")));
+    return names.isEmpty() ? numbers
+                           : QCoreApplication::translate("velmar::LayoutSetting", "%1, or %2")
+                                 .arg(numbers, names.join(QStringLiteral(", ")));
 }
 
 bool LayoutSetting::accepts(int value) const
