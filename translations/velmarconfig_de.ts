@@ -1496,6 +1496,10 @@ Stimmt nicht überein: </translation>
         <source>%1: wrote %2, read back %3: not verified.</source>
         <translation>%1: %2 geschrieben, %3 zurückgelesen: nicht bestätigt.</translation>
     </message>
+    <message>
+        <source>%1 %2: &quot;%3&quot; is not a value the page can set; it takes %4</source>
+        <translation>%1 %2: „%3“ ist kein Wert, den die Seite setzen kann; sie nimmt %4</translation>
+    </message>
 </context>
 <context>
     <name>velmar::StatusCommand</name>

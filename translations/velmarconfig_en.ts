@@ -1496,6 +1496,10 @@ Does not match: </translation>
         <source>%1: wrote %2, read back %3: not verified.</source>
         <translation>%1: wrote %2, read back %3: not verified.</translation>
     </message>
+    <message>
+        <source>%1 %2: &quot;%3&quot; is not a value the page can set; it takes %4</source>
+        <translation>%1 %2: &quot;%3&quot; is not a value the page can set; it takes %4</translation>
+    </message>
 </context>
 <context>
     <name>velmar::StatusCommand</name>

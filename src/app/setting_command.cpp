@@ -227,7 +227,8 @@ std::optional<int> ParseSettingValue(const SettingArgument& setting, const QStri
         value = KvValueByName(*setting.track->row, text);
     if (value && setting.accepts(*value))
         return value;
-    error = QStringLiteral("%1 %2: \"%3\" is not a value the page can set; it takes %4")
+    error = QCoreApplication::translate("velmar::SettingCommand",
+                                        "%1 %2: \"%3\" is not a value the page can set; it takes %4")
                 .arg(moduleLabel(setting.module), setting.key(), text, setting.acceptedText());
     return std::nullopt;
 }
