@@ -2,6 +2,7 @@
 // happened, standard output holds results, standard error only what the tool has to
 // say, and an existing backup is never made worse.
 #include "sim_process.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,26 +23,6 @@ struct Run {
     QString out;
     QString err;
 };
-
-QJsonObject readJson(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeJson(const QString& path, const QJsonObject& json)
-{
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(QJsonDocument(json).toJson());
-}
 
 class BackupExitStatusTest : public QObject {
     Q_OBJECT

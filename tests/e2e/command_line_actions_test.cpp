@@ -2,6 +2,7 @@
 // pseudo-terminal: what they print is checked against the simulator's system file,
 // the window's own texts and the simulator's frame log.
 #include "sim_process.h"
+#include "test_files.h"
 #include "tool_fixture.h"
 #include "tool_process.h"
 
@@ -20,12 +21,6 @@
 #include <algorithm>
 
 namespace {
-
-QJsonObject readJson(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
-}
 
 QJsonValue versionOf(const QJsonObject& module)
 {

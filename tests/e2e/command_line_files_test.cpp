@@ -3,6 +3,7 @@
 // there; results that could not be written have an exit status of their own; what a
 // file says reaches the terminal quoted; and only a bounded regular file is read.
 #include "sim_process.h"
+#include "test_files.h"
 #include "tool_process.h"
 
 #include <QDir>
@@ -24,19 +25,6 @@ namespace {
 // ESC, BEL, CR and a line break, as a hostile or damaged file may hold them.
 const QString kHostile = QStringLiteral("hfi\u001b[31mRED\u001b[0m\u0007\r\nX");
 const QString kHostileQuoted = QStringLiteral("\"hfi\\e[31mRED\\e[0m\\a\\r\\nX\"");
-
-QJsonObject readJson(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
-}
-
-void writeJson(const QString& path, const QJsonObject& json)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(json).toJson());
-}
 
 mode_t kindOf(const QString& path)
 {

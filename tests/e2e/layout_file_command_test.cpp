@@ -4,6 +4,7 @@
 // Then the way to the layout: the edited file restored on the simulator writes only
 // the edited values.
 #include "sim_process.h"
+#include "test_files.h"
 #include "tool_process.h"
 
 #include <QFile>
@@ -16,12 +17,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeBytes(const QString& path, const QByteArray& bytes)
 {

@@ -2,6 +2,7 @@
 // a nightly job finds on its two streams, values set by the names the page shows, a
 // backup through a pipe, a file from another system, and the hold the stop bit leaves.
 #include "sim_process.h"
+#include "test_files.h"
 #include "tool_process.h"
 
 #include "link/protocol.h"
@@ -15,19 +16,6 @@
 #include <QTest>
 
 namespace {
-
-QJsonObject readJson(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
-}
-
-void writeJson(const QString& path, const QJsonObject& json)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(json).toJson());
-}
 
 QString logText(const QString& path)
 {

@@ -4,6 +4,7 @@
 #include "reply_tamper.h"
 #include "scripted_file_dialogs.h"
 #include "system_file_expectations.h"
+#include "test_files.h"
 #include "tool_fixture.h"
 
 #include "app/backup_commands.h"
@@ -57,14 +58,6 @@ bool isWrite(const Bytes& frame)
         return frame.size() == 5 && (frame[2] & 15) == 8;
     const int command = frame[2] & ~64;
     return frame[1] >= 64 && frame[1] < 72 && (command == 32 || command == 40);
-}
-
-QJsonObject readJson(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
 }
 
 using Values = Bytes;

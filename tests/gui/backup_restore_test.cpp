@@ -2,6 +2,7 @@
 // through "Erase All", files that are refused before anything is sent, a line lost in
 // the middle of a restore, a replacement module at another address, and "Save Result…".
 #include "scripted_file_dialogs.h"
+#include "test_files.h"
 #include "tool_fixture.h"
 
 #include "app/backup_commands.h"
@@ -54,13 +55,6 @@ private:
     int steps_ = 0;
     int cancelAt_ = 0;
 };
-
-QJsonObject readJson(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {

@@ -3,6 +3,7 @@
 // and only what differs, and the table names each value as the pages do.
 #include "scripted_file_dialogs.h"
 #include "stream_capture.h"
+#include "test_files.h"
 #include "tool_fixture.h"
 
 #include "app/backup_commands.h"
@@ -27,26 +28,6 @@
 using namespace velmar;
 
 namespace {
-
-QJsonObject readJson(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeJson(const QString& path, const QJsonObject& json)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(json).toJson());
-}
 
 // systems/demo.json with a change, for a layout a test needs.
 QByteArray demoWith(const std::function<void(QJsonObject&)>& change)

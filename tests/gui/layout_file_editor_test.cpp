@@ -4,6 +4,7 @@
 // refused with the loader's words; and the edited values written to the system, only
 // they.
 #include "scripted_file_dialogs.h"
+#include "test_files.h"
 #include "tool_fixture.h"
 
 #include "app/backup_commands.h"
@@ -30,18 +31,6 @@
 using namespace velmar;
 
 namespace {
-
-QJsonObject readJson(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeBytes(const QString& path, const QByteArray& bytes)
 {

@@ -2,6 +2,7 @@
 // a new one ("Backup…" says so before the system is read), "Restore…" reads only a
 // bounded regular file, and what a file says is shown quoted in every box and label.
 #include "scripted_file_dialogs.h"
+#include "test_files.h"
 #include "tool_fixture.h"
 
 #include "app/backup_commands.h"
@@ -32,19 +33,6 @@ namespace {
 
 const QString kHostile = QStringLiteral("hfi\u001b[31mRED\u001b[0m\u0007\r\nX");
 const QString kHostileQuoted = QStringLiteral("\"hfi\\e[31mRED\\e[0m\\a\\r\\nX\"");
-
-QJsonObject readJson(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
-}
-
-void writeJson(const QString& path, const QJsonObject& json)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(json).toJson());
-}
 
 bool isFifo(const QString& path)
 {

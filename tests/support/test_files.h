@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+// Files a test writes and reads back. A file that cannot be read gives empty
+// contents, so the comparison that follows fails and says what it found.
+QJsonObject readJson(const QString& path);
+QByteArray readBytes(const QString& path);
+// Fails the running test when the file cannot be written.
+void writeJson(const QString& path, const QJsonObject& json);
