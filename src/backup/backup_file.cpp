@@ -429,8 +429,8 @@ QByteArray BackupToJson(const SystemBackup& backup)
                      {QStringLiteral("interfaceVersion"), backup.interfaceVersion},
                      {QStringLiteral("licence"), backup.licence ? QJsonValue(*backup.licence) : QJsonValue()}}},
         {QStringLiteral("interface"), toJson(backup.interfaceBits)},
-        {QStringLiteral("trackModules"), tracks},
-        {QStringLiteral("powerModules"), powers},
+        {QLatin1String(kTrackModulesKey), tracks},
+        {QLatin1String(kPowerModulesKey), powers},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -496,8 +496,8 @@ std::optional<SystemBackup> ParseBackup(const QByteArray& json, const QString& f
                     .arg(kBackupFormatVersion));
         } else {
             ok = readSystem(reader, root, backup) &&
-                 readModules(reader, root, QStringLiteral("trackModules"), backup.trackModules, readTrackModule) &&
-                 readModules(reader, root, QStringLiteral("powerModules"), backup.powerModules, readPowerModule);
+                 readModules(reader, root, QLatin1String(kTrackModulesKey), backup.trackModules, readTrackModule) &&
+                 readModules(reader, root, QLatin1String(kPowerModulesKey), backup.powerModules, readPowerModule);
             for (const QString& refused : reader.refused())
                 backup.refused << QStringLiteral("%1: %2").arg(fileName, refused);
         }

@@ -11,6 +11,9 @@ namespace velmar {
 
 // The format version this tool writes and the newest it reads.
 constexpr int kBackupFormatVersion = 1;
+// The file's two lists of modules, by their keys.
+inline constexpr char kTrackModulesKey[] = "trackModules";
+inline constexpr char kPowerModulesKey[] = "powerModules";
 
 // "FILE: cannot be written: REASON" when a backup cannot go to `path` (a device, a
 // FIFO, a folder, a folder that takes no new file); empty when it can. Asked before the

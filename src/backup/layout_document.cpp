@@ -15,8 +15,6 @@ namespace {
 
 // Also written into the file as a missing value's reason: a file's text, not translated.
 const QString kNotInFile = QStringLiteral("not in the file");
-const QString kTrackList = QStringLiteral("trackModules");
-const QString kPowerList = QStringLiteral("powerModules");
 const QString kSettings = QStringLiteral("settings");
 
 template <typename Module>
@@ -172,7 +170,7 @@ bool LayoutDocument::setValue(const ValuePlace& place, const ReadValue& value)
     const int index = power ? indexOf(backup_.powerModules, place.module) : indexOf(backup_.trackModules, place.module);
     if (index < 0)
         return false;
-    const QString list = power ? kPowerList : kTrackList;
+    const QString list = QLatin1String(power ? kPowerModulesKey : kTrackModulesKey);
     // Taken back, the value is the file's own JSON again, also where the loader did not
     // take it as it stood (a number out of range it refused).
     const std::optional<QJsonValue> json = takenBack ? std::nullopt : std::optional(ReadValueToJson(value));
