@@ -8,10 +8,10 @@
 
 #include "app/main_window.h"
 #include "app/traffic_model.h"
-#include "app/traffic_vocabulary.h"
 #include "app/traffic_window.h"
 #include "backup/backup_and_restore.h"
 #include "backup/progress.h"
+#include "core/traffic_vocabulary.h"
 #include "link/clock.h"
 #include "link/exchange_words.h"
 #include "link/frame.h"

@@ -437,18 +437,6 @@ Da Werte fehlen, blieb %1 wie sie war.</translation>
 <context>
     <name>velmar::DesktopTool</name>
     <message>
-        <source>--port %1: %2 does not exist (yet); the port is listed once it appears</source>
-        <translation>--port %1: %2 existiert (noch) nicht; der Port wird aufgeführt, sobald es erscheint</translation>
-    </message>
-    <message>
-        <source>given with --port</source>
-        <translation>mit --port angegeben</translation>
-    </message>
-    <message>
-        <source> (ignored)</source>
-        <translation> (ignoriert)</translation>
-    </message>
-    <message>
         <source>%1; the tool goes on without it</source>
         <translation>%1; das Werkzeug läuft ohne sie weiter</translation>
     </message>
@@ -792,6 +780,21 @@ Darüber speichern? Nein lässt sie, wie sie jetzt ist; &quot;Speichern unter…
     </message>
 </context>
 <context>
+    <name>velmar::LocalPorts</name>
+    <message>
+        <source>--port %1: %2 does not exist (yet); the port is listed once it appears</source>
+        <translation>--port %1: %2 existiert (noch) nicht; der Port wird aufgeführt, sobald es erscheint</translation>
+    </message>
+    <message>
+        <source>given with --port</source>
+        <translation>mit --port angegeben</translation>
+    </message>
+    <message>
+        <source> (ignored)</source>
+        <translation> (ignoriert)</translation>
+    </message>
+</context>
+<context>
     <name>velmar::LogRecord</name>
     <message>
         <source>The log file %1 cannot be opened: %2</source>
@@ -879,22 +882,6 @@ Darüber speichern? Nein lässt sie, wie sie jetzt ist; &quot;Speichern unter…
     <message>
         <source>No usable serial port was found</source>
         <translation>Kein nutzbarer serieller Port gefunden</translation>
-    </message>
-    <message>
-        <source>Port %1 is back%2. Open it again?</source>
-        <translation>Port %1 ist zurück%2. Wieder öffnen?</translation>
-    </message>
-    <message>
-        <source>a device that does not say what it is</source>
-        <translation>ein Gerät, das nicht sagt, was es ist</translation>
-    </message>
-    <message>
-        <source>Port %1 is back%2, but it is another adapter: %3, where it was %4. Open it again?</source>
-        <translation>Port %1 ist zurück%2, aber es ist ein anderer Adapter: %3 statt %4. Wieder öffnen?</translation>
-    </message>
-    <message>
-        <source>Fout bij openen COM poort</source>
-        <translation>Fehler beim Öffnen des COM-Ports</translation>
     </message>
     <message>
         <source>Edit Backup…</source>
@@ -1644,6 +1631,25 @@ Stimmt nicht überein: </translation>
     <message>
         <source>Cancelled.</source>
         <translation>Abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>velmar::SystemSession</name>
+    <message>
+        <source>Fout bij openen COM poort</source>
+        <translation>Fehler beim Öffnen des COM-Ports</translation>
+    </message>
+    <message>
+        <source>Port %1 is back%2. Open it again?</source>
+        <translation>Port %1 ist zurück%2. Wieder öffnen?</translation>
+    </message>
+    <message>
+        <source>a device that does not say what it is</source>
+        <translation>ein Gerät, das nicht sagt, was es ist</translation>
+    </message>
+    <message>
+        <source>Port %1 is back%2, but it is another adapter: %3, where it was %4. Open it again?</source>
+        <translation>Port %1 ist zurück%2, aber es ist ein anderer Adapter: %3 statt %4. Wieder öffnen?</translation>
     </message>
 </context>
 <context>

@@ -437,18 +437,6 @@ With values missing, %1 was kept as it was.</translation>
 <context>
     <name>velmar::DesktopTool</name>
     <message>
-        <source>--port %1: %2 does not exist (yet); the port is listed once it appears</source>
-        <translation>--port %1: %2 does not exist (yet); the port is listed once it appears</translation>
-    </message>
-    <message>
-        <source>given with --port</source>
-        <translation>given with --port</translation>
-    </message>
-    <message>
-        <source> (ignored)</source>
-        <translation> (ignored)</translation>
-    </message>
-    <message>
         <source>%1; the tool goes on without it</source>
         <translation>%1; the tool goes on without it</translation>
     </message>
@@ -792,6 +780,21 @@ Save over it? No leaves it as it is now; &quot;Save As…&quot; keeps both.</tra
     </message>
 </context>
 <context>
+    <name>velmar::LocalPorts</name>
+    <message>
+        <source>--port %1: %2 does not exist (yet); the port is listed once it appears</source>
+        <translation>--port %1: %2 does not exist (yet); the port is listed once it appears</translation>
+    </message>
+    <message>
+        <source>given with --port</source>
+        <translation>given with --port</translation>
+    </message>
+    <message>
+        <source> (ignored)</source>
+        <translation> (ignored)</translation>
+    </message>
+</context>
+<context>
     <name>velmar::LogRecord</name>
     <message>
         <source>The log file %1 cannot be opened: %2</source>
@@ -879,22 +882,6 @@ Save over it? No leaves it as it is now; &quot;Save As…&quot; keeps both.</tra
     <message>
         <source>No usable serial port was found</source>
         <translation>No usable serial port was found</translation>
-    </message>
-    <message>
-        <source>Port %1 is back%2. Open it again?</source>
-        <translation>Port %1 is back%2. Open it again?</translation>
-    </message>
-    <message>
-        <source>a device that does not say what it is</source>
-        <translation>a device that does not say what it is</translation>
-    </message>
-    <message>
-        <source>Port %1 is back%2, but it is another adapter: %3, where it was %4. Open it again?</source>
-        <translation>Port %1 is back%2, but it is another adapter: %3, where it was %4. Open it again?</translation>
-    </message>
-    <message>
-        <source>Fout bij openen COM poort</source>
-        <translation>Error opening COM port</translation>
     </message>
     <message>
         <source>Edit Backup…</source>
@@ -1644,6 +1631,25 @@ Does not match: </translation>
     <message>
         <source>Cancelled.</source>
         <translation>Cancelled.</translation>
+    </message>
+</context>
+<context>
+    <name>velmar::SystemSession</name>
+    <message>
+        <source>Fout bij openen COM poort</source>
+        <translation>Error opening COM port</translation>
+    </message>
+    <message>
+        <source>Port %1 is back%2. Open it again?</source>
+        <translation>Port %1 is back%2. Open it again?</translation>
+    </message>
+    <message>
+        <source>a device that does not say what it is</source>
+        <translation>a device that does not say what it is</translation>
+    </message>
+    <message>
+        <source>Port %1 is back%2, but it is another adapter: %3, where it was %4. Open it again?</source>
+        <translation>Port %1 is back%2, but it is another adapter: %3, where it was %4. Open it again?</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,10 @@
-#include "app/command_line_job.h"
-#include "app/command_line_options.h"
-#include "app/console_feedback.h"
 #include "app/desktop_tool.h"
 #include "app/tool_language.h"
 #include "app/tool_settings.h"
+#include "cli/command_line_job.h"
+#include "cli/command_line_options.h"
+#include "cli/console_feedback.h"
+#include "core/program_name.h"
 
 #include <QApplication>
 
@@ -28,17 +29,43 @@ velmar::ToolSettings::Store settingsStore(const velmar::CommandLineOptions& opti
     return headless ? velmar::ToolSettings::Store::ReadOnly : velmar::ToolSettings::Store::UserFile;
 }
 
+// An action, --help, --version or a mistyped command: no window, and no window system
+// either, so that it runs where there is no display (a scheduled job, a service).
+int runWithoutWindow(int argc, char* argv[], velmar::CommandLineOptions& options, bool parsed)
+{
+    velmar::PrepareRunWithoutDisplay();
+    QCoreApplication program(argc, argv);
+    velmar::NameTheProgram();
+    // Made before the action, so that it outlives everything that reads through it.
+    velmar::ToolSettings settings(settingsStore(options, true));
+    if (!speakChosenLanguage(options, settings))
+        return velmar::kExitRefused;
+    if (!parsed) {
+        // The first reading was before the translations were loaded: again, for its error in the chosen language.
+        options.parse(argc, argv);
+        velmar::PrintToStderr(options.error());
+        return velmar::kExitRefused;
+    }
+    options.answerHelpAndVersion();
+    QString error;
+    const auto logFileMaxBytes = options.logFileMaxBytes(error);
+    const auto job = logFileMaxBytes ? options.job(error) : std::nullopt;
+    if (!job) {
+        velmar::PrintToStderr(error);
+        return velmar::kExitRefused;
+    }
+    return velmar::RunCommandLine(*job, {options.ports(), options.logFile(), *logFileMaxBytes});
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     velmar::CommandLineOptions options;
     const bool parsed = options.parse(argc, argv);
-    // Anything but the window (an action, --help, a mistyped command) needs no display.
-    const bool headless = !parsed || !options.wantsWindow();
-    if (headless) {
-        velmar::PrepareRunWithoutDisplay();
-    } else if (!velmar::DisplayFound()) {
+    if (!parsed || !options.wantsWindow())
+        return runWithoutWindow(argc, argv, options, parsed);
+    if (!velmar::DisplayFound()) {
         // Qt would abort with its own words about the platform plugin.
         QCoreApplication words(argc, argv);
         // The window does not open, so the language is only read: a choice waits for a start that shows it.
@@ -54,30 +81,21 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     velmar::NameTheApplication();
     // Made before the tool, so that it outlives every window that remembers through it.
-    velmar::ToolSettings settings(settingsStore(options, headless));
+    velmar::ToolSettings settings(settingsStore(options, false));
     if (!speakChosenLanguage(options, settings))
         return velmar::kExitRefused;
-
-    if (!parsed) {
-        // The first reading was before the translations were loaded: again, for its error in the chosen language.
-        options.parse(argc, argv);
-        velmar::PrintToStderr(options.error());
-        return velmar::kExitRefused;
-    }
     options.answerHelpAndVersion();
     QString error;
     const auto logFileMaxBytes = options.logFileMaxBytes(error);
     if (!logFileMaxBytes) {
         velmar::PrintToStderr(error);
-        return headless ? velmar::kExitRefused : 1;
+        return 1;
     }
-    if (!headless)
-        return velmar::RunWindow(options, settings, *logFileMaxBytes);
-
-    const auto job = options.job(error);
-    if (!job) {
-        velmar::PrintToStderr(error);
-        return velmar::kExitRefused;
-    }
-    return velmar::RunCommandLine(*job, {options.ports(), options.logFile(), *logFileMaxBytes});
+    return velmar::RunWindow({.ports = options.ports(),
+                              .portGiven = options.portGiven(),
+                              .logFile = options.logFile(),
+                              .logFileMaxBytes = *logFileMaxBytes,
+                              .editFile = options.editFile(),
+                              .quitWhenShown = options.quitWhenShown()},
+                             settings);
 }

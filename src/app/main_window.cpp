@@ -5,9 +5,9 @@
 #include "app/last_folder_file_dialogs.h"
 #include "app/message_log_window.h"
 #include "app/tool_settings.h"
-#include "app/traffic_vocabulary.h"
 #include "app/traffic_window.h"
 #include "app/watch_indicator.h"
+#include "core/traffic_vocabulary.h"
 #include "link/link.h"
 #include "link/open_port_check.h"
 #include "link/protocol.h"
@@ -16,13 +16,13 @@
 #include "modules/power/power_page.h"
 #include "modules/track/track_page.h"
 #include "status/layout_watch.h"
-#include "status/session.h"
 #include "status/status_query.h"
 #include "velmar_version.h"
 #include "widgets/accessibility.h"
 #include "widgets/message_boxes.h"
 #include "widgets/twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -39,16 +39,14 @@ namespace velmar {
 
 namespace {
 
-const QString kLineBreak = QStringLiteral("\r\n");
-
 enum TabPage { kTrackTab = 0, kPowerTab = 1, kInterfaceTab = 2 };
 
 } // namespace
 
 MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, PortDescriber describePort,
                        LogWindow logWindow, QWidget* parent)
-    : QWidget(parent), port_(port), messages_(messages), describePort_(std::move(describePort)),
-      settings_(&ToolSettings::nowhere())
+    : QWidget(parent), session_(std::make_unique<SystemSession>(port, clock, messages, std::move(describePort))),
+      port_(port), messages_(messages), settings_(&ToolSettings::nowhere())
 {
     wireFileChoices();
     setObjectName(QStringLiteral("frmVelmarConfig"));
@@ -59,68 +57,69 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
     dialogFont.setPointSize(8);
     setFont(dialogFont);
 
-    log_ = new MessageLog(this);
     if (logWindow == LogWindow::Made) {
         logWindow_ = new MessageLogWindow(
-            *log_, [this]() -> FileDialogs& { return *folderFiles_; }, [this]() -> ToolSettings& { return *settings_; },
-            messages_, this);
+            messageLog(), [this]() -> FileDialogs& { return *folderFiles_; },
+            [this]() -> ToolSettings& { return *settings_; }, messages_, this);
         logWindow_->setTrafficOpener([this] { showTraffic(); });
     }
-    link_ = std::make_unique<Link>(port_, clock, messages_, *log_);
-    dispatcher_ = std::make_unique<ModuleCommandDispatcher>(*link_);
-    session_ = std::make_unique<Session>(Session{*link_, *dispatcher_, registry_});
+    Link& link = session_->link();
+    link.setWaitShown([](bool waiting) {
+        if (waiting)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
 
     buildTopRow();
     buildPages();
     chkReconnect_->raise(); // over the tab row's free end, where the tab control would take its clicks
 
-    link_->setStopBitSource([this] { return checkStop_->isChecked(); });
-    link_->setKvReplyHandler([this] { trackPage_->ApplyKvReply(); });
-    dispatcher_->setTrackTargets([this] { return trackPage_->kvTargets(); },
-                                 [this](int index) {
-                                     const auto module = ModuleRef::fromTrackIndex(index);
-                                     return static_cast<int>(module ? registry_.kindOf(*module) : kKvNone);
-                                 });
-    dispatcher_->setPowerTargets([this] { return powerPage_->fzTargets(); });
+    link.setKvReplyHandler([this] { trackPage_->ApplyKvReply(); });
+    session_->dispatcher().setTrackTargets([this] { return trackPage_->kvTargets(); },
+                                           [this](int index) {
+                                               const auto module = ModuleRef::fromTrackIndex(index);
+                                               return static_cast<int>(module ? registry().kindOf(*module) : kKvNone);
+                                           });
+    session_->dispatcher().setPowerTargets([this] { return powerPage_->fzTargets(); });
+    session_->setInterfaceBitsSource([this] {
+        return InterfaceBits{interfacePage_->configurationBits(), interfacePage_->optionBits()};
+    });
 
-    hooks_.rebuildKvList = [this](KvListVariant variant) { trackPage_->RebuildKvList(variant); };
-    hooks_.rebuildFzList = [this] { powerPage_->RebuildFzList(); };
-    hooks_.showWbFrames = [this](const WbFrameFlags& flags) { interfacePage_->ShowWbFrames(flags); };
-    hooks_.showWbType = [this](const QString& caption) { interfacePage_->showWbType(caption); };
-    statusQuery_ = std::make_unique<StatusQuery>(*link_, registry_, hooks_, this);
+    StatusHooks& hooks = session_->statusHooks();
+    hooks.rebuildKvList = [this](KvListVariant variant) { trackPage_->RebuildKvList(variant); };
+    hooks.rebuildFzList = [this] { powerPage_->RebuildFzList(); };
+    hooks.showWbFrames = [this](const WbFrameFlags& flags) { interfacePage_->ShowWbFrames(flags); };
+    hooks.showWbType = [this](const QString& caption) { interfacePage_->showWbType(caption); };
+    statusQuery_ = std::make_unique<StatusQuery>(
+        link, [this](bool classicView, StatusAsking& asking) { return session_->queryStatus(classicView, asking); },
+        this);
     const auto keepPlace = [this](QWidget& window) { settings_->keepPlaceOf(window); };
     statusQuery_->setWindowMade(keepPlace);
-    watch_ = std::make_unique<LayoutWatch>(*link_, registry_);
-    new WatchIndicator(*watch_, *log_, this);
+    new WatchIndicator(layoutWatch(), messageLog(), this);
 
     backupCommands_ = std::make_unique<BackupCommands>(
-        BackupContext{*link_, registry_, hooks_, messages_, [this]() -> FileDialogs& { return *folderFiles_; },
-                      [this] { return interfaceBits(); }, this, keepPlace});
+        BackupContext{link, registry(), hooks, messages_, [this]() -> FileDialogs& { return *folderFiles_; },
+                      [this] { return *session_->interfaceBits(); }, this, keepPlace});
     buildBackupButtons();
     installShortcuts();
     powerPage_->setReportFileChooser([this](const QString& suggested) {
         return folderFiles_->saveFileName(this, tr("Save Result"), suggested, tr("Text files (*.txt);;All files (*)"));
     });
 
-    connect(link_.get(), &Link::idle, this, [this] {
+    connect(&link, &Link::idle, this, [this] {
         if (closeWhenIdle_)
             close();
     });
-    connect(link_.get(), &Link::portLost, this, &MainWindow::portLost);
-    connect(link_.get(), &Link::portLost, this, [this] { backupCommands_->portClosed(); });
-    connect(this, &MainWindow::portOpened, this, [this](int number) {
-        // Also for a port the command line opened: what it is decides whether it is opened again unasked.
-        openedDevice_ = identify(number);
-        backupCommands_->portOpened();
-    });
+    connect(&link, &Link::portLost, this, &MainWindow::removePortEntry);
+    connect(&link, &Link::portLost, this, [this] { backupCommands_->portClosed(); });
+    connect(session_.get(), &SystemSession::portOpened, this, [this] { backupCommands_->portOpened(); });
+    session_->setReopener([this](int number) { choosePortEntry(number); });
 
     ScanPorts();
 }
 
-MainWindow::~MainWindow()
-{
-    port_.close();
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::setFileDialogs(FileDialogs& files)
 {
@@ -165,11 +164,13 @@ void MainWindow::buildTopRow()
     chkReconnect_->setToolTip(tr("When the adapter of the open port is unplugged and comes back, open it again "
                                  "without asking"));
     twips::place(chkReconnect_, 6240, 840, 1215, 255);
+    connect(chkReconnect_, &QCheckBox::toggled, session_.get(), &SystemSession::setReconnect);
 
     checkStop_ = new QCheckBox(tr("Stop"), this);
     checkStop_->setObjectName(QStringLiteral("Check_Stop"));
     twips::place(checkStop_, 3720, 240, 855, 255);
     checkStop_->setChecked(true);
+    connect(checkStop_, &QCheckBox::toggled, session_.get(), &SystemSession::setStopBit);
 
     cmdReset_ = new QPushButton(tr("Reset Fault"), this);
     cmdReset_->setObjectName(QStringLiteral("cmdReset"));
@@ -193,23 +194,13 @@ void MainWindow::buildPages()
         QStringLiteral("QTabBar::tab { height: %1px; padding: 0px 12px; }").arg(twips::toPixels(twips::kTabRow) - 4));
     sstab1_->tabBar()->setExpanding(true);
 
-    trackPage_ = new TrackPage(*session_, this);
-    powerPage_ = new PowerPage(*session_, this);
-    interfacePage_ = new InterfacePage(*session_, this);
+    trackPage_ = new TrackPage(session_->pages(), this);
+    powerPage_ = new PowerPage(session_->pages(), this);
+    interfacePage_ = new InterfacePage(session_->pages(), this);
     sstab1_->insertTab(kTrackTab, trackPage_, QStringLiteral("Kvxx / Nebo-r"));
     sstab1_->insertTab(kPowerTab, powerPage_, QStringLiteral("FzAq"));
     sstab1_->insertTab(kInterfaceTab, interfacePage_, QStringLiteral("Wb-L / Nebo"));
     sstab1_->setCurrentIndex(kInterfaceTab);
-}
-
-void MainWindow::setStopTicked(bool ticked)
-{
-    checkStop_->setChecked(ticked);
-}
-
-InterfaceBits MainWindow::interfaceBits() const
-{
-    return {interfacePage_->configurationBits(), interfacePage_->optionBits()};
 }
 
 void MainWindow::buildBackupButtons()
@@ -264,7 +255,7 @@ void MainWindow::ScanPorts()
     QStringList unusable;
     for (int number = 1; number <= 16; ++number) {
         QString reason;
-        const bool known = describePort_ && !describePort_(number).isEmpty();
+        const bool known = !session_->describePort(number).isEmpty();
         if (port_.open(number, &reason)) {
             port_.close();
             addPortEntry(number);
@@ -298,7 +289,7 @@ void MainWindow::addPortEntry(int number)
         ++at;
     const bool noneSelected = cboPort_->currentIndex() < 0;
     cboPort_->insertItem(at, QStringLiteral(" %1").arg(number));
-    const QString device = describePort_ ? describePort_(number) : QString();
+    const QString device = session_->describePort(number);
     if (!device.isEmpty())
         cboPort_->setItemData(at, device, Qt::ToolTipRole);
     if (noneSelected) // the first entry of an empty list would otherwise become the selection
@@ -309,16 +300,17 @@ void MainWindow::deviceAppeared(int number)
 {
     if (portEntry(number) < 0)
         addPortEntry(number);
-    if (number == lostPort_ && !port_.isOpen() && openQuestion_.isEmpty())
-        reopenLostPort();
+    session_->deviceAppeared(number);
 }
 
 void MainWindow::deviceDisappeared(int number)
 {
-    if (number == lostPort_ && !openQuestion_.isEmpty()) {
-        questionWithdrawn_ = true;
-        messages_.withdraw(openQuestion_);
-    }
+    session_->deviceDisappeared(number);
+    removePortEntry(number);
+}
+
+void MainWindow::removePortEntry(int number)
+{
     const int index = portEntry(number);
     if (index < 0)
         return;
@@ -328,96 +320,23 @@ void MainWindow::deviceDisappeared(int number)
         cboPort_->setCurrentIndex(-1);
 }
 
-void MainWindow::showWhenIdle(const QString& text)
+void MainWindow::choosePortEntry(int number)
 {
-    if (!link_->busy()) {
-        messages_.show(text, MessageIcon::Exclamation);
-        return;
-    }
-    QTimer::singleShot(Link::kKeepAliveMs, this, [this, text] { showWhenIdle(text); });
-}
-
-void MainWindow::portLost(int number)
-{
-    lostPort_ = number;
-    deviceDisappeared(number);
-}
-
-DeviceIdentity MainWindow::identify(int number) const
-{
-    return identifyPort_ ? identifyPort_(number) : DeviceIdentity{};
-}
-
-QString MainWindow::reopenQuestion(int number, const QString& which, DeviceMatch match, const DeviceIdentity& now) const
-{
-    if (match != DeviceMatch::Different)
-        return tr("Port %1 is back%2. Open it again?").arg(number).arg(which);
-    const QString nowText = now.known() ? now.text() : tr("a device that does not say what it is");
-    return tr("Port %1 is back%2, but it is another adapter: %3, where it was %4. Open it again?")
-        .arg(number)
-        .arg(which, nowText, openedDevice_.text());
-}
-
-void MainWindow::reopenLostPort()
-{
-    const int number = lostPort_;
-    const QString device = describePort_ ? describePort_(number) : QString();
-    const QString which = device.isEmpty() ? QString() : QStringLiteral(": ") + device;
-    const DeviceIdentity now = identify(number);
-    const DeviceMatch match = MatchDevices(openedDevice_, now);
-    log_->append(QStringLiteral("-- port %1 is back%2").arg(number).arg(which) + kLineBreak);
-    if (match == DeviceMatch::Different)
-        log_->append(QStringLiteral("-- port %1 is another adapter now: %2").arg(number).arg(now.text()) + kLineBreak);
-    // Another adapter is never opened unasked: it may be another system's line.
-    if (match == DeviceMatch::Different || !chkReconnect_->isChecked()) {
-        openQuestion_ = reopenQuestion(number, which, match, now);
-        questionWithdrawn_ = false;
-        const MessageAnswer answer = messages_.show(openQuestion_, MessageIcon::None, MessageButtons::YesNo);
-        openQuestion_.clear();
-        if (questionWithdrawn_) {
-            // Gone again while the question stood: it is asked again when the device is back.
-            log_->append(QStringLiteral("-- port %1 went away again").arg(number) + kLineBreak);
-            return;
-        }
-        if (answer != MessageAnswer::Yes) {
-            lostPort_ = 0;
-            return;
-        }
-    }
     const int index = portEntry(number);
     cboPort_->setCurrentIndex(index);
     cboPort_Click(index);
-    if (port_.isOpen())
-        log_->append(QStringLiteral("-- port %1 reopened").arg(number) + kLineBreak);
 }
 
 void MainWindow::cboPort_Click(int index)
 {
-    lostPort_ = 0;
-    if (port_.isOpen()) {
-        port_.close();
-        link_->Timer1().stop();
-    }
     const int number = cboPort_->itemText(index).trimmed().toInt();
-    if (number <= 0)
-        return;
-    QString reason;
-    if (port_.open(number, &reason)) {
-        emit portOpened(number);
-    } else {
+    if (!session_->choosePort(number) && number > 0)
         backupCommands_->portClosed();
-        messages_.show(tr("Fout bij openen COM poort"), MessageIcon::Exclamation, MessageButtons::Ok, reason);
-    }
-}
-
-void MainWindow::setReconnect(bool unasked)
-{
-    chkReconnect_->setChecked(unasked);
 }
 
 void MainWindow::cmdRefresh_Click()
 {
-    lostPort_ = 0;
+    session_->forgetLostPort();
     if (port_.isOpen())
         port_.close();
     ScanPorts();
@@ -425,10 +344,10 @@ void MainWindow::cmdRefresh_Click()
 
 void MainWindow::cmdReset_Click()
 {
-    if (!RequireOpenPort(*link_))
+    if (!RequireOpenPort(link()))
         return;
-    auto sequence = link_->beginSequence();
-    link_->SendFrame({kToInterface, kResetFault});
+    auto sequence = link().beginSequence();
+    link().SendFrame({kToInterface, kResetFault});
 }
 
 TrafficWindow* MainWindow::trafficWindow() const
@@ -440,7 +359,7 @@ void MainWindow::showTraffic()
 {
     if (!trafficWindow_) {
         trafficWindow_ = new TrafficWindow(
-            link_->traffic(), TrafficVocabulary(registry_), [this]() -> FileDialogs& { return *folderFiles_; },
+            link().traffic(), TrafficVocabulary(registry()), [this]() -> FileDialogs& { return *folderFiles_; },
             messages_, *settings_, this);
     }
     trafficWindow_->show();
@@ -479,20 +398,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (link_->busy()) {
+    if (link().busy()) {
         // Carried out when the running sequence ends.
         closeWhenIdle_ = true;
         event->ignore();
         return;
     }
-    watch_->stop();
+    layoutWatch().stop();
     statusQuery_->closeWindows();
     if (trafficWindow_)
         trafficWindow_->close();
     if (logWindow_)
         logWindow_->closeWindow();
-    link_->Timer1().stop();
-    port_.close();
+    session_->closePort();
     event->accept();
 }
 

@@ -1,6 +1,6 @@
 #include "app/watch_indicator.h"
 
-#include "app/watch_words.h"
+#include "core/watch_words.h"
 #include "link/message_log.h"
 #include "status/layout_watch.h"
 #include "widgets/twips.h"

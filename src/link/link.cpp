@@ -6,9 +6,7 @@
 #include "link/serial_port.h"
 #include "widgets/message_boxes.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QDateTime>
 #include <QScopeGuard>
 
@@ -214,8 +212,8 @@ void Link::Timer1_Timer()
 
 Link::Sequence::Sequence(Link& link) : link_(link)
 {
-    if (link_.sequenceDepth_++ == 0)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (link_.sequenceDepth_++ == 0 && link_.showWait_)
+        link_.showWait_(true);
 }
 
 Link::Sequence::~Sequence()
@@ -227,7 +225,8 @@ void Link::endSequence()
 {
     if (--sequenceDepth_ > 0)
         return;
-    QApplication::restoreOverrideCursor();
+    if (showWait_)
+        showWait_(false);
     pump_.releaseHeldCloses();
     emit idle();
 }

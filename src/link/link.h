@@ -59,6 +59,9 @@ public:
 
     // Reads the "Stop" box for the header's stop bit.
     void setStopBitSource(std::function<bool()> source) { stopBit_ = std::move(source); }
+    // Told when a sequence of exchanges begins (true) and when it has ended (false): a
+    // window shows the wait cursor meanwhile.
+    void setWaitShown(std::function<void(bool waiting)> show) { showWait_ = std::move(show); }
     // Words put beside "Geen antwoord van Velmar" to say which exchange got no answer:
     // the command line has no Traffic window to look in. Without it (the window) the
     // message is the design's bare text.
@@ -147,6 +150,7 @@ private:
     QTimer timer1_;
     EventPump pump_;
     std::function<bool()> stopBit_;
+    std::function<void(bool)> showWait_;
     std::function<QString(const ExchangeRecord&)> noAnswerDetail_;
     std::function<void()> kvReplyHandler_;
     ReplyBytes replyBytes_{};

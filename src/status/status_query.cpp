@@ -22,8 +22,8 @@ std::optional<StatusFindings> RunStatusQuery(Link& link, ModuleRegistry& registr
     return StatusFindings{*answers, RunNewerQuery(link, registry, hooks, *answers, asking)};
 }
 
-StatusQuery::StatusQuery(Link& link, ModuleRegistry& registry, StatusHooks hooks, QWidget* windowOwner)
-    : link_(link), registry_(registry), hooks_(std::move(hooks)), windowOwner_(windowOwner)
+StatusQuery::StatusQuery(Link& link, Run run, QWidget* windowOwner)
+    : link_(link), run_(std::move(run)), windowOwner_(windowOwner)
 {}
 
 StatusQuery::~StatusQuery() = default;
@@ -34,7 +34,7 @@ void StatusQuery::cmdStatus_MouseDown(Qt::MouseButton button, Qt::KeyboardModifi
         return;
     // "Status" asks every question once and shows what came.
     StatusAsking once;
-    const auto findings = RunStatusQuery(link_, registry_, hooks_, ClassicFlag(button, modifiers), once);
+    const auto findings = run_(ClassicFlag(button, modifiers), once);
     if (!findings)
         return;
     if (const auto* classic = std::get_if<ClassicStatusFields>(&findings->fields))

@@ -35,11 +35,14 @@ struct StatusFindings {
 std::optional<StatusFindings> RunStatusQuery(Link& link, ModuleRegistry& registry, const StatusHooks& hooks,
                                              bool classicFlag, StatusAsking& asking);
 
-// "Status": reads the state of the whole system, fills the module registry and shows
-// the classic or the newer status window.
+// "Status": reads the state of the whole system through `run` (the session's query,
+// which fills the module registry and keeps what it found) and shows the classic or
+// the newer status window.
 class StatusQuery {
 public:
-    StatusQuery(Link& link, ModuleRegistry& registry, StatusHooks hooks, QWidget* windowOwner);
+    using Run = std::function<std::optional<StatusFindings>(bool classicView, StatusAsking& asking)>;
+
+    StatusQuery(Link& link, Run run, QWidget* windowOwner);
     ~StatusQuery();
 
     void cmdStatus_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
@@ -57,8 +60,7 @@ private:
     void showWindow(QPointer<Window>& window, const Fields& fields);
 
     Link& link_;
-    ModuleRegistry& registry_;
-    StatusHooks hooks_;
+    Run run_;
     QWidget* windowOwner_;
     std::function<void(QWidget&)> windowMade_;
     // Each window deletes itself when the user closes it; the next query makes it afresh.

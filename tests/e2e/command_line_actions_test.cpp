@@ -195,6 +195,32 @@ private slots:
         }
     }
 
+    // The actions start no window system at all: on a platform that does not exist,
+    // where the window could not start, each of them still runs.
+    void theActionsNeedNoWindowSystem_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("status") << QStringList{"--status"} << 0 << "Wb-L 1.01 A, licence 42";
+        QTest::newRow("get") << QStringList{"--get", "3", "dcShift"} << 0 << "dcShift ";
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "--port <N=DEVICE>";
+        QTest::newRow("mistyped") << QStringList{"--bogus"} << 2 << "Unknown option 'bogus'";
+    }
+    void theActionsNeedNoWindowSystem()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        const ProgramRun run =
+            RunWithoutDisplay(QStringLiteral(VELMAR_TOOL_BINARY),
+                              QStringList{QStringLiteral("--port"), QStringLiteral("1=") + sim_->device()} + arguments,
+                              {}, {}, {QStringLiteral("QT_QPA_PLATFORM=no-such-window-system")});
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2((run.out + run.err).contains(said), qPrintable(run.out + run.err));
+        QVERIFY2(!run.err.contains(QStringLiteral("platform"), Qt::CaseInsensitive), qPrintable(run.err));
+    }
+
     void aSystemThatDoesNotAnswerExitsOne()
     {
         const auto sim = std::make_unique<SimProcess>(

@@ -8,10 +8,10 @@
 #include "tool_fixture.h"
 
 #include "app/backup_commands.h"
-#include "app/command_line_job.h"
 #include "backup/backup_and_restore.h"
 #include "backup/progress.h"
 #include "backup/restore_dialog.h"
+#include "cli/command_line_job.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -177,7 +177,8 @@ private slots:
                 qPrintable(name + QStringLiteral(" not named in:\n") + missing.join('\n')));
         }
 
-        const int status = RunCommandLineJob(tool.window(), {CommandLineJob::Kind::Backup, {path("gap-cli.json")}});
+        const int status =
+            RunCommandLineJob(tool.window().session(), {CommandLineJob::Kind::Backup, {path("gap-cli.json")}});
         QVERIFY(status != 0);
     }
 
@@ -283,7 +284,7 @@ private slots:
         // On the command line: the exit status says it.
         auto tool = ToolFixture::fromJson(system);
         tool->selectPort();
-        QCOMPARE(RunCommandLineJob(tool->window(), {CommandLineJob::Kind::Restore, {file}, true}), 1);
+        QCOMPARE(RunCommandLineJob(tool->window().session(), {CommandLineJob::Kind::Restore, {file}, true}), 1);
     }
 
     void aDamagedReplyDuringTheReadBackIsAskedAgain_data()

@@ -7,10 +7,10 @@
 #include "tool_fixture.h"
 
 #include "app/backup_commands.h"
-#include "app/command_line_job.h"
-#include "app/setting_command.h"
 #include "backup/backup_file.h"
 #include "backup/restore_dialog.h"
+#include "cli/command_line_job.h"
+#include "cli/setting_command.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -409,7 +409,8 @@ private slots:
         cli.tool->clearFrames();
         StreamCapture out(stdout);
         StreamCapture err(stderr);
-        const int status = RunCommandLineJob(cli.tool->window(), {CommandLineJob::Kind::Restore, {file}, true, true});
+        const int status =
+            RunCommandLineJob(cli.tool->window().session(), {CommandLineJob::Kind::Restore, {file}, true, true});
         QCOMPARE(status, 1);
         QVERIFY(nothingWrittenToModule0(cli.tool->commandFrames()));
         const QString said = err.text();

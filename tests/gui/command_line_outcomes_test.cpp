@@ -7,7 +7,7 @@
 #include "system_file_expectations.h"
 #include "tool_fixture.h"
 
-#include "app/command_line_job.h"
+#include "cli/command_line_job.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -45,7 +45,7 @@ CommandRun run(ToolFixture& tool, const CommandLineJob& job)
     StreamCapture out(stdout);
     StreamCapture err(stderr);
     tool.selectPort();
-    const int status = RunCommandLineJob(tool.window(), job);
+    const int status = RunCommandLineJob(tool.window().session(), job);
     return {status, out.text(), err.text()};
 }
 

@@ -3,9 +3,9 @@
 // stay exactly as they were.
 #include "tool_fixture.h"
 
-#include "app/command_line_options.h"
 #include "app/tool_language.h"
 #include "app/tool_settings.h"
+#include "cli/command_line_options.h"
 #include "status/dlg_velmar_status_ax.h"
 #include "status/status_query.h"
 

@@ -24,7 +24,11 @@ struct Tool : ScriptedLink {
     ModuleRegistry registry;
     // What the query told the pages, each with the number of frames written before it.
     QStringList events;
-    StatusQuery query{link, registry, hooks(), &owner};
+    StatusQuery query{link,
+                      [this](bool classicView, StatusAsking& asking) {
+                          return RunStatusQuery(link, registry, hooks(), classicView, asking);
+                      },
+                      &owner};
 
     StatusHooks hooks()
     {

@@ -4,14 +4,16 @@
 #include <QProcessEnvironment>
 
 ProgramRun RunWithoutDisplay(const QString& program, const QStringList& arguments, const QString& standardOutputFile,
-                             const QByteArray& input)
+                             const QByteArray& input, const QStringList& environment)
 {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    process.setProcessEnvironment(environment);
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    variables.remove(QStringLiteral("DISPLAY"));
+    variables.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    variables.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    for (const QString& variable : environment)
+        variables.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+    process.setProcessEnvironment(variables);
     if (!standardOutputFile.isEmpty())
         process.setStandardOutputFile(standardOutputFile, QIODevice::Append);
     process.start(program, arguments);

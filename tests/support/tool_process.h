@@ -13,6 +13,8 @@ struct ProgramRun {
 };
 
 // `standardOutputFile`: where standard output goes (as `> FILE` would send it), when not
-// into `out`. `input` is its standard input, which is then closed.
+// into `out`. `input` is its standard input, which is then closed. `environment`: more
+// variables, as NAME=VALUE.
 ProgramRun RunWithoutDisplay(const QString& program, const QStringList& arguments,
-                             const QString& standardOutputFile = {}, const QByteArray& input = {});
+                             const QString& standardOutputFile = {}, const QByteArray& input = {},
+                             const QStringList& environment = {});

@@ -1,8 +1,8 @@
 // The pieces of the command line that scripts rely on: module names, the arguments as
 // the actions get them, and the progress on standard error.
-#include "app/command_line_options.h"
-#include "app/console_feedback.h"
-#include "app/module_argument.h"
+#include "cli/command_line_options.h"
+#include "cli/console_feedback.h"
+#include "core/module_argument.h"
 #include "pseudo_terminal.h"
 
 #include <QFile>

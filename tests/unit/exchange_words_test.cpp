@@ -1,7 +1,7 @@
 // An exchange in words: the frames the tool sends, the answers the system gives
 // (also when a module's answer rides on the reply to a later frame), malformed and
 // failed replies, and frames that cannot be read.
-#include "app/traffic_vocabulary.h"
+#include "core/traffic_vocabulary.h"
 #include "frames.h"
 #include "link/exchange_words.h"
 #include "status/module_registry.h"

@@ -1,6 +1,6 @@
 // The time that begins every line of the watch: local time in ISO 8601, its offset
 // from UTC always written out, also west of Greenwich and at half hours.
-#include "app/watch_words.h"
+#include "core/watch_words.h"
 
 #include <QTest>
 #include <QTimeZone>

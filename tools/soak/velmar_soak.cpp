@@ -5,6 +5,7 @@
 
 #include "app/desktop_tool.h"
 #include "link/link.h"
+#include "link/message_log.h"
 #include "status/status_query.h"
 
 #include <QAbstractButton>

@@ -1,4 +1,4 @@
-#include "app/console_feedback.h"
+#include "cli/console_feedback.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>
@@ -63,8 +63,6 @@ void keepOnlyFatalQtMessages(QtMsgType type, const QMessageLogContext&, const QS
 
 void PrepareRunWithoutDisplay()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(keepOnlyFatalQtMessages);
 }
 

@@ -1,18 +1,18 @@
-#include "app/command_line_job.h"
+#include "cli/command_line_job.h"
 
-#include "app/console_feedback.h"
-#include "app/desktop_tool.h"
-#include "app/diff_command.h"
-#include "app/difference_lines.h"
-#include "app/file_setting_command.h"
-#include "app/main_window.h"
-#include "app/no_answer_words.h"
-#include "app/report_command.h"
-#include "app/setting_command.h"
-#include "app/status_command.h"
-#include "app/watch_command.h"
 #include "backup/backup_and_restore.h"
 #include "backup/backup_file.h"
+#include "cli/console_feedback.h"
+#include "cli/diff_command.h"
+#include "cli/difference_lines.h"
+#include "cli/file_setting_command.h"
+#include "cli/no_answer_words.h"
+#include "cli/report_command.h"
+#include "cli/setting_command.h"
+#include "cli/status_command.h"
+#include "cli/watch_command.h"
+#include "core/local_ports.h"
+#include "core/system_session.h"
 #include "link/link.h"
 #include "link/port_catalog.h"
 #include "link/serial_port.h"
@@ -95,26 +95,26 @@ void tell(bool wentWell, const QString& text)
         PrintToStderr(text);
 }
 
-int backup(MainWindow& window, const QString& file)
+int backup(SystemSession& session, const QString& file)
 {
     ConsoleProgress progress;
-    const StatusHooks hooks = HooksWithProgress(window, progress);
+    const StatusHooks hooks = HooksWithProgress(session, progress);
     const QString version = QCoreApplication::applicationVersion();
     // No window showed the interface page's boxes: what they hold is not known.
-    const std::optional<InterfaceBits> interfaceBits;
+    const std::optional<InterfaceBits> interfaceBits = session.interfaceBits();
     BackupRunResult result;
     if (file == kStandardStream) {
         const auto toStdout = [](const QByteArray& json, QString&) {
             PrintToStdout(QString::fromUtf8(json));
             return true;
         };
-        result = RunBackupTo(window.link(), window.registry(), hooks, progress, interfaceBits, version,
+        result = RunBackupTo(session.link(), session.registry(), hooks, progress, interfaceBits, version,
                              QCoreApplication::translate("velmar::CommandLineJob", "standard output"), toStdout);
     } else {
         // A script is never asked: an existing file is kept, and an incomplete backup goes beside it.
         const auto keepExisting = [](const BackupTally&, const QString&) { return false; };
         result =
-            RunBackup(window.link(), window.registry(), hooks, progress, interfaceBits, version, file, keepExisting);
+            RunBackup(session.link(), session.registry(), hooks, progress, interfaceBits, version, file, keepExisting);
         if (result.written())
             PrintToStdout(result.path + QLatin1Char('\n'));
     }
@@ -124,11 +124,11 @@ int backup(MainWindow& window, const QString& file)
     return exitStatusOf(result.outcome);
 }
 
-PreparedRestore prepareRestore(MainWindow& window, const QString& file, const StatusHooks& hooks,
+PreparedRestore prepareRestore(SystemSession& session, const QString& file, const StatusHooks& hooks,
                                const ReadingProgress& reading)
 {
     if (file != kStandardStream)
-        return PrepareRestore(window.link(), window.registry(), hooks, file, reading);
+        return PrepareRestore(session.link(), session.registry(), hooks, file, reading);
     QString error;
     const auto bytes = readStandardInput(error);
     auto loaded =
@@ -136,10 +136,10 @@ PreparedRestore prepareRestore(MainWindow& window, const QString& file, const St
               : std::nullopt;
     if (!loaded)
         return RefusedRestore(error);
-    return PrepareRestore(window.link(), window.registry(), hooks, std::move(*loaded), reading);
+    return PrepareRestore(session.link(), session.registry(), hooks, std::move(*loaded), reading);
 }
 
-int restore(MainWindow& window, const CommandLineJob& job)
+int restore(SystemSession& session, const CommandLineJob& job)
 {
     ConsoleProgress progress;
     const auto reading = [&progress](const SystemBackup& file) -> Progress& {
@@ -148,7 +148,7 @@ int restore(MainWindow& window, const CommandLineJob& job)
         return progress;
     };
     const PreparedRestore prepared =
-        prepareRestore(window, job.arguments.value(0), HooksWithProgress(window, progress), reading);
+        prepareRestore(session, job.arguments.value(0), HooksWithProgress(session, progress), reading);
     if (!prepared.plan) {
         for (const QString& line : prepared.message)
             PrintToStderr(line);
@@ -177,7 +177,7 @@ int restore(MainWindow& window, const CommandLineJob& job)
         PrintNote(QCoreApplication::translate("velmar::CommandLineJob", "Nothing was written; give --yes to write."));
         return exitStatusOf(prepared.outcome);
     }
-    const RestoreResult result = RunRestore(window.link(), plan, rows, SetsToWrite{.allValues = job.all}, progress);
+    const RestoreResult result = RunRestore(session.link(), plan, rows, SetsToWrite{.allValues = job.all}, progress);
     tell(result.outcome == RunOutcome::Complete, result.text);
     return exitStatusOf(result.outcome);
 }
@@ -205,14 +205,14 @@ bool argumentsHold(const CommandLineJob& job, QString& error)
     }
 }
 
-int setting(MainWindow& window, const CommandLineJob& job)
+int setting(SystemSession& session, const CommandLineJob& job)
 {
     QString error;
     const bool set = job.kind == CommandLineJob::Kind::Set;
     const auto setting = ParseSettingArgument(job.arguments.value(0), job.arguments.value(1), set, error);
     if (!set)
-        return RunGetCommand(window, *setting, job.permanent, job.json);
-    return RunSetCommand(window, *setting, *ParseSettingValue(*setting, job.arguments.value(2), error), job.permanent);
+        return RunGetCommand(session, *setting, job.permanent, job.json);
+    return RunSetCommand(session, *setting, *ParseSettingValue(*setting, job.arguments.value(2), error), job.permanent);
 }
 
 // --get and --set on a layout file: the same names and checks, no line.
@@ -227,13 +227,12 @@ int settingInFile(const CommandLineJob& job)
                              job.permanent);
 }
 
-bool openPortOne(MainWindow& window, bool portGiven)
+bool openPortOne(SystemSession& session, bool portGiven)
 {
     QString reason;
-    if (window.link().port().open(1, &reason)) {
-        emit window.portOpened(1); // the --log-file record names the port and its device, as in the window
+    // As the window's choice: the --log-file record names the port and its device.
+    if (session.openPort(1, &reason))
         return true;
-    }
     PrintToStderr(reason);
     if (!portGiven)
         PrintToStderr(QCoreApplication::translate(
@@ -241,16 +240,16 @@ bool openPortOne(MainWindow& window, bool portGiven)
     return false;
 }
 
-int runOnSystem(MainWindow& window, const CommandLineJob& job)
+int runOnSystem(SystemSession& session, const CommandLineJob& job)
 {
     switch (job.kind) {
-    case CommandLineJob::Kind::Backup: return backup(window, job.arguments.value(0));
-    case CommandLineJob::Kind::Restore: return restore(window, job);
-    case CommandLineJob::Kind::Status: return RunStatusCommand(window, job.json);
+    case CommandLineJob::Kind::Backup: return backup(session, job.arguments.value(0));
+    case CommandLineJob::Kind::Restore: return restore(session, job);
+    case CommandLineJob::Kind::Status: return RunStatusCommand(session, job.json);
     case CommandLineJob::Kind::Get:
-    case CommandLineJob::Kind::Set: return setting(window, job);
-    case CommandLineJob::Kind::Report: return RunReportCommand(window, job.arguments.value(0), job.permanent);
-    case CommandLineJob::Kind::Watch: return RunWatchCommand(window, job);
+    case CommandLineJob::Kind::Set: return setting(session, job);
+    case CommandLineJob::Kind::Report: return RunReportCommand(session, job.arguments.value(0), job.permanent);
+    case CommandLineJob::Kind::Watch: return RunWatchCommand(session, job);
     case CommandLineJob::Kind::Diff: break;
     }
     return kExitRefused;
@@ -279,14 +278,14 @@ bool portsHold(const QStringList& ports, QString& error)
 
 } // namespace
 
-int RunCommandLineJob(MainWindow& window, const CommandLineJob& job, bool portGiven)
+int RunCommandLineJob(SystemSession& session, const CommandLineJob& job, bool portGiven)
 {
     // Without --port the command is short of a word; a named port that is busy, barred or
     // gone may open on the next try, as a scheduled job will.
-    if (!window.link().port().isOpen() && !openPortOne(window, portGiven))
+    if (!session.link().port().isOpen() && !openPortOne(session, portGiven))
         return portGiven ? kExitNotDone : kExitRefused;
-    const int status = runOnSystem(window, job);
-    window.link().port().close();
+    const int status = runOnSystem(session, job);
+    session.link().port().close();
     return status;
 }
 
@@ -315,25 +314,29 @@ int runChecked(const CommandLineJob& job, const CommandLineSetup& setup)
     }
 
     QStringList warnings;
-    DesktopTool tool(setup.ports, warnings, DesktopTool::Devices::MappedOnly, std::make_unique<ConsoleMessages>(),
-                     MainWindow::LogWindow::None);
+    LocalPorts ports(setup.ports, warnings, LocalPorts::Devices::MappedOnly);
     for (const QString& warning : warnings)
         PrintToStderr(warning);
-    MainWindow& window = tool.window();
-    window.link().setNoAnswerDetail(NoAnswerWords(window.link().traffic(), window.registry()));
-    if (job.run)
-        window.setStopTicked(false);
+    ConsoleMessages messages;
+    SystemSession session(ports.port(), ports.clock(), messages,
+                          [&ports](int number) { return ports.describe(number); });
+    session.setPortIdentifier([&ports](int number) { return ports.identify(number); });
+    ports.watchBeside(session.link());
+    QObject::connect(&ports.watch(), &PortWatch::appeared, &session, &SystemSession::deviceAppeared);
+    QObject::connect(&ports.watch(), &PortWatch::disappeared, &session, &SystemSession::deviceDisappeared);
+    session.link().setNoAnswerDetail(NoAnswerWords(session.link().traffic(), session.registry()));
+    session.setStopBit(!job.run);
 
     if (setup.logFile) {
         QString error;
         // As in the window: the action is worth more than its record.
-        if (!tool.recordLog(*setup.logFile, setup.logFileMaxBytes, error))
+        if (!session.recordLog(*setup.logFile, setup.logFileMaxBytes, error))
             PrintToStderr(error +
                           QCoreApplication::translate("velmar::CommandLineJob", "; the action goes on without it"));
     }
     const bool portOneNamed = std::any_of(setup.ports.begin(), setup.ports.end(),
                                           [](const QString& port) { return port.startsWith(QLatin1String("1=")); });
-    return RunCommandLineJob(window, job, portOneNamed);
+    return RunCommandLineJob(session, job, portOneNamed);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/command_line_job.h"
+#include "cli/command_line_job.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

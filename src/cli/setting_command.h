@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/module_argument.h"
 #include "backup/layout_setting.h"
 #include "backup/system_backup.h"
+#include "core/module_argument.h"
 #include "modules/track/kv_setting_access.h"
 
 #include <QString>
@@ -13,7 +13,7 @@
 
 namespace velmar {
 
-class MainWindow;
+class SystemSession;
 
 // A setting as --get and --set name it: a track setting by its backup-file key
 // ("hfi", "alarmOnDelay" …), or an FzAq value: "defaultTiming", "timing.N", "power.N"
@@ -35,10 +35,10 @@ std::optional<int> ParseSettingValue(const SettingArgument& setting, const QStri
 // `--get MODULE SETTING [--permanent]`: the status query, then the page's Get; prints
 // "KEY VALUE" (with `json` one JSON object) on standard output and the caption on
 // standard error.
-int RunGetCommand(MainWindow& window, const SettingArgument& setting, bool permanent, bool json);
+int RunGetCommand(SystemSession& session, const SettingArgument& setting, bool permanent, bool json);
 // `--set MODULE SETTING VALUE [--permanent]`: the status query, the page's Set, then its
 // Get to read the value back. kExitDone only when it read back as written.
-int RunSetCommand(MainWindow& window, const SettingArgument& setting, int value, bool permanent);
+int RunSetCommand(SystemSession& session, const SettingArgument& setting, int value, bool permanent);
 
 // Shared by the actions on the system and on a layout file (--file), so that both
 // name modules and settings alike and say the same.

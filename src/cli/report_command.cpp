@@ -1,10 +1,10 @@
-#include "app/report_command.h"
+#include "cli/report_command.h"
 
-#include "app/command_line_job.h"
-#include "app/console_feedback.h"
-#include "app/main_window.h"
-#include "app/module_argument.h"
-#include "app/status_command.h"
+#include "cli/command_line_job.h"
+#include "cli/console_feedback.h"
+#include "cli/status_command.h"
+#include "core/module_argument.h"
+#include "core/system_session.h"
 #include "link/protocol.h"
 #include "modules/power/fz_config_report.h"
 
@@ -36,24 +36,24 @@ std::optional<int> ParseReportModule(const QString& text, QString& error)
     return std::nullopt;
 }
 
-int RunReportCommand(MainWindow& window, const QString& module, bool permanent)
+int RunReportCommand(SystemSession& session, const QString& module, bool permanent)
 {
     QString error;
     const int address = ParseReportModule(module, error).value_or(0);
-    if (!QueryStatusOnConsole(window))
+    if (!QueryStatusOnConsole(session))
         return kExitNotDone;
-    if (!window.registry().isPresent(ModuleRef::power(address))) {
+    if (!session.registry().isPresent(ModuleRef::power(address))) {
         PrintToStderr(
             QCoreApplication::translate("velmar::ReportCommand",
                                         "--report %1: the status query found no FzAq module at address %2; found: %3")
                 .arg(module)
                 .arg(address)
-                .arg(foundPowerModules(window.registry())));
+                .arg(foundPowerModules(session.registry())));
         return kExitRefused;
     }
 
     QString text;
-    FzConfigReport report(window.link(), static_cast<std::uint8_t>(address), permanent,
+    FzConfigReport report(session.link(), static_cast<std::uint8_t>(address), permanent,
                           [&text](const QString& piece) { text += piece; });
     ConsoleProgress progress;
     const QString what = QCoreApplication::translate("velmar::ReportCommand", "FzAq %1: device rows").arg(address);

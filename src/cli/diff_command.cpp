@@ -1,10 +1,10 @@
-#include "app/diff_command.h"
+#include "cli/diff_command.h"
 
-#include "app/command_line_job.h"
-#include "app/console_feedback.h"
-#include "app/difference_lines.h"
 #include "backup/backup_file.h"
 #include "backup/restore_plan.h"
+#include "cli/command_line_job.h"
+#include "cli/console_feedback.h"
+#include "cli/difference_lines.h"
 
 #include <QCoreApplication>
 

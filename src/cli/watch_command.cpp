@@ -1,18 +1,18 @@
-#include "app/watch_command.h"
+#include "cli/watch_command.h"
 
-#include "app/command_line_job.h"
-#include "app/console_feedback.h"
-#include "app/main_window.h"
-#include "app/status_command.h"
-#include "app/stop_signals.h"
-#include "app/watch_words.h"
+#include "cli/command_line_job.h"
+#include "cli/console_feedback.h"
+#include "cli/status_command.h"
+#include "cli/stop_signals.h"
+#include "core/system_session.h"
+#include "core/watch_words.h"
 #include "status/layout_watch.h"
 
 #include <QCoreApplication>
 
 namespace velmar {
 
-int RunWatchCommand(MainWindow& window, const CommandLineJob& job)
+int RunWatchCommand(SystemSession& session, const CommandLineJob& job)
 {
     StopSignals stop;
     if (!stop.installed()) {
@@ -20,18 +20,18 @@ int RunWatchCommand(MainWindow& window, const CommandLineJob& job)
                                                   "cannot catch SIGINT and SIGTERM to end the watch cleanly"));
         return kExitNotDone;
     }
-    if (!QueryStatusOnConsole(window))
+    if (!QueryStatusOnConsole(session))
         PrintToStderr(QCoreApplication::translate("velmar::WatchCommand",
                                                   "no module is registered: only the system's state is watched"));
     if (stop.requested())
         return kExitDone;
 
-    LayoutWatch& watch = window.layoutWatch();
+    LayoutWatch& watch = session.layoutWatch();
     watch.setInterval(job.interval);
     watch.setModulesEvery(job.modulesEvery);
     // Nobody's input waits for the questions of a lost line here.
     watch.setLostInterval(job.interval);
-    window.setReconnect(true);
+    session.setReconnect(true);
 
     const auto print = [](const QString& text) { PrintToStdout(text + QLatin1Char('\n')); };
     QObject::connect(&watch, &LayoutWatch::firstReading, &watch, [&job, print](const WatchSnapshot& snapshot) {

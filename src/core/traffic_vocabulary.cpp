@@ -1,4 +1,4 @@
-#include "app/traffic_vocabulary.h"
+#include "core/traffic_vocabulary.h"
 
 #include "modules/track/kv_setting_table.h"
 #include "status/module_registry.h"

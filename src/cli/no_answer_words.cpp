@@ -1,6 +1,6 @@
-#include "app/no_answer_words.h"
+#include "cli/no_answer_words.h"
 
-#include "app/traffic_vocabulary.h"
+#include "core/traffic_vocabulary.h"
 #include "link/exchange_words.h"
 #include "link/traffic_store.h"
 

@@ -1,9 +1,9 @@
-#include "app/status_command.h"
+#include "cli/status_command.h"
 
-#include "app/command_line_job.h"
-#include "app/console_feedback.h"
-#include "app/main_window.h"
-#include "app/module_argument.h"
+#include "cli/command_line_job.h"
+#include "cli/console_feedback.h"
+#include "core/module_argument.h"
+#include "core/system_session.h"
 #include "link/ask_again.h"
 #include "link/link.h"
 
@@ -127,20 +127,28 @@ QByteArray StatusJson(const StatusListing& listing)
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-StatusHooks HooksWithProgress(const MainWindow& window, Progress& progress)
+namespace {
+
+std::function<void(const QString&, int, int)> progressTo(Progress& progress)
 {
-    StatusHooks hooks = window.statusHooks();
-    hooks.progress = [&progress](const QString& what, int done, int total) { progress.step(what, done, total); };
+    return [&progress](const QString& what, int done, int total) { progress.step(what, done, total); };
+}
+
+} // namespace
+
+StatusHooks HooksWithProgress(const SystemSession& session, Progress& progress)
+{
+    StatusHooks hooks = session.statusHooks();
+    hooks.progress = progressTo(progress);
     return hooks;
 }
 
-std::optional<StatusListing> QueryStatusOnConsole(MainWindow& window)
+std::optional<StatusListing> QueryStatusOnConsole(SystemSession& session)
 {
     ConsoleProgress progress;
     // A script cannot press "Status" again: a question without a valid answer is asked again.
     StatusAsking asking{kReadRetries, {}, {}};
-    const auto findings =
-        RunStatusQuery(window.link(), window.registry(), HooksWithProgress(window, progress), false, asking);
+    const auto findings = session.queryStatus(false, asking, progressTo(progress));
     if (!findings) {
         PrintToStderr(QCoreApplication::translate("velmar::StatusCommand",
                                                   "The interface module did not answer the status query."));
@@ -149,9 +157,9 @@ std::optional<StatusListing> QueryStatusOnConsole(MainWindow& window)
     return ListStatus(*findings);
 }
 
-int RunStatusCommand(MainWindow& window, bool json)
+int RunStatusCommand(SystemSession& session, bool json)
 {
-    const auto listing = QueryStatusOnConsole(window);
+    const auto listing = QueryStatusOnConsole(session);
     if (!listing)
         return kExitNotDone;
     if (json)

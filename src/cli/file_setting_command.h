@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/setting_command.h"
+#include "cli/setting_command.h"
 
 #include <QString>
 

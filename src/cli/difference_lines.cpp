@@ -1,6 +1,6 @@
-#include "app/difference_lines.h"
+#include "cli/difference_lines.h"
 
-#include "app/console_feedback.h"
+#include "cli/console_feedback.h"
 
 namespace velmar {
 

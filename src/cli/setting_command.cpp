@@ -1,13 +1,13 @@
-#include "app/setting_command.h"
+#include "cli/setting_command.h"
 
-#include "app/command_line_job.h"
-#include "app/console_feedback.h"
-#include "app/main_window.h"
-#include "app/status_command.h"
 #include "backup/checked_writes.h"
 #include "backup/persistent_reads.h"
 #include "backup/power_settings_collector.h"
 #include "backup/setting_names.h"
+#include "cli/command_line_job.h"
+#include "cli/console_feedback.h"
+#include "cli/status_command.h"
+#include "core/system_session.h"
 #include "link/link.h"
 #include "link/module_command.h"
 #include "modules/track/kv_panel.h"
@@ -233,14 +233,14 @@ std::optional<int> ParseSettingValue(const SettingArgument& setting, const QStri
     return std::nullopt;
 }
 
-int RunGetCommand(MainWindow& window, const SettingArgument& setting, bool permanent, bool json)
+int RunGetCommand(SystemSession& session, const SettingArgument& setting, bool permanent, bool json)
 {
-    if (!QueryStatusOnConsole(window))
+    if (!QueryStatusOnConsole(session))
         return kExitNotDone;
-    if (!moduleHasIt(window.registry(), setting, false))
+    if (!moduleHasIt(session.registry(), setting, false))
         return kExitRefused;
-    auto sequence = window.link().beginSequence();
-    const Reading read = readValue(window.link(), setting, permanent);
+    auto sequence = session.link().beginSequence();
+    const Reading read = readValue(session.link(), setting, permanent);
     if (read.outcome != RunOutcome::Complete) {
         PrintToStderr(lineLost());
         return kExitNotDone;
@@ -250,22 +250,22 @@ int RunGetCommand(MainWindow& window, const SettingArgument& setting, bool perma
             QStringLiteral("%1: %2: %3").arg(moduleLabel(setting.module), setting.caption(), read.value.missing));
         return kExitNotDone;
     }
-    PrintSettingValue(setting, ModuleArgumentName(setting.module, window.registry().hasTwoParts(setting.module)),
+    PrintSettingValue(setting, ModuleArgumentName(setting.module, session.registry().hasTwoParts(setting.module)),
                       *read.value.value, permanent, json);
     return kExitDone;
 }
 
-int RunSetCommand(MainWindow& window, const SettingArgument& setting, int value, bool permanent)
+int RunSetCommand(SystemSession& session, const SettingArgument& setting, int value, bool permanent)
 {
-    if (!QueryStatusOnConsole(window))
+    if (!QueryStatusOnConsole(session))
         return kExitNotDone;
-    if (!moduleHasIt(window.registry(), setting, true))
+    if (!moduleHasIt(session.registry(), setting, true))
         return kExitRefused;
-    Link& link = window.link();
+    Link& link = session.link();
     auto sequence = link.beginSequence();
     const QString what = SettingPlaceText(setting, permanent);
     if (setting.track &&
-        !KvSettingUseFor(window.registry().kindOf(setting.module), setting.module.part, *setting.track).readable) {
+        !KvSettingUseFor(session.registry().kindOf(setting.module), setting.module.part, *setting.track).readable) {
         if (!writeValue(link, setting, value, permanent)) {
             PrintToStderr(lineLost() +
                           QCoreApplication::translate("velmar::SettingCommand", " Nothing is known to be written."));

@@ -1,7 +1,7 @@
-#include "app/watch_words.h"
+#include "core/watch_words.h"
 
-#include "app/module_argument.h"
 #include "backup/system_backup.h"
+#include "core/module_argument.h"
 #include "status/display_steps.h"
 
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "app/module_argument.h"
+#include "core/module_argument.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

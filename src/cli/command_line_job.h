@@ -7,7 +7,7 @@
 
 namespace velmar {
 
-class MainWindow;
+class SystemSession;
 
 // The exit status of every command-line action, read by scripts and scheduled jobs.
 enum ExitStatus : int {
@@ -52,6 +52,6 @@ int RunCommandLine(const CommandLineJob& job, const CommandLineSetup& setup);
 
 // The action on the system behind `window`, after its arguments were checked: opens
 // port 1 unless it is open already, runs the action and closes the port.
-int RunCommandLineJob(MainWindow& window, const CommandLineJob& job, bool portGiven = true);
+int RunCommandLineJob(SystemSession& session, const CommandLineJob& job, bool portGiven = true);
 
 } // namespace velmar

@@ -6,7 +6,7 @@
 
 namespace velmar {
 
-class MainWindow;
+class SystemSession;
 
 // The FzAq address of --report: "4" or "fz4". Empty, with `error` set, for anything else.
 std::optional<int> ParseReportModule(const QString& text, QString& error);
@@ -15,6 +15,6 @@ std::optional<int> ParseReportModule(const QString& text, QString& error);
 // FzAq module at N on standard output, exactly as the page's result box shows it and
 // "Save Result…" writes it (lines ending in CR LF). kExitRefused when the query found
 // no FzAq module at N; kExitNotDone when the line was lost or answers are missing.
-int RunReportCommand(MainWindow& window, const QString& module, bool permanent);
+int RunReportCommand(SystemSession& session, const QString& module, bool permanent);
 
 } // namespace velmar

@@ -7,7 +7,7 @@
 
 namespace velmar {
 
-class MainWindow;
+class SystemSession;
 class Progress;
 struct StatusHooks;
 
@@ -20,15 +20,15 @@ QString StatusText(const StatusListing& listing);
 QByteArray StatusJson(const StatusListing& listing);
 
 // The main window's status hooks, telling `progress` as each module is asked.
-StatusHooks HooksWithProgress(const MainWindow& window, Progress& progress);
+StatusHooks HooksWithProgress(const SystemSession& session, Progress& progress);
 
 // The status query that every action on modules starts with, its progress on the
 // console. Empty, with the reason on standard error, when the interface module did
 // not answer.
-std::optional<StatusListing> QueryStatusOnConsole(MainWindow& window);
+std::optional<StatusListing> QueryStatusOnConsole(SystemSession& session);
 
 // `--status [--json]`: kExitDone when every module answered the query, kExitNotDone
 // when the interface module or some module did not (those are named on standard error).
-int RunStatusCommand(MainWindow& window, bool json);
+int RunStatusCommand(SystemSession& session, bool json);
 
 } // namespace velmar

@@ -2,7 +2,7 @@
 
 namespace velmar {
 
-class MainWindow;
+class SystemSession;
 struct CommandLineJob;
 
 // `--watch [--json] [--interval S] [--modules-every S]`: runs the status query so the
@@ -10,6 +10,6 @@ struct CommandLineJob;
 // port of `window` open: the whole state as a first line on standard output, then a
 // line per change, each with its local time; a lost line is told, and the port is
 // opened again when the same adapter is back. kExitDone once a signal ended it.
-int RunWatchCommand(MainWindow& window, const CommandLineJob& job);
+int RunWatchCommand(SystemSession& session, const CommandLineJob& job);
 
 } // namespace velmar

@@ -1,9 +1,9 @@
-#include "app/file_setting_command.h"
+#include "cli/file_setting_command.h"
 
-#include "app/command_line_job.h"
-#include "app/console_feedback.h"
-#include "app/module_argument.h"
 #include "backup/layout_document.h"
+#include "cli/command_line_job.h"
+#include "cli/console_feedback.h"
+#include "core/module_argument.h"
 #include "link/protocol.h"
 #include "widgets/quoted_text.h"
 
