@@ -1,5 +1,6 @@
 #include "link/exchange_words.h"
 
+#include "link/fz_setting_table.h"
 #include "link/module_state.h"
 #include "link/protocol.h"
 #include "link/version_rules.h"
@@ -104,10 +105,12 @@ QString timingText(int sixtieths)
 
 QString powerText(int level)
 {
-    static const std::array<const char*, 4> kLevels{"Normal", "Low", "High", "Unlimited"};
-    if (level >= 0 && level < static_cast<int>(kLevels.size()))
-        return QString::fromLatin1(kLevels[static_cast<std::size_t>(level)]);
-    return QStringLiteral("%1 (no such level)").arg(level);
+    return FzPowerLevelName(level).value_or(QStringLiteral("%1 (no such level)").arg(level));
+}
+
+QString fzValueText(const FzSettingRow& row, int value)
+{
+    return row.values == FzValueKind::PowerLevel ? powerText(value) : timingText(value);
 }
 
 // The bits set in a value, as "3, 5".
@@ -154,19 +157,12 @@ QString powerRequest(const ExchangeRecord& exchange, const SentValues& d)
     if (command == kEraseAll)
         return d.count() == 3 ? QStringLiteral("Erase All") + kSeparator + module : kNotUnderstood;
     const int base = command % kPermanentFlag;
+    // The device of a per-device setting comes first, then the value of a write.
     QString what;
-    if (base == kWriteTiming && d.count() == 4)
-        what = QStringLiteral("Set default timing %1").arg(timingText(d[4]));
-    else if (base == kWriteTiming && d.count() == 5)
-        what = QStringLiteral("Set device %1 timing %2").arg(d[4]).arg(timingText(d[5]));
-    else if (base == kWritePower && d.count() == 5)
-        what = QStringLiteral("Set device %1 power %2").arg(d[4]).arg(powerText(d[5]));
-    else if (base == kAskTiming && d.count() == 3)
-        what = QStringLiteral("Get default timing");
-    else if (base == kAskTiming && d.count() == 4)
-        what = QStringLiteral("Get device %1 timing").arg(d[4]);
-    else if (base == kAskPower && d.count() == 4)
-        what = QStringLiteral("Get device %1 power").arg(d[4]);
+    if (const FzSettingRow* write = FzSettingByWrite(base, d.count()))
+        what = QStringLiteral("Set %1 %2").arg(write->trafficWordsFor(d[4]), fzValueText(*write, d[d.count()]));
+    else if (const FzSettingRow* ask = FzSettingByAsk(base, d.count()))
+        what = QStringLiteral("Get ") + ask->trafficWordsFor(d[4]);
     else
         return kNotUnderstood;
     return what + kSeparator + module + kSeparator + setName(command >= kPermanentFlag);
@@ -314,16 +310,11 @@ QString trackAnswer(const ReplyBytes& r, const ExchangeVocabulary& vocabulary)
 QString powerAnswer(const ReplyBytes& r)
 {
     const QString module = powerModuleName(r[2] - kPowerModules);
-    const int base = r[3] % kPermanentFlag;
-    QString what;
-    if (base == kDefaultTimingAnswer && ReplyLength(r) == 4)
-        what = QStringLiteral("%1: default timing = %2").arg(module, timingText(r[4]));
-    else if (base == kDeviceTimingAnswer && ReplyLength(r) == 5)
-        what = QStringLiteral("%1: device %2 timing = %3").arg(module).arg(r[4]).arg(timingText(r[5]));
-    else if (base == kDevicePowerAnswer && ReplyLength(r) == 5)
-        what = QStringLiteral("%1: device %2 power = %3").arg(module).arg(r[4]).arg(powerText(r[5]));
-    else
+    const FzSettingRow* row = FzSettingByAnswer(r[3] % kPermanentFlag, ReplyLength(r));
+    if (!row)
         return kNotUnderstood;
+    const QString what = QStringLiteral("%1: %2 = %3")
+                             .arg(module, row->trafficWordsFor(r[4]), fzValueText(*row, r[row->answerValues()]));
     return what + kSeparator + setName(r[3] >= kPermanentFlag);
 }
 
