@@ -7,9 +7,9 @@
 #include "backup/checked_writes.h"
 #include "backup/persistent_reads.h"
 #include "backup/power_settings_collector.h"
-#include "backup/setting_names.h"
 #include "link/link.h"
 #include "link/module_command.h"
+#include "link/module_kinds.h"
 #include "modules/track/kv_panel.h"
 
 #include <QCoreApplication>
@@ -219,7 +219,7 @@ std::optional<SettingArgument> ParseSettingArgument(const QString& moduleText, c
     }
     // A secondary part is always a KvAx's: what it lacks is known before the query.
     if (module->isSecondaryPart() && !usable(KvSettingUseFor(kKvAx, 1, *setting.track), forSet)) {
-        error = lacking(setting, QStringLiteral("KvAx"), kKvAx, forSet);
+        error = lacking(setting, TrackKindName(kKvAx), kKvAx, forSet);
         return std::nullopt;
     }
     return setting;

@@ -1,7 +1,7 @@
 #include "backup/backup_file.h"
 
-#include "backup/setting_names.h"
 #include "link/fz_setting_table.h"
+#include "link/module_kinds.h"
 #include "modules/track/kv_setting_table.h"
 #include "widgets/file_access.h"
 #include "widgets/quoted_text.h"
@@ -234,12 +234,12 @@ bool readTrackModule(Reader& reader, const QJsonObject& object, const QString& p
         !reader.text(object, path, QStringLiteral("kind"), kind) ||
         !reader.text(object, path, QStringLiteral("version"), out.version))
         return false;
-    const auto type = TrackKindByName(kind);
+    const ModuleKindRow* type = TrackKindByFileName(kind);
     if (!type)
         return reader.fail(
             Reader::join(path, QStringLiteral("kind")),
             QCoreApplication::translate("velmar::BackupFile", "%1 is no kind of track module").arg(QuotedText(kind)));
-    out.type = *type;
+    out.type = type->registryValue;
     if (out.part != 0 && out.type != kKvAx)
         return reader.fail(
             Reader::join(path, QStringLiteral("part")),
@@ -418,7 +418,7 @@ QByteArray BackupToJson(const SystemBackup& backup)
                                         {SetName(SettingsSet::Permanent), ReadValueToJson(setting.values.permanent)}});
         tracks.append(QJsonObject{{QStringLiteral("address"), module.address},
                                   {QStringLiteral("part"), module.part},
-                                  {QStringLiteral("kind"), TrackKindName(module.type)},
+                                  {QStringLiteral("kind"), QString::fromLatin1(TrackKind(module.type).fileName)},
                                   {QStringLiteral("version"), module.version},
                                   {QStringLiteral("settings"), settings}});
     }

@@ -1,6 +1,6 @@
 #include "backup/restore_plan.h"
 
-#include "backup/setting_names.h"
+#include "link/module_kinds.h"
 #include "modules/track/kv_setting_table.h"
 #include "widgets/quoted_text.h"
 

@@ -4,7 +4,6 @@
 #include "backup/persistent_reads.h"
 #include "backup/power_settings_collector.h"
 #include "backup/progress.h"
-#include "backup/setting_names.h"
 #include "link/ask_again.h"
 #include "link/link.h"
 #include "link/module_command.h"

@@ -1,6 +1,7 @@
 #include "link/exchange_words.h"
 
 #include "link/fz_setting_table.h"
+#include "link/module_kinds.h"
 #include "link/module_state.h"
 #include "link/protocol.h"
 #include "link/version_rules.h"
@@ -43,12 +44,12 @@ QString listOrNone(const QStringList& items, const QString& none)
 
 QString trackModuleName(ModuleRef module, const ExchangeVocabulary& vocabulary)
 {
-    switch (vocabulary.trackKind ? vocabulary.trackKind(module) : kKvNone) {
-    case kKvE: return QStringLiteral("Kv-E %1").arg(module.address);
-    case kNeboR: return QStringLiteral("Nebo-r %1").arg(module.address);
-    case kKvAx: return QStringLiteral("KvAx ") + module.numberText(true);
-    default: return QStringLiteral("track module ") + module.numberText(false);
-    }
+    const ModuleKindRow& kind = TrackKind(vocabulary.trackKind ? vocabulary.trackKind(module) : kKvNone);
+    if (kind.registryValue == kKvUnknown)
+        return QStringLiteral("track module ") + module.numberText(false);
+    // Only a KvAx has two parts to tell apart.
+    return QString::fromLatin1(kind.name) + QLatin1Char(' ') +
+           (kind.registryValue == kKvAx ? module.numberText(true) : QString::number(module.address));
 }
 
 QString powerModuleName(int address)
@@ -56,23 +57,10 @@ QString powerModuleName(int address)
     return ModuleRef::power(address).name(false);
 }
 
-QString groupName(int family, int code)
-{
-    if (family == kPowerModules)
-        return code == kAllFz ? QStringLiteral("All") : QString();
-    switch (code) {
-    case kAllKvxx: return QStringLiteral("All_Kvxx");
-    case kAllKvE: return QStringLiteral("All_Kv-E");
-    case kAllNebo: return QStringLiteral("All_Nebo");
-    case kAllKvAx: return QStringLiteral("All_KvAx");
-    default: return {};
-    }
-}
-
 // The module, and the group entry the frame was one of.
-QString whom(const ExchangeRecord& exchange, int family, const QString& module)
+QString whom(const ExchangeRecord& exchange, ModuleFamily family, const QString& module)
 {
-    const QString group = exchange.group < 0 ? groupName(family, exchange.group) : QString();
+    const QString group = exchange.group < 0 ? GroupName(family, exchange.group) : QString();
     return group.isEmpty() ? module : QStringLiteral("group %1: %2").arg(group, module);
 }
 
@@ -338,6 +326,12 @@ QString modulesWithBit(const ReplyBytes& r, int modules, const QString& prefix, 
     return found.isEmpty() ? none : prefix + found.join(QStringLiteral(", "));
 }
 
+// The classic question for the track-module types tells only these two apart.
+QString classicKindName(KvType type)
+{
+    return QString::fromLatin1(TrackKind(type).classicName);
+}
+
 QString classicAnswer(const ReplyBytes& r)
 {
     if (ReplyLength(r) == 3 && DipSwitchAnswered(DipSwitchBitsOf(r))) {
@@ -353,8 +347,8 @@ QString classicAnswer(const ReplyBytes& r)
     if (ReplyIs(r, 4, {kToInterface, kAskClassicStatus, kCapacityAnswer}))
         return QStringLiteral("remaining capacity %1").arg(ClassicNumberOf(r));
     if (ReplyLength(r) == 4 && ClassicAnswerSubCode(r) == kAskPowerPresence)
-        return modulesWithBit(r, kPowerAddresses, QStringLiteral("FzAq present at "),
-                              QStringLiteral("no FzAq present"));
+        return modulesWithBit(r, kPowerAddresses, QStringLiteral("%1 present at ").arg(FamilyName(kPowerModules)),
+                              QStringLiteral("no %1 present").arg(FamilyName(kPowerModules)));
     if (ReplyLength(r) != 6)
         return kNotUnderstood;
     switch (ClassicAnswerSubCode(r)) {
@@ -362,8 +356,9 @@ QString classicAnswer(const ReplyBytes& r)
         return modulesWithBit(r, kTrackAddresses, QStringLiteral("track modules present at "),
                               QStringLiteral("no track module present"));
     case kAskTrackType:
-        return modulesWithBit(r, kTrackAddresses, QStringLiteral("KvRd at "), QStringLiteral("no KvRd")) +
-               QStringLiteral(", any other present module Kv-E");
+        return modulesWithBit(r, kTrackAddresses, QStringLiteral("%1 at ").arg(classicKindName(kNeboR)),
+                              QStringLiteral("no %1").arg(classicKindName(kNeboR))) +
+               QStringLiteral(", any other present module %1").arg(classicKindName(kKvE));
     case kAskTrackState:
         return modulesWithBit(r, kTrackAddresses, QStringLiteral("in fault: "),
                               QStringLiteral("no track module in fault"));
@@ -385,7 +380,8 @@ QString moduleStateAnswer(const ReplyBytes& r)
     if (selector < kTrackModules) { // a secondary part is a KvAx or an error
         if (TrackModelOf(answer.state) != kModelKvAx)
             return module + QStringLiteral(": Error (type code %1)").arg(TrackModelOf(answer.state));
-        return QStringLiteral("%1: KvAx, %2, %3").arg(module, ModuleStateText(kTrackModules, answer.state), version);
+        return QStringLiteral("%1: %2, %3, %4")
+            .arg(module, TrackKindName(kKvAx), ModuleStateText(kTrackModules, answer.state), version);
     }
     if (selector < kPowerModules) {
         const QString kind = TrackModelOf(answer.state) <= kModelNeboR

@@ -1,5 +1,6 @@
 #include "link/module_state.h"
 
+#include "link/module_kinds.h"
 #include "link/version_rules.h"
 
 namespace velmar {
@@ -38,12 +39,8 @@ QString ModuleStateText(ModuleFamily family, std::uint8_t state)
 
 KvTypeOfState KvTypeFromState(std::uint8_t state)
 {
-    switch (TrackModelOf(state)) {
-    case kModelKvE: return {QStringLiteral("Kv-E"), kKvE};
-    case kModelKvAx: return {QStringLiteral("KvAx"), kKvAx};
-    case kModelNeboR: return {QStringLiteral("Nebo-r"), kNeboR};
-    default: return {QStringLiteral("Unknown"), kKvUnknown};
-    }
+    const ModuleKindRow& kind = TrackKindOfModel(TrackModelOf(state));
+    return {QString::fromLatin1(kind.name), kind.registryValue};
 }
 
 QString WbTypeCaption(int typeCode)
