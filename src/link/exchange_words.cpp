@@ -9,8 +9,6 @@
 #include <QDateTime>
 #include <QStringList>
 
-#include <array>
-
 namespace velmar {
 
 const QString kNotUnderstood = QStringLiteral("not understood");
@@ -396,15 +394,13 @@ QString moduleStateAnswer(const ReplyBytes& r)
 
 QString interfaceAnswer(const ReplyBytes& r)
 {
-    static const std::array<const char*, 4> kSystemStates{"OK", "Hold", "Fault", "Fault+Hold"};
     switch (r[2]) {
     case kAskProtocolVersion:
         if (ReplyLength(r) != 4)
             return kNotUnderstood;
         return QStringLiteral("protocol version %1")
                    .arg(VersionText(DecodeVersion(ProtocolVersionOf(r).a, ProtocolVersionOf(r).b))) +
-               kSeparator + QStringLiteral("system ") +
-               QString::fromLatin1(kSystemStates[static_cast<std::size_t>(SystemStatusOf(r))]);
+               kSeparator + QStringLiteral("system ") + SystemStateText(SystemStateOf(r));
     case kAskSystemVersion: {
         if (ReplyLength(r) != 5)
             return kNotUnderstood;

@@ -3,6 +3,8 @@
 #include "link/module_kinds.h"
 #include "link/version_rules.h"
 
+#include <array>
+
 namespace velmar {
 
 ModuleState ModuleStateFrom(ModuleFamily family, std::uint8_t state)
@@ -41,6 +43,12 @@ KvTypeOfState KvTypeFromState(std::uint8_t state)
 {
     const ModuleKindRow& kind = TrackKindOfModel(TrackModelOf(state));
     return {QString::fromLatin1(kind.name), kind.registryValue};
+}
+
+QString SystemStateText(SystemState state)
+{
+    static const std::array<const char*, 4> kWords{"OK", "Hold", "Fault", "Fault+Hold"};
+    return QString::fromLatin1(kWords.at(static_cast<std::size_t>(state) % kWords.size()));
 }
 
 QString WbTypeCaption(int typeCode)
