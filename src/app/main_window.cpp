@@ -9,6 +9,7 @@
 #include "app/watch_indicator.h"
 #include "core/traffic_vocabulary.h"
 #include "link/link.h"
+#include "link/module_kinds.h"
 #include "link/open_port_check.h"
 #include "link/protocol.h"
 #include "link/serial_port.h"
@@ -198,7 +199,7 @@ void MainWindow::buildPages()
     powerPage_ = new PowerPage(session_->pages(), this);
     interfacePage_ = new InterfacePage(session_->pages(), this);
     sstab1_->insertTab(kTrackTab, trackPage_, QStringLiteral("Kvxx / Nebo-r"));
-    sstab1_->insertTab(kPowerTab, powerPage_, QStringLiteral("FzAq"));
+    sstab1_->insertTab(kPowerTab, powerPage_, FamilyName(kPowerModules));
     sstab1_->insertTab(kInterfaceTab, interfacePage_, QStringLiteral("Wb-L / Nebo"));
     sstab1_->setCurrentIndex(kInterfaceTab);
 }

@@ -1,6 +1,7 @@
 #include "backup/backup_file.h"
 
-#include "backup/setting_names.h"
+#include "link/fz_setting_table.h"
+#include "link/module_kinds.h"
 #include "modules/track/kv_setting_table.h"
 #include "widgets/file_access.h"
 #include "widgets/quoted_text.h"
@@ -27,6 +28,12 @@ const QString kInterfaceBitsUnknown =
 // int; anything beyond is out of every range the file knows.
 constexpr double kLargestNumber = 1e9;
 
+// A power-module setting's key in the file.
+QString fzKey(FzSetting setting)
+{
+    return QString::fromLatin1(FzSettingRowOf(setting).key);
+}
+
 QJsonObject powerToJson(const PowerSettings& settings)
 {
     QJsonArray timing;
@@ -35,9 +42,9 @@ QJsonObject powerToJson(const PowerSettings& settings)
         timing.append(ReadValueToJson(settings.timing[device]));
         power.append(ReadValueToJson(settings.power[device]));
     }
-    return {{QStringLiteral("defaultTiming"), ReadValueToJson(settings.defaultTiming)},
-            {QStringLiteral("timing"), timing},
-            {QStringLiteral("power"), power}};
+    return {{fzKey(FzSetting::DefaultTiming), ReadValueToJson(settings.defaultTiming)},
+            {fzKey(FzSetting::DeviceTiming), timing},
+            {fzKey(FzSetting::DevicePower), power}};
 }
 
 std::function<QString(int)> within(int low, int high)
@@ -227,12 +234,12 @@ bool readTrackModule(Reader& reader, const QJsonObject& object, const QString& p
         !reader.text(object, path, QStringLiteral("kind"), kind) ||
         !reader.text(object, path, QStringLiteral("version"), out.version))
         return false;
-    const auto type = TrackKindByName(kind);
+    const ModuleKindRow* type = TrackKindByFileName(kind);
     if (!type)
         return reader.fail(
             Reader::join(path, QStringLiteral("kind")),
             QCoreApplication::translate("velmar::BackupFile", "%1 is no kind of track module").arg(QuotedText(kind)));
-    out.type = *type;
+    out.type = type->registryValue;
     if (out.part != 0 && out.type != kKvAx)
         return reader.fail(
             Reader::join(path, QStringLiteral("part")),
@@ -270,21 +277,24 @@ bool readPowerSettings(Reader& reader, const QJsonObject& parent, const QString&
     if (!reader.object(parent, path, name, settings))
         return false;
     const QString field = Reader::join(path, name);
+    const FzSettingRow& defaultRow = FzSettingRowOf(FzSetting::DefaultTiming);
+    const FzSettingRow& timingRow = FzSettingRowOf(FzSetting::DeviceTiming);
+    const FzSettingRow& powerRow = FzSettingRowOf(FzSetting::DevicePower);
     QJsonValue defaultTiming;
-    if (!reader.member(settings, field, QStringLiteral("defaultTiming"), defaultTiming) ||
-        !reader.readValue(defaultTiming, Reader::join(field, QStringLiteral("defaultTiming")),
-                          within(0, kMaxPowerTiming), out.defaultTiming))
+    if (!reader.member(settings, field, fzKey(FzSetting::DefaultTiming), defaultTiming) ||
+        !reader.readValue(defaultTiming, Reader::join(field, fzKey(FzSetting::DefaultTiming)),
+                          within(0, defaultRow.high), out.defaultTiming))
         return false;
     QJsonArray timing;
     QJsonArray power;
-    if (!reader.array(settings, field, QStringLiteral("timing"), kPowerDevices, timing) ||
-        !reader.array(settings, field, QStringLiteral("power"), kPowerDevices, power))
+    if (!reader.array(settings, field, fzKey(FzSetting::DeviceTiming), kPowerDevices, timing) ||
+        !reader.array(settings, field, fzKey(FzSetting::DevicePower), kPowerDevices, power))
         return false;
     for (int device = 0; device < kPowerDevices; ++device) {
-        if (!reader.readValue(timing[device], Reader::at(Reader::join(field, QStringLiteral("timing")), device),
-                              within(0, kMaxPowerTiming), out.timing[device]) ||
-            !reader.readValue(power[device], Reader::at(Reader::join(field, QStringLiteral("power")), device),
-                              within(0, kMaxPowerLevel), out.power[device]))
+        if (!reader.readValue(timing[device], Reader::at(Reader::join(field, fzKey(FzSetting::DeviceTiming)), device),
+                              within(0, timingRow.high), out.timing[device]) ||
+            !reader.readValue(power[device], Reader::at(Reader::join(field, fzKey(FzSetting::DevicePower)), device),
+                              within(0, powerRow.high), out.power[device]))
             return false;
     }
     return true;
@@ -408,7 +418,7 @@ QByteArray BackupToJson(const SystemBackup& backup)
                                         {SetName(SettingsSet::Permanent), ReadValueToJson(setting.values.permanent)}});
         tracks.append(QJsonObject{{QStringLiteral("address"), module.address},
                                   {QStringLiteral("part"), module.part},
-                                  {QStringLiteral("kind"), TrackKindName(module.type)},
+                                  {QStringLiteral("kind"), QString::fromLatin1(TrackKind(module.type).fileName)},
                                   {QStringLiteral("version"), module.version},
                                   {QStringLiteral("settings"), settings}});
     }

@@ -3,7 +3,6 @@
 #include "backup/persistent_reads.h"
 #include "backup/power_settings_collector.h"
 #include "backup/progress.h"
-#include "backup/setting_names.h"
 #include "link/link.h"
 #include "modules/track/kv_setting_access.h"
 

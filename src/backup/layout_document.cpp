@@ -25,16 +25,6 @@ int indexOf(const std::vector<Module>& modules, ModuleRef module)
     return found == modules.end() ? -1 : static_cast<int>(found - modules.begin());
 }
 
-const ReadValue* powerValue(const PowerSettings& settings, const LayoutSetting& setting)
-{
-    switch (setting.power) {
-    case PowerValue::DefaultTiming: break;
-    case PowerValue::DeviceTiming: return &settings.timing[static_cast<std::size_t>(setting.device)];
-    case PowerValue::DevicePower: return &settings.power[static_cast<std::size_t>(setting.device)];
-    }
-    return &settings.defaultTiming;
-}
-
 // The JSON of one module's entry, handed to `change` and put back.
 void changeModule(QJsonObject& root, const QString& list, int index, const std::function<void(QJsonObject&)>& change)
 {
@@ -80,12 +70,11 @@ void putPowerValue(QJsonObject& module, const ValuePlace& place, const std::opti
     const QString set = SetName(place.set);
     QJsonObject settings = module.value(set).toObject();
     const QJsonObject savedSettings = savedModule.value(set).toObject();
-    if (place.setting.power == PowerValue::DefaultTiming) {
-        const QString name = QStringLiteral("defaultTiming");
+    const FzSettingRow& row = FzSettingRowOf(place.setting.power);
+    const QString name = QString::fromLatin1(row.key);
+    if (!row.perDevice) {
         settings.insert(name, value ? *value : savedSettings.value(name));
     } else {
-        const QString name =
-            place.setting.power == PowerValue::DeviceTiming ? QStringLiteral("timing") : QStringLiteral("power");
         QJsonArray devices = settings.value(name).toArray();
         devices[place.setting.device] = value ? *value : savedSettings.value(name).toArray().at(place.setting.device);
         settings.insert(name, devices);
@@ -101,7 +90,7 @@ ReadValue ValueInBackup(const SystemBackup& backup, ModuleRef module, const Layo
         const int index = indexOf(backup.powerModules, module);
         if (index < 0)
             return ReadValue::lacking(kNotInFile);
-        return *powerValue(backup.powerModules[static_cast<std::size_t>(index)][set], setting);
+        return backup.powerModules[static_cast<std::size_t>(index)][set].at(setting.power, setting.device);
     }
     const int index = indexOf(backup.trackModules, module);
     if (index < 0)

@@ -9,19 +9,12 @@ namespace velmar {
 
 QString LayoutSetting::key() const
 {
-    if (track)
-        return track->key();
-    switch (power) {
-    case PowerValue::DefaultTiming: break;
-    case PowerValue::DeviceTiming: return QStringLiteral("timing.%1").arg(device);
-    case PowerValue::DevicePower: return QStringLiteral("power.%1").arg(device);
-    }
-    return QStringLiteral("defaultTiming");
+    return track ? track->key() : powerRow().argumentKey(device);
 }
 
 QString LayoutSetting::caption() const
 {
-    return track ? track->caption() : PowerValueCaption(power, device);
+    return track ? track->caption() : powerRow().captionFor(device);
 }
 
 QString LayoutSetting::acceptedText() const
@@ -43,15 +36,13 @@ QString LayoutSetting::acceptedText() const
 
 bool LayoutSetting::accepts(int value) const
 {
-    if (track)
-        return KvValueAccepted(*track->row, value);
-    return value >= 0 && value <= bounds().second;
+    return track ? KvValueAccepted(*track->row, value) : powerRow().accepts(value);
 }
 
 std::pair<int, int> LayoutSetting::bounds() const
 {
     if (!track)
-        return {0, power == PowerValue::DevicePower ? kMaxPowerLevel : kMaxPowerTiming};
+        return {0, powerRow().high};
     if (const auto& number = track->row->number)
         return {number->low, number->high};
     const auto& buttons = track->row->valueOptions->buttons;
@@ -62,8 +53,8 @@ std::vector<std::pair<int, QString>> LayoutSetting::choices() const
 {
     std::vector<std::pair<int, QString>> words;
     if (!track) {
-        if (power == PowerValue::DevicePower) {
-            for (int level = 0; level <= kMaxPowerLevel; ++level)
+        if (powerRow().values == FzValueKind::PowerLevel) {
+            for (int level = 0; level <= powerRow().high; ++level)
                 words.emplace_back(level, FormatFzPower(static_cast<std::uint8_t>(level)));
         }
         return words;
@@ -91,18 +82,17 @@ std::vector<LayoutSetting> TrackLayoutSettings(int type, int part)
         const KvSettingUse use = KvSettingUseFor(type, part, variant);
         if (use.readable)
             settings.push_back(
-                {.track = variant, .power = PowerValue::DefaultTiming, .device = 0, .settable = use.settable});
+                {.track = variant, .power = FzSetting::DefaultTiming, .device = 0, .settable = use.settable});
     }
     return settings;
 }
 
 std::vector<LayoutSetting> PowerLayoutSettings()
 {
-    std::vector<LayoutSetting> settings{{.track = std::nullopt, .power = PowerValue::DefaultTiming}};
-    for (int device = 0; device < kPowerDevices; ++device) {
-        settings.push_back({.track = std::nullopt, .power = PowerValue::DeviceTiming, .device = device});
-        settings.push_back({.track = std::nullopt, .power = PowerValue::DevicePower, .device = device});
-    }
+    std::vector<LayoutSetting> settings;
+    ForEachFzValue([&](const FzSettingRow& row, int device) {
+        settings.push_back({.track = std::nullopt, .power = row.setting, .device = device, .settable = row.settable});
+    });
     return settings;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backup/system_backup.h"
+#include "link/fz_setting_table.h"
 #include "modules/track/kv_setting_table.h"
 
 #include <QString>
@@ -15,8 +16,8 @@ namespace velmar {
 // the command line name it: a track setting in one of its variants, or one value of an
 // accessory power module (its default timing, a device's timing or power).
 struct LayoutSetting {
-    std::optional<KvSettingVariant> track;        // track modules
-    PowerValue power = PowerValue::DefaultTiming; // FzAq modules
+    std::optional<KvSettingVariant> track;      // track modules
+    FzSetting power = FzSetting::DefaultTiming; // FzAq modules
     int device = 0;
     // The page has a Set for it with such a module selected (a KvAx's master/slave
     // mode it only reads).
@@ -38,6 +39,9 @@ struct LayoutSetting {
     QString valueText(int value) const;
 
     bool sameAs(const LayoutSetting& other) const { return key() == other.key(); }
+
+private:
+    const FzSettingRow& powerRow() const { return FzSettingRowOf(power); }
 };
 
 // The settings a layout file holds for a track module of that kind and part: those the

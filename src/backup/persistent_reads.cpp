@@ -23,7 +23,7 @@ bool ExchangeFailed(const KvRead& read)
 
 // One value of an accessory power module, and the query that asks for it.
 struct PowerQuery {
-    std::uint8_t code;                  // kAskTiming or kAskPower
+    std::uint8_t code;                  // the setting's ask command
     std::optional<std::uint8_t> device; // none: the default timing
     ReadValue* value;
 };
@@ -40,15 +40,13 @@ public:
     std::vector<PowerQuery> missing()
     {
         std::vector<PowerQuery> queries;
-        if (!settings_.defaultTiming.value)
-            queries.push_back({kAskTiming, std::nullopt, &settings_.defaultTiming});
-        for (int device = 0; device < kPowerDevices; ++device) {
-            const auto d = static_cast<std::uint8_t>(device);
-            if (!settings_.timing[d].value)
-                queries.push_back({kAskTiming, d, &settings_.timing[d]});
-            if (!settings_.power[d].value)
-                queries.push_back({kAskPower, d, &settings_.power[d]});
-        }
+        ForEachFzValue([&](const FzSettingRow& row, int device) {
+            ReadValue& value = settings_.at(row.setting, device);
+            if (!value.value)
+                queries.push_back({row.askCommand,
+                                   row.perDevice ? std::optional(static_cast<std::uint8_t>(device)) : std::nullopt,
+                                   &value});
+        });
         return queries;
     }
 
@@ -78,19 +76,15 @@ private:
     {
         const ReplyBytes& reply = link_.replyBytes();
         const ModuleAnswerView answer(reply);
+        const std::optional<FzSetting> setting = ClassifyFzReply(reply, address_, flag_);
+        if (!setting)
+            return;
+        // A per-device answer carries its device first, then the value.
         const std::uint8_t device = answer.firstArgument();
-        switch (ClassifyFzReply(reply, address_, flag_)) {
-        case FzAnswer::DefaultTiming: settings_.defaultTiming = ReadValue::of(answer.firstArgument()); break;
-        case FzAnswer::DeviceTiming:
-            if (device < kPowerDevices)
-                settings_.timing[device] = ReadValue::of(answer.secondArgument());
-            break;
-        case FzAnswer::DevicePower:
-            if (device < kPowerDevices)
-                settings_.power[device] = ReadValue::of(answer.secondArgument());
-            break;
-        case FzAnswer::None: return;
-        }
+        if (!FzSettingRowOf(*setting).perDevice)
+            settings_.at(*setting, 0) = ReadValue::of(answer.firstArgument());
+        else if (device < kPowerDevices)
+            settings_.at(*setting, device) = ReadValue::of(answer.secondArgument());
         if (valueCame_)
             valueCame_();
     }

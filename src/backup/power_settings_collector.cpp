@@ -12,9 +12,7 @@ PowerSettingsCollector::PowerSettingsCollector(PowerSettings& settings, Progress
     : settings_(settings), progress_(progress), valueCame_(std::move(valueCame))
 {
     const ReadValue noAnswer = ReadValue::lacking(QStringLiteral("no answer"));
-    settings_.defaultTiming = noAnswer;
-    settings_.timing.fill(noAnswer);
-    settings_.power.fill(noAnswer);
+    ForEachFzValue([&](const FzSettingRow& row, int device) { settings_.at(row.setting, device) = noAnswer; });
 }
 
 void PowerSettingsCollector::defaultTiming(std::uint8_t timing)
@@ -47,15 +45,11 @@ bool PowerSettingsCollector::stopRequested()
 
 void MarkUnanswered(PowerSettings& settings, const QString& reason)
 {
-    const auto mark = [&reason](ReadValue& value) {
+    ForEachFzValue([&](const FzSettingRow& row, int device) {
+        ReadValue& value = settings.at(row.setting, device);
         if (!value.value)
             value.missing = reason;
-    };
-    mark(settings.defaultTiming);
-    for (int device = 0; device < kPowerDevices; ++device) {
-        mark(settings.timing[device]);
-        mark(settings.power[device]);
-    }
+    });
 }
 
 RunOutcome ReadPowerSettings(Link& link, int address, SettingsSet set, PowerSettings& settings, Progress& progress,
@@ -71,18 +65,11 @@ RunOutcome ReadPowerSettings(Link& link, int address, SettingsSet set, PowerSett
     return RunOutcome::LinkFailed;
 }
 
-bool WritePowerValue(Link& link, int address, PowerValue value, int device, SettingsSet set, std::uint8_t byte)
+bool WritePowerValue(Link& link, int address, FzSetting setting, int device, SettingsSet set, std::uint8_t byte)
 {
-    const bool permanent = set == SettingsSet::Permanent;
-    const auto deviceByte = static_cast<std::uint8_t>(device);
-    const ModuleRef module = ModuleRef::power(address);
-    switch (value) {
-    case PowerValue::DefaultTiming: return SendModuleFrame(link, module, FzDefaultTimingWrite(byte, permanent));
-    case PowerValue::DeviceTiming:
-        return SendModuleFrame(link, module, FzDeviceTimingWrite(deviceByte, byte, permanent));
-    case PowerValue::DevicePower: return SendModuleFrame(link, module, FzDevicePowerWrite(deviceByte, byte, permanent));
-    }
-    return false;
+    return SendModuleFrame(
+        link, ModuleRef::power(address),
+        FzSettingWrite(setting, static_cast<std::uint8_t>(device), byte, set == SettingsSet::Permanent));
 }
 
 } // namespace velmar

@@ -34,7 +34,7 @@ void MarkUnanswered(PowerSettings& settings, const QString& reason);
 
 // Writes one value of one set of the module at `address` with the FzAq page's own Set
 // command; false when the exchange failed.
-bool WritePowerValue(Link& link, int address, PowerValue value, int device, SettingsSet set, std::uint8_t byte);
+bool WritePowerValue(Link& link, int address, FzSetting setting, int device, SettingsSet set, std::uint8_t byte);
 
 // Reads one set of the module at `address` into `settings`, exactly as "Get
 // Configuration" reads it; `valueCame` hears of every answer taken.

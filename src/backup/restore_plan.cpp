@@ -1,6 +1,6 @@
 #include "backup/restore_plan.h"
 
-#include "backup/setting_names.h"
+#include "link/module_kinds.h"
 #include "modules/track/kv_setting_table.h"
 #include "widgets/quoted_text.h"
 
@@ -142,41 +142,34 @@ std::vector<RestoreRow> RestorePlan::rows() const
                 if (!variant || !KvSettingUseFor(module.type, part, *variant).settable)
                     continue;
                 for (SettingsSet set : kBothSets)
-                    rows.push_back({moduleIndex, set, RestoreRow::Kind::TrackSetting, setting.key, 0,
-                                    variant->caption(), setting.values[set], trackValueNow(now, setting.key, set)});
+                    rows.push_back({.moduleInPlan = moduleIndex,
+                                    .set = set,
+                                    .kind = RestoreRow::Kind::TrackSetting,
+                                    .key = setting.key,
+                                    .power = FzSetting::DefaultTiming,
+                                    .device = 0,
+                                    .setting = variant->caption(),
+                                    .file = setting.values[set],
+                                    .now = trackValueNow(now, setting.key, set)});
             }
             continue;
         }
         const PowerModuleBackup& module = file_.powerModules[static_cast<std::size_t>(entry.fileIndex)];
         const PowerModuleBackup* now = entry.target ? nowPower(entry.target->address) : nullptr;
         for (SettingsSet set : kBothSets) {
-            const PowerSettings& file = module[set];
-            rows.push_back({moduleIndex,
-                            set,
-                            RestoreRow::Kind::DefaultTiming,
-                            {},
-                            0,
-                            PowerValueCaption(PowerValue::DefaultTiming),
-                            file.defaultTiming,
-                            now ? (*now)[set].defaultTiming : kNotThere});
-            for (int device = 0; device < kPowerDevices; ++device) {
-                rows.push_back({moduleIndex,
-                                set,
-                                RestoreRow::Kind::DeviceTiming,
-                                {},
-                                device,
-                                PowerValueCaption(PowerValue::DeviceTiming, device),
-                                file.timing[device],
-                                now ? (*now)[set].timing[device] : kNotThere});
-                rows.push_back({moduleIndex,
-                                set,
-                                RestoreRow::Kind::DevicePower,
-                                {},
-                                device,
-                                PowerValueCaption(PowerValue::DevicePower, device),
-                                file.power[device],
-                                now ? (*now)[set].power[device] : kNotThere});
-            }
+            ForEachFzValue([&](const FzSettingRow& row, int device) {
+                if (!row.settable)
+                    return;
+                rows.push_back({.moduleInPlan = moduleIndex,
+                                .set = set,
+                                .kind = RestoreRow::Kind::PowerSetting,
+                                .key = {},
+                                .power = row.setting,
+                                .device = device,
+                                .setting = row.captionFor(device),
+                                .file = module[set].at(row.setting, device),
+                                .now = now ? (*now)[set].at(row.setting, device) : kNotThere});
+            });
         }
     }
     return rows;

@@ -21,11 +21,12 @@ struct RestoreModule {
 
 // One value of the table: where it goes, what the file holds, what the module holds now.
 struct RestoreRow {
-    enum class Kind { TrackSetting, DefaultTiming, DeviceTiming, DevicePower };
+    enum class Kind { TrackSetting, PowerSetting };
     int moduleInPlan = 0; // into RestorePlan::modules()
     SettingsSet set = SettingsSet::Active;
     Kind kind = Kind::TrackSetting;
-    QString key; // track setting key
+    QString key;                                // a track setting's key
+    FzSetting power = FzSetting::DefaultTiming; // a power setting's row
     int device = 0;
     QString setting; // as the page captions it
     ReadValue file;

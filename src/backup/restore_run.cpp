@@ -4,7 +4,6 @@
 #include "backup/persistent_reads.h"
 #include "backup/power_settings_collector.h"
 #include "backup/progress.h"
-#include "backup/setting_names.h"
 #include "link/ask_again.h"
 #include "link/link.h"
 #include "link/module_command.h"
@@ -22,17 +21,6 @@ namespace {
 QString valueText(const ReadValue& value)
 {
     return value.value ? QString::number(*value.value) : value.missing;
-}
-
-PowerValue powerValueOf(RestoreRow::Kind kind)
-{
-    switch (kind) {
-    case RestoreRow::Kind::DeviceTiming: return PowerValue::DeviceTiming;
-    case RestoreRow::Kind::DevicePower: return PowerValue::DevicePower;
-    case RestoreRow::Kind::DefaultTiming:
-    case RestoreRow::Kind::TrackSetting: break;
-    }
-    return PowerValue::DefaultTiming;
 }
 
 class Restorer {
@@ -124,7 +112,7 @@ private:
                 progress_.step(QCoreApplication::translate("velmar::RestoreRun", "%1: writing %2 (%3)")
                                    .arg(moduleName, row.setting, SetName(set)),
                                done_, total_);
-                return WritePowerValue(link_, address, powerValueOf(row.kind), row.device, set, value);
+                return WritePowerValue(link_, address, row.power, row.device, set, value);
             }));
         }
         const auto readBack = [&](std::vector<CheckedWrite>& written) {
@@ -137,10 +125,7 @@ private:
                 return outcome;
             for (std::size_t w = 0; w < written.size(); ++w) {
                 const RestoreRow& row = rows_[indices[w]];
-                written[w].back = row.kind == RestoreRow::Kind::DefaultTiming ? back.defaultTiming
-                                  : row.kind == RestoreRow::Kind::DeviceTiming
-                                      ? back.timing[static_cast<std::size_t>(row.device)]
-                                      : back.power[static_cast<std::size_t>(row.device)];
+                written[w].back = back.at(row.power, row.device);
             }
             return RunOutcome::Complete;
         };

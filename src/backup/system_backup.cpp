@@ -1,6 +1,6 @@
 #include "backup/system_backup.h"
 
-#include "backup/setting_names.h"
+#include "link/module_kinds.h"
 #include "modules/track/kv_setting_table.h"
 
 #include <QStringList>
@@ -38,6 +38,18 @@ QString outside(const ReadValue& value, int high)
     return value.value && (*value.value < 0 || *value.value > high) ? QStringLiteral("0..%1").arg(high) : QString();
 }
 
+// The value of one setting in a set, for PowerSettings and const PowerSettings alike.
+template <typename Settings>
+auto& valueOf(Settings& settings, FzSetting setting, int device)
+{
+    switch (setting) {
+    case FzSetting::DefaultTiming: break;
+    case FzSetting::DeviceTiming: return settings.timing[static_cast<std::size_t>(device)];
+    case FzSetting::DevicePower: return settings.power[static_cast<std::size_t>(device)];
+    }
+    return settings.defaultTiming;
+}
+
 } // namespace
 
 QString MissingValue::text() const
@@ -71,11 +83,9 @@ BackupTally TallyOf(const SystemBackup& backup)
         for (SettingsSet set : kBothSets) {
             const PowerSettings& settings = module[set];
             const QString name = QStringLiteral("%1 (%2)").arg(PowerModuleName(module.address), SetName(set));
-            tally(result, settings.defaultTiming, name, PowerValueCaption(PowerValue::DefaultTiming));
-            for (int device = 0; device < kPowerDevices; ++device) {
-                tally(result, settings.timing[device], name, PowerValueCaption(PowerValue::DeviceTiming, device));
-                tally(result, settings.power[device], name, PowerValueCaption(PowerValue::DevicePower, device));
-            }
+            ForEachFzValue([&](const FzSettingRow& row, int device) {
+                tally(result, settings.at(row.setting, device), name, row.captionFor(device));
+            });
         }
     }
     return result;
@@ -96,21 +106,28 @@ void SetAsideUnacceptedValues(SystemBackup& backup)
     for (PowerModuleBackup& module : backup.powerModules) {
         for (SettingsSet set : kBothSets) {
             PowerSettings& settings = module[set];
-            setAside(settings.defaultTiming, outside(settings.defaultTiming, kMaxPowerTiming));
-            for (int device = 0; device < kPowerDevices; ++device) {
-                setAside(settings.timing[device], outside(settings.timing[device], kMaxPowerTiming));
-                setAside(settings.power[device], outside(settings.power[device], kMaxPowerLevel));
-            }
+            ForEachFzValue([&](const FzSettingRow& row, int device) {
+                ReadValue& value = settings.at(row.setting, device);
+                setAside(value, outside(value, row.high));
+            });
         }
     }
 }
 
+ReadValue& PowerSettings::at(FzSetting setting, int device)
+{
+    return valueOf(*this, setting, device);
+}
+
+const ReadValue& PowerSettings::at(FzSetting setting, int device) const
+{
+    return valueOf(*this, setting, device);
+}
+
 int PowerSettings::valuesHeld() const
 {
-    const auto held = [](const ReadValue& value) { return value.value ? 1 : 0; };
-    int count = held(defaultTiming);
-    for (int device = 0; device < kPowerDevices; ++device)
-        count += held(timing[device]) + held(power[device]);
+    int count = 0;
+    ForEachFzValue([&](const FzSettingRow& row, int device) { count += at(row.setting, device).value ? 1 : 0; });
     return count;
 }
 
@@ -118,16 +135,6 @@ QString TrackModuleName(ModuleRef module, int type)
 {
     // The page's list shows both parts of a KvAx module as .0 and .1.
     return QStringLiteral("%1 (%2)").arg(module.name(type == kKvAx), TrackKindName(type));
-}
-
-QString PowerValueCaption(PowerValue value, int device)
-{
-    switch (value) {
-    case PowerValue::DefaultTiming: return QStringLiteral("Default Time (1/60 s)");
-    case PowerValue::DeviceTiming: return QStringLiteral("Device %1 Time (1/60 s)").arg(device);
-    case PowerValue::DevicePower: return QStringLiteral("Device %1 Power").arg(device);
-    }
-    return {};
 }
 
 QString PowerModuleName(int address)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/fz_setting_table.h"
 #include "link/module_ref.h"
 #include "link/protocol.h"
 #include "status/interface_description.h"
@@ -63,6 +64,10 @@ struct PowerSettings {
     std::array<ReadValue, kPowerDevices> timing;
     std::array<ReadValue, kPowerDevices> power;
     bool operator==(const PowerSettings&) const = default;
+
+    // The value of one setting; `device` goes with a per-device setting only.
+    ReadValue& at(FzSetting setting, int device);
+    const ReadValue& at(FzSetting setting, int device) const;
 
     // The values of a set: the default timing, and each device's timing and power.
     static constexpr int kValues = 1 + 2 * kPowerDevices;
@@ -132,14 +137,6 @@ BackupTally TallyOf(const SystemBackup& backup);
 QString TrackModuleName(ModuleRef module, int type);
 QString PowerModuleName(int address);
 
-// How the user knows one value of an accessory power module: "Default Time (1/60 s)",
-// "Device 5 Time (1/60 s)", "Device 5 Power".
-enum class PowerValue { DefaultTiming, DeviceTiming, DevicePower };
-QString PowerValueCaption(PowerValue value, int device = 0);
-
-// The highest value of each power-module setting the page can write.
-constexpr int kMaxPowerTiming = 127;
-constexpr int kMaxPowerLevel = 3;
 QString SetName(SettingsSet set);
 
 } // namespace velmar

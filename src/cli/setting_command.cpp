@@ -3,13 +3,13 @@
 #include "backup/checked_writes.h"
 #include "backup/persistent_reads.h"
 #include "backup/power_settings_collector.h"
-#include "backup/setting_names.h"
 #include "cli/command_line_job.h"
 #include "cli/console_feedback.h"
 #include "cli/status_command.h"
 #include "core/system_session.h"
 #include "link/link.h"
 #include "link/module_command.h"
+#include "link/module_kinds.h"
 #include "modules/track/kv_panel.h"
 
 #include <QCoreApplication>
@@ -110,13 +110,7 @@ Reading readValue(Link& link, const SettingArgument& setting, bool permanent)
     PowerSettings settings;
     const RunOutcome outcome =
         ReadPowerSettingsAskingAgain(link, setting.module.address, setOf(permanent), settings, progress);
-    const auto device = static_cast<std::size_t>(setting.device);
-    switch (setting.power) {
-    case PowerValue::DefaultTiming: return {outcome, settings.defaultTiming};
-    case PowerValue::DeviceTiming: return {outcome, settings.timing[device]};
-    case PowerValue::DevicePower: return {outcome, settings.power[device]};
-    }
-    return {outcome, {}};
+    return {outcome, settings.at(setting.power, setting.device)};
 }
 
 bool writeValue(Link& link, const SettingArgument& setting, int value, bool permanent)
@@ -125,6 +119,22 @@ bool writeValue(Link& link, const SettingArgument& setting, int value, bool perm
     if (setting.track)
         return WriteKvSetting(link, setting.module, *setting.track, permanent, byte);
     return WritePowerValue(link, setting.module.address, setting.power, setting.device, setOf(permanent), byte);
+}
+
+// An FzAq setting as the command line names it: its key, and ".N" for device N of a
+// per-device setting ("defaultTiming", "timing.5").
+std::optional<std::pair<FzSetting, int>> ParsePowerSettingKey(const QString& text)
+{
+    static const QRegularExpression deviceValue(QStringLiteral("^([A-Za-z]+)\\.(\\d{1,2})$"));
+    const auto match = deviceValue.match(text);
+    for (const FzSettingRow& row : FzSettingTable()) {
+        const QLatin1String key(row.key);
+        if (!row.perDevice && text == key)
+            return std::pair(row.setting, 0);
+        if (row.perDevice && match.hasMatch() && match.captured(1) == key && match.captured(2).toInt() < kPowerDevices)
+            return std::pair(row.setting, match.captured(2).toInt());
+    }
+    return std::nullopt;
 }
 
 QString lineLost()
@@ -188,14 +198,9 @@ std::optional<SettingArgument> ParseSettingArgument(const QString& moduleText, c
     SettingArgument setting;
     setting.module = *module;
     if (module->family == kPowerModules) {
-        static const QRegularExpression deviceValue(QStringLiteral("^(timing|power)\\.(\\d{1,2})$"));
-        const auto match = deviceValue.match(settingText);
-        if (settingText == QLatin1String("defaultTiming"))
-            return setting;
-        if (match.hasMatch() && match.captured(2).toInt() < kPowerDevices) {
-            setting.power =
-                match.captured(1) == QLatin1String("timing") ? PowerValue::DeviceTiming : PowerValue::DevicePower;
-            setting.device = match.captured(2).toInt();
+        if (const auto power = ParsePowerSettingKey(settingText)) {
+            setting.power = power->first;
+            setting.device = power->second;
             return setting;
         }
         error = QCoreApplication::translate(
@@ -214,7 +219,7 @@ std::optional<SettingArgument> ParseSettingArgument(const QString& moduleText, c
     }
     // A secondary part is always a KvAx's: what it lacks is known before the query.
     if (module->isSecondaryPart() && !usable(KvSettingUseFor(kKvAx, 1, *setting.track), forSet)) {
-        error = lacking(setting, QStringLiteral("KvAx"), kKvAx, forSet);
+        error = lacking(setting, TrackKindName(kKvAx), kKvAx, forSet);
         return std::nullopt;
     }
     return setting;

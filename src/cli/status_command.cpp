@@ -6,6 +6,7 @@
 #include "core/system_session.h"
 #include "link/ask_again.h"
 #include "link/link.h"
+#include "link/module_kinds.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -21,15 +22,6 @@ namespace {
 QString orUnknown(const QString& text)
 {
     return text.isEmpty() ? QStringLiteral("Unknown") : text;
-}
-
-QString familyName(ModuleFamily family)
-{
-    switch (family) {
-    case kPowerModules: return QStringLiteral("FzAq");
-    case kGyModules: return QStringLiteral("Gy");
-    default: return QStringLiteral("Track");
-    }
 }
 
 QString moduleName(const ListedModule& module)
@@ -74,7 +66,7 @@ QString StatusText(const StatusListing& listing)
     std::vector<QStringList> rows{{QStringLiteral("Module"), QStringLiteral("Family"), QStringLiteral("Kind"),
                                    QStringLiteral("State"), QStringLiteral("Version")}};
     for (const ListedModule& module : listing.modules)
-        rows.push_back({moduleName(module), familyName(module.module.family), module.kind, module.state,
+        rows.push_back({moduleName(module), FamilyName(module.module.family), module.kind, module.state,
                         module.version.isEmpty() ? QStringLiteral("-") : module.version});
     std::vector<qsizetype> widths(rows.front().size(), 0);
     for (const QStringList& row : rows) {

@@ -1,5 +1,7 @@
 #include "core/module_argument.h"
 
+#include "link/module_kinds.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -15,7 +17,8 @@ const char* const kAccepted = QT_TRANSLATE_NOOP(
 
 std::optional<ModuleRef> ParseModuleArgument(const QString& text, QString& error)
 {
-    static const QRegularExpression power(QStringLiteral("^fz(\\d)$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression power(QStringLiteral("^%1(\\d)$").arg(ArgumentPrefix(kPowerModules)),
+                                          QRegularExpression::CaseInsensitiveOption);
     if (const auto track = ModuleRef::fromNumberText(text))
         return track;
     if (const auto match = power.match(text); match.hasMatch()) {
@@ -40,12 +43,8 @@ std::optional<int> ParseDecimal(const QString& text)
 
 QString ModuleArgumentName(ModuleRef module, bool twoParts)
 {
-    switch (module.family) {
-    case kPowerModules: return QStringLiteral("fz%1").arg(module.address);
-    case kGyModules: return QStringLiteral("gy%1").arg(module.address);
-    default: break;
-    }
-    return module.numberText(twoParts);
+    const QString prefix = ArgumentPrefix(module.family);
+    return prefix.isEmpty() ? module.numberText(twoParts) : prefix + QString::number(module.address);
 }
 
 } // namespace velmar

@@ -2,7 +2,7 @@
 
 #include "backup/system_backup.h"
 #include "core/module_argument.h"
-#include "status/display_steps.h"
+#include "link/module_state.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,11 +17,6 @@ namespace {
 
 const QString kArrow = QStringLiteral(" → ");
 
-QString stateWord(SystemState state)
-{
-    return SystemStatusText(static_cast<int>(state));
-}
-
 QString lineText(const LineChange& line)
 {
     if (!line.lost)
@@ -33,7 +28,8 @@ QString lineText(const LineChange& line)
 
 QJsonObject systemJson(const SystemReading& reading)
 {
-    return {{QStringLiteral("state"), stateWord(reading.state)}, {QStringLiteral("heldByStop"), reading.heldByStop}};
+    return {{QStringLiteral("state"), SystemStateText(reading.state)},
+            {QStringLiteral("heldByStop"), reading.heldByStop}};
 }
 
 // The module as --status --json names it, and as the user knows it.
@@ -52,7 +48,7 @@ QByteArray oneLine(const QJsonObject& object)
 
 QString SystemReadingText(const SystemReading& reading)
 {
-    const QString word = stateWord(reading.state);
+    const QString word = SystemStateText(reading.state);
     return reading.heldByStop ? word + QStringLiteral(" (Stop ticked)") : word;
 }
 

@@ -1,13 +1,13 @@
 #include "link/exchange_words.h"
 
+#include "link/fz_setting_table.h"
+#include "link/module_kinds.h"
 #include "link/module_state.h"
 #include "link/protocol.h"
 #include "link/version_rules.h"
 
 #include <QDateTime>
 #include <QStringList>
-
-#include <array>
 
 namespace velmar {
 
@@ -42,12 +42,12 @@ QString listOrNone(const QStringList& items, const QString& none)
 
 QString trackModuleName(ModuleRef module, const ExchangeVocabulary& vocabulary)
 {
-    switch (vocabulary.trackKind ? vocabulary.trackKind(module) : kKvNone) {
-    case kKvE: return QStringLiteral("Kv-E %1").arg(module.address);
-    case kNeboR: return QStringLiteral("Nebo-r %1").arg(module.address);
-    case kKvAx: return QStringLiteral("KvAx ") + module.numberText(true);
-    default: return QStringLiteral("track module ") + module.numberText(false);
-    }
+    const ModuleKindRow& kind = TrackKind(vocabulary.trackKind ? vocabulary.trackKind(module) : kKvNone);
+    if (kind.registryValue == kKvUnknown)
+        return QStringLiteral("track module ") + module.numberText(false);
+    // Only a KvAx has two parts to tell apart.
+    return QString::fromLatin1(kind.name) + QLatin1Char(' ') +
+           (kind.registryValue == kKvAx ? module.numberText(true) : QString::number(module.address));
 }
 
 QString powerModuleName(int address)
@@ -55,23 +55,10 @@ QString powerModuleName(int address)
     return ModuleRef::power(address).name(false);
 }
 
-QString groupName(int family, int code)
-{
-    if (family == kPowerModules)
-        return code == kAllFz ? QStringLiteral("All") : QString();
-    switch (code) {
-    case kAllKvxx: return QStringLiteral("All_Kvxx");
-    case kAllKvE: return QStringLiteral("All_Kv-E");
-    case kAllNebo: return QStringLiteral("All_Nebo");
-    case kAllKvAx: return QStringLiteral("All_KvAx");
-    default: return {};
-    }
-}
-
 // The module, and the group entry the frame was one of.
-QString whom(const ExchangeRecord& exchange, int family, const QString& module)
+QString whom(const ExchangeRecord& exchange, ModuleFamily family, const QString& module)
 {
-    const QString group = exchange.group < 0 ? groupName(family, exchange.group) : QString();
+    const QString group = exchange.group < 0 ? GroupName(family, exchange.group) : QString();
     return group.isEmpty() ? module : QStringLiteral("group %1: %2").arg(group, module);
 }
 
@@ -104,10 +91,12 @@ QString timingText(int sixtieths)
 
 QString powerText(int level)
 {
-    static const std::array<const char*, 4> kLevels{"Normal", "Low", "High", "Unlimited"};
-    if (level >= 0 && level < static_cast<int>(kLevels.size()))
-        return QString::fromLatin1(kLevels[static_cast<std::size_t>(level)]);
-    return QStringLiteral("%1 (no such level)").arg(level);
+    return FzPowerLevelName(level).value_or(QStringLiteral("%1 (no such level)").arg(level));
+}
+
+QString fzValueText(const FzSettingRow& row, int value)
+{
+    return row.values == FzValueKind::PowerLevel ? powerText(value) : timingText(value);
 }
 
 // The bits set in a value, as "3, 5".
@@ -154,19 +143,12 @@ QString powerRequest(const ExchangeRecord& exchange, const SentValues& d)
     if (command == kEraseAll)
         return d.count() == 3 ? QStringLiteral("Erase All") + kSeparator + module : kNotUnderstood;
     const int base = command % kPermanentFlag;
+    // The device of a per-device setting comes first, then the value of a write.
     QString what;
-    if (base == kWriteTiming && d.count() == 4)
-        what = QStringLiteral("Set default timing %1").arg(timingText(d[4]));
-    else if (base == kWriteTiming && d.count() == 5)
-        what = QStringLiteral("Set device %1 timing %2").arg(d[4]).arg(timingText(d[5]));
-    else if (base == kWritePower && d.count() == 5)
-        what = QStringLiteral("Set device %1 power %2").arg(d[4]).arg(powerText(d[5]));
-    else if (base == kAskTiming && d.count() == 3)
-        what = QStringLiteral("Get default timing");
-    else if (base == kAskTiming && d.count() == 4)
-        what = QStringLiteral("Get device %1 timing").arg(d[4]);
-    else if (base == kAskPower && d.count() == 4)
-        what = QStringLiteral("Get device %1 power").arg(d[4]);
+    if (const FzSettingRow* write = FzSettingByWrite(base, d.count()))
+        what = QStringLiteral("Set %1 %2").arg(write->trafficWordsFor(d[4]), fzValueText(*write, d[d.count()]));
+    else if (const FzSettingRow* ask = FzSettingByAsk(base, d.count()))
+        what = QStringLiteral("Get ") + ask->trafficWordsFor(d[4]);
     else
         return kNotUnderstood;
     return what + kSeparator + module + kSeparator + setName(command >= kPermanentFlag);
@@ -314,16 +296,11 @@ QString trackAnswer(const ReplyBytes& r, const ExchangeVocabulary& vocabulary)
 QString powerAnswer(const ReplyBytes& r)
 {
     const QString module = powerModuleName(r[2] - kPowerModules);
-    const int base = r[3] % kPermanentFlag;
-    QString what;
-    if (base == kDefaultTimingAnswer && ReplyLength(r) == 4)
-        what = QStringLiteral("%1: default timing = %2").arg(module, timingText(r[4]));
-    else if (base == kDeviceTimingAnswer && ReplyLength(r) == 5)
-        what = QStringLiteral("%1: device %2 timing = %3").arg(module).arg(r[4]).arg(timingText(r[5]));
-    else if (base == kDevicePowerAnswer && ReplyLength(r) == 5)
-        what = QStringLiteral("%1: device %2 power = %3").arg(module).arg(r[4]).arg(powerText(r[5]));
-    else
+    const FzSettingRow* row = FzSettingByAnswer(r[3] % kPermanentFlag, ReplyLength(r));
+    if (!row)
         return kNotUnderstood;
+    const QString what = QStringLiteral("%1: %2 = %3")
+                             .arg(module, row->trafficWordsFor(r[4]), fzValueText(*row, r[row->answerValues()]));
     return what + kSeparator + setName(r[3] >= kPermanentFlag);
 }
 
@@ -347,6 +324,12 @@ QString modulesWithBit(const ReplyBytes& r, int modules, const QString& prefix, 
     return found.isEmpty() ? none : prefix + found.join(QStringLiteral(", "));
 }
 
+// The classic question for the track-module types tells only these two apart.
+QString classicKindName(KvType type)
+{
+    return QString::fromLatin1(TrackKind(type).classicName);
+}
+
 QString classicAnswer(const ReplyBytes& r)
 {
     if (ReplyLength(r) == 3 && DipSwitchAnswered(DipSwitchBitsOf(r))) {
@@ -362,8 +345,8 @@ QString classicAnswer(const ReplyBytes& r)
     if (ReplyIs(r, 4, {kToInterface, kAskClassicStatus, kCapacityAnswer}))
         return QStringLiteral("remaining capacity %1").arg(ClassicNumberOf(r));
     if (ReplyLength(r) == 4 && ClassicAnswerSubCode(r) == kAskPowerPresence)
-        return modulesWithBit(r, kPowerAddresses, QStringLiteral("FzAq present at "),
-                              QStringLiteral("no FzAq present"));
+        return modulesWithBit(r, kPowerAddresses, QStringLiteral("%1 present at ").arg(FamilyName(kPowerModules)),
+                              QStringLiteral("no %1 present").arg(FamilyName(kPowerModules)));
     if (ReplyLength(r) != 6)
         return kNotUnderstood;
     switch (ClassicAnswerSubCode(r)) {
@@ -371,8 +354,9 @@ QString classicAnswer(const ReplyBytes& r)
         return modulesWithBit(r, kTrackAddresses, QStringLiteral("track modules present at "),
                               QStringLiteral("no track module present"));
     case kAskTrackType:
-        return modulesWithBit(r, kTrackAddresses, QStringLiteral("KvRd at "), QStringLiteral("no KvRd")) +
-               QStringLiteral(", any other present module Kv-E");
+        return modulesWithBit(r, kTrackAddresses, QStringLiteral("%1 at ").arg(classicKindName(kNeboR)),
+                              QStringLiteral("no %1").arg(classicKindName(kNeboR))) +
+               QStringLiteral(", any other present module %1").arg(classicKindName(kKvE));
     case kAskTrackState:
         return modulesWithBit(r, kTrackAddresses, QStringLiteral("in fault: "),
                               QStringLiteral("no track module in fault"));
@@ -394,7 +378,8 @@ QString moduleStateAnswer(const ReplyBytes& r)
     if (selector < kTrackModules) { // a secondary part is a KvAx or an error
         if (TrackModelOf(answer.state) != kModelKvAx)
             return module + QStringLiteral(": Error (type code %1)").arg(TrackModelOf(answer.state));
-        return QStringLiteral("%1: KvAx, %2, %3").arg(module, ModuleStateText(kTrackModules, answer.state), version);
+        return QStringLiteral("%1: %2, %3, %4")
+            .arg(module, TrackKindName(kKvAx), ModuleStateText(kTrackModules, answer.state), version);
     }
     if (selector < kPowerModules) {
         const QString kind = TrackModelOf(answer.state) <= kModelNeboR
@@ -409,15 +394,13 @@ QString moduleStateAnswer(const ReplyBytes& r)
 
 QString interfaceAnswer(const ReplyBytes& r)
 {
-    static const std::array<const char*, 4> kSystemStates{"OK", "Hold", "Fault", "Fault+Hold"};
     switch (r[2]) {
     case kAskProtocolVersion:
         if (ReplyLength(r) != 4)
             return kNotUnderstood;
         return QStringLiteral("protocol version %1")
                    .arg(VersionText(DecodeVersion(ProtocolVersionOf(r).a, ProtocolVersionOf(r).b))) +
-               kSeparator + QStringLiteral("system ") +
-               QString::fromLatin1(kSystemStates[static_cast<std::size_t>(SystemStatusOf(r))]);
+               kSeparator + QStringLiteral("system ") + SystemStateText(SystemStateOf(r));
     case kAskSystemVersion: {
         if (ReplyLength(r) != 5)
             return kNotUnderstood;

@@ -1,5 +1,7 @@
 #include "link/module_ref.h"
 
+#include "link/module_kinds.h"
+
 #include <QRegularExpression>
 
 namespace velmar {
@@ -27,11 +29,9 @@ QString ModuleRef::listText(bool twoParts) const
 
 QString ModuleRef::name(bool twoParts) const
 {
-    switch (family) {
-    case kPowerModules: return QStringLiteral("FzAq %1").arg(address);
-    case kGyModules: return QStringLiteral("Gy %1").arg(address);
-    default: return QStringLiteral("Track ") + numberText(twoParts);
-    }
+    const QString number =
+        family == kPowerModules || family == kGyModules ? QString::number(address) : numberText(twoParts);
+    return FamilyName(family) + QLatin1Char(' ') + number;
 }
 
 } // namespace velmar

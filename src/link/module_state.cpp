@@ -1,6 +1,9 @@
 #include "link/module_state.h"
 
+#include "link/module_kinds.h"
 #include "link/version_rules.h"
+
+#include <array>
 
 namespace velmar {
 
@@ -38,12 +41,14 @@ QString ModuleStateText(ModuleFamily family, std::uint8_t state)
 
 KvTypeOfState KvTypeFromState(std::uint8_t state)
 {
-    switch (TrackModelOf(state)) {
-    case kModelKvE: return {QStringLiteral("Kv-E"), kKvE};
-    case kModelKvAx: return {QStringLiteral("KvAx"), kKvAx};
-    case kModelNeboR: return {QStringLiteral("Nebo-r"), kNeboR};
-    default: return {QStringLiteral("Unknown"), kKvUnknown};
-    }
+    const ModuleKindRow& kind = TrackKindOfModel(TrackModelOf(state));
+    return {QString::fromLatin1(kind.name), kind.registryValue};
+}
+
+QString SystemStateText(SystemState state)
+{
+    static const std::array<const char*, 4> kWords{"OK", "Hold", "Fault", "Fault+Hold"};
+    return QString::fromLatin1(kWords.at(static_cast<std::size_t>(state) % kWords.size()));
 }
 
 QString WbTypeCaption(int typeCode)

@@ -18,6 +18,8 @@ constexpr bool IsHeld(SystemState state)
 {
     return state == SystemState::Hold || state == SystemState::FaultHold;
 }
+// "OK", "Hold", "Fault", "Fault+Hold".
+QString SystemStateText(SystemState state);
 
 // What a module's state byte says.
 enum class ModuleState : std::uint8_t { NotFound, Active, Idle, Fault, Hold };

@@ -2,6 +2,7 @@
 
 #include "link/ask_again.h"
 #include "link/link.h"
+#include "link/module_kinds.h"
 #include "link/protocol.h"
 #include "status/display_steps.h"
 #include "status/module_registry.h"
@@ -101,10 +102,10 @@ ClassicStatusFields RunClassicQuery(Link& link, ModuleRegistry& registry, const 
                 fields.kvType[i] = QStringLiteral("N.A.");
                 registry.recordTrackKind(ModuleRef::track(i), kKvNone);
             } else if (questions.moduleBit(i)) {
-                fields.kvType[i] = QStringLiteral("KvRd");
+                fields.kvType[i] = QString::fromLatin1(TrackKind(kNeboR).classicName);
                 registry.recordTrackKind(ModuleRef::track(i), kNeboR);
             } else {
-                fields.kvType[i] = QStringLiteral("Kv-E");
+                fields.kvType[i] = QString::fromLatin1(TrackKind(kKvE).classicName);
                 registry.recordTrackKind(ModuleRef::track(i), kKvE);
             }
         }

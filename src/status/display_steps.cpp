@@ -1,20 +1,17 @@
 #include "status/display_steps.h"
 
+#include "link/module_state.h"
 #include "link/version_rules.h"
 #include "status/interface_model.h"
 #include "status/opening_exchanges.h"
 #include "status/status_fields.h"
 #include "status/status_hooks.h"
 
-#include <array>
-
 namespace velmar {
 
 QString SystemStatusText(int systemStatus)
 {
-    static const std::array<QString, 4> texts{QStringLiteral("OK"), QStringLiteral("Hold"), QStringLiteral("Fault"),
-                                              QStringLiteral("Fault+Hold")};
-    return texts.at(static_cast<std::size_t>(systemStatus) % texts.size());
+    return SystemStateText(static_cast<SystemState>(systemStatus));
 }
 
 void ShowSystemFields(SystemFields& fields, const OpeningAnswers& answers, const StatusHooks& hooks)

@@ -1,5 +1,7 @@
 #include "status/module_registry.h"
 
+#include "link/module_kinds.h"
+
 #include <algorithm>
 
 namespace velmar {
@@ -100,14 +102,14 @@ TargetList BuildKvList(const ModuleRegistry& registry, KvListVariant variant)
     auto addModule = [&](ModuleRef module, bool twoParts) { add(module.listText(twoParts), module.trackIndex()); };
     if (variant == KvListVariant::Newer) {
         if (anyKvE || anyKvAx)
-            add(QStringLiteral("All_Kvxx"), kAllKvxx);
+            add(GroupName(kTrackModules, kAllKvxx), kAllKvxx);
         if (anyKvAx)
-            add(QStringLiteral("All_KvAx"), kAllKvAx);
+            add(GroupName(kTrackModules, kAllKvAx), kAllKvAx);
     }
     if (anyKvE)
-        add(QStringLiteral("All_Kv-E"), kAllKvE);
+        add(GroupName(kTrackModules, kAllKvE), kAllKvE);
     if (anyNebo)
-        add(QStringLiteral("All_Nebo"), kAllNebo);
+        add(GroupName(kTrackModules, kAllNebo), kAllNebo);
     const int groups = static_cast<int>(list.entries.size());
 
     for (const ModuleRef module : primaries) {
@@ -132,7 +134,7 @@ TargetList BuildFzList(const ModuleRegistry& registry)
     TargetList list;
     const std::vector<ModuleRef> present = registry.presentPowerModules();
     if (!present.empty())
-        list.entries.push_back({QStringLiteral("All"), kAllFz});
+        list.entries.push_back({GroupName(kPowerModules, kAllFz), kAllFz});
     for (const ModuleRef module : present)
         list.entries.push_back({module.listText(false), module.address});
     list.selectedIndex = list.entries.empty() ? -1 : 0;

@@ -2,6 +2,7 @@
 
 #include "link/ask_again.h"
 #include "link/link.h"
+#include "link/module_kinds.h"
 #include "link/module_state.h"
 #include "link/protocol.h"
 #include "link/version_rules.h"
@@ -112,13 +113,13 @@ NewerStatusFields RunNewerQuery(Link& link, ModuleRegistry& registry, const Stat
     ShowSystemFields(fields.system, answers, hooks);
 
     for (int address = 0; address < kTrackAddresses; ++address) {
-        tellProgress(hooks, QStringLiteral("Track"), address, address);
+        tellProgress(hooks, FamilyName(kTrackModules), address, address);
         AskTrackModule(link, registry, fields, address, asking);
     }
     hooks.rebuildKvList(KvListVariant::Newer);
 
     for (int address = 0; address < kPowerAddresses; ++address) {
-        tellProgress(hooks, QStringLiteral("FzAq"), address, kTrackAddresses + address);
+        tellProgress(hooks, FamilyName(kPowerModules), address, kTrackAddresses + address);
         bool unidentified = false;
         if (ShowModule(link, kPowerModules + address, asking.retries, kPowerModules, fields.fzStatus[address],
                        fields.fzVer[address], unidentified))
@@ -130,7 +131,7 @@ NewerStatusFields RunNewerQuery(Link& link, ModuleRegistry& registry, const Stat
 
     // Gy modules are only shown; no command ever goes to them, and no backup holds them.
     for (int address = 0; address < kGyAddresses; ++address) {
-        tellProgress(hooks, QStringLiteral("Gy"), address, kTrackAddresses + kPowerAddresses + address);
+        tellProgress(hooks, FamilyName(kGyModules), address, kTrackAddresses + kPowerAddresses + address);
         bool unidentified = false;
         ShowModule(link, kGyModules + address, asking.retries, kGyModules, fields.gyStatus[address],
                    fields.gyVer[address], unidentified);

@@ -1,5 +1,7 @@
 #include "status/status_listing.h"
 
+#include "link/module_kinds.h"
+
 namespace velmar {
 
 namespace {
@@ -45,14 +47,14 @@ void listNewer(const NewerStatusFields& fields, StatusListing& listing)
     }
     for (int address = 0; address < kPowerAddresses; ++address) {
         const ModuleRef module = ModuleRef::power(address);
-        listNewerModule(listing,
-                        {module, false, QStringLiteral("FzAq"), fields.fzStatus[address], told(fields.fzVer[address])},
-                        module.name(false));
+        listNewerModule(
+            listing, {module, false, FamilyName(kPowerModules), fields.fzStatus[address], told(fields.fzVer[address])},
+            module.name(false));
     }
     for (int address = 0; address < kGyAddresses; ++address) {
         const ModuleRef module{kGyModules, address, 0};
         listNewerModule(listing,
-                        {module, false, QStringLiteral("Gy"), fields.gyStatus[address], told(fields.gyVer[address])},
+                        {module, false, FamilyName(kGyModules), fields.gyStatus[address], told(fields.gyVer[address])},
                         module.name(false));
     }
 }
@@ -73,7 +75,7 @@ void listClassic(const ClassicStatusFields& fields, StatusListing& listing)
     for (int address = 0; address < kPowerAddresses; ++address) {
         if (isThere(fields.fzStatus[address]))
             listing.modules.push_back(
-                {ModuleRef::power(address), false, QStringLiteral("FzAq"), fields.fzStatus[address], {}});
+                {ModuleRef::power(address), false, FamilyName(kPowerModules), fields.fzStatus[address], {}});
     }
     if (fields.kvStatus[0] == kUnknownText)
         listing.unanswered << QStringLiteral("track modules");

@@ -6,7 +6,9 @@
 
 using namespace velmar;
 
-Q_DECLARE_METATYPE(velmar::FzAnswer)
+// The setting an answer is for; none for a reply of no interest.
+using FzAnswer = std::optional<velmar::FzSetting>;
+Q_DECLARE_METATYPE(FzAnswer)
 Q_DECLARE_METATYPE(velmar::ReplyBytes)
 
 namespace {
@@ -90,25 +92,26 @@ private slots:
         QTest::addColumn<int>("flag");
         QTest::addColumn<FzAnswer>("answer");
         // Header low four bits: 12 for four data values, 13 for five; the high bits vary.
-        QTest::newRow("default timing") << reply(12, {0, 67, 49, 12}) << 3 << 0 << FzAnswer::DefaultTiming;
+        QTest::newRow("default timing") << reply(12, {0, 67, 49, 12}) << 3 << 0 << FzAnswer(FzSetting::DefaultTiming);
         QTest::newRow("default timing, other header bits")
-            << reply(76, {0, 67, 49, 12}) << 3 << 0 << FzAnswer::DefaultTiming;
-        QTest::newRow("device timing") << reply(13, {0, 67, 50, 5, 30}) << 3 << 0 << FzAnswer::DeviceTiming;
-        QTest::newRow("device power") << reply(45, {0, 67, 58, 5, 3}) << 3 << 0 << FzAnswer::DevicePower;
-        QTest::newRow("permanent default timing") << reply(12, {0, 67, 113, 12}) << 3 << 64 << FzAnswer::DefaultTiming;
-        QTest::newRow("permanent device timing") << reply(13, {0, 67, 114, 5, 30}) << 3 << 64 << FzAnswer::DeviceTiming;
-        QTest::newRow("permanent device power") << reply(13, {0, 67, 122, 5, 3}) << 3 << 64 << FzAnswer::DevicePower;
-        QTest::newRow("active answer in a permanent report")
-            << reply(13, {0, 67, 50, 5, 30}) << 3 << 64 << FzAnswer::None;
-        QTest::newRow("permanent answer in an active report")
-            << reply(13, {0, 67, 122, 5, 3}) << 3 << 0 << FzAnswer::None;
-        QTest::newRow("another module") << reply(13, {0, 66, 50, 5, 30}) << 3 << 0 << FzAnswer::None;
-        QTest::newRow("another code") << reply(13, {0, 67, 51, 5, 30}) << 3 << 0 << FzAnswer::None;
-        QTest::newRow("track-module answer") << reply(13, {0, 35, 10, 8, 5}) << 3 << 0 << FzAnswer::None;
-        QTest::newRow("first value not 0") << reply(13, {1, 67, 50, 5, 30}) << 3 << 0 << FzAnswer::None;
-        QTest::newRow("timing with four values") << reply(12, {0, 67, 50, 5}) << 3 << 0 << FzAnswer::None;
-        QTest::newRow("default timing with five values") << reply(13, {0, 67, 49, 12, 0}) << 3 << 0 << FzAnswer::None;
-        QTest::newRow("empty reply") << reply(8, {}) << 3 << 0 << FzAnswer::None;
+            << reply(76, {0, 67, 49, 12}) << 3 << 0 << FzAnswer(FzSetting::DefaultTiming);
+        QTest::newRow("device timing") << reply(13, {0, 67, 50, 5, 30}) << 3 << 0 << FzAnswer(FzSetting::DeviceTiming);
+        QTest::newRow("device power") << reply(45, {0, 67, 58, 5, 3}) << 3 << 0 << FzAnswer(FzSetting::DevicePower);
+        QTest::newRow("permanent default timing")
+            << reply(12, {0, 67, 113, 12}) << 3 << 64 << FzAnswer(FzSetting::DefaultTiming);
+        QTest::newRow("permanent device timing")
+            << reply(13, {0, 67, 114, 5, 30}) << 3 << 64 << FzAnswer(FzSetting::DeviceTiming);
+        QTest::newRow("permanent device power")
+            << reply(13, {0, 67, 122, 5, 3}) << 3 << 64 << FzAnswer(FzSetting::DevicePower);
+        QTest::newRow("active answer in a permanent report") << reply(13, {0, 67, 50, 5, 30}) << 3 << 64 << FzAnswer();
+        QTest::newRow("permanent answer in an active report") << reply(13, {0, 67, 122, 5, 3}) << 3 << 0 << FzAnswer();
+        QTest::newRow("another module") << reply(13, {0, 66, 50, 5, 30}) << 3 << 0 << FzAnswer();
+        QTest::newRow("another code") << reply(13, {0, 67, 51, 5, 30}) << 3 << 0 << FzAnswer();
+        QTest::newRow("track-module answer") << reply(13, {0, 35, 10, 8, 5}) << 3 << 0 << FzAnswer();
+        QTest::newRow("first value not 0") << reply(13, {1, 67, 50, 5, 30}) << 3 << 0 << FzAnswer();
+        QTest::newRow("timing with four values") << reply(12, {0, 67, 50, 5}) << 3 << 0 << FzAnswer();
+        QTest::newRow("default timing with five values") << reply(13, {0, 67, 49, 12, 0}) << 3 << 0 << FzAnswer();
+        QTest::newRow("empty reply") << reply(8, {}) << 3 << 0 << FzAnswer();
     }
     void classifyFzReply()
     {

@@ -14,19 +14,17 @@ constexpr std::uint8_t kLastDevice = kPowerDevices - 1;
 
 } // namespace
 
-FzAnswer ClassifyFzReply(const ReplyBytes& reply, std::uint8_t address, std::uint8_t permanentFlag)
+std::optional<FzSetting> ClassifyFzReply(const ReplyBytes& reply, std::uint8_t address, std::uint8_t permanentFlag)
 {
     const ModuleAnswerView answer(reply);
     if (!answer.fromPowerModule(address))
-        return FzAnswer::None;
+        return std::nullopt;
     const int code = answer.command() - permanentFlag;
-    if (answer.hasValues(4) && code == kDefaultTimingAnswer)
-        return FzAnswer::DefaultTiming;
-    if (answer.hasValues(5) && code == kDeviceTimingAnswer)
-        return FzAnswer::DeviceTiming;
-    if (answer.hasValues(5) && code == kDevicePowerAnswer)
-        return FzAnswer::DevicePower;
-    return FzAnswer::None;
+    for (const FzSettingRow& row : FzSettingTable()) {
+        if (answer.hasValues(row.answerValues()) && code == row.answerCode)
+            return row.setting;
+    }
+    return std::nullopt;
 }
 
 FzConfigReader::FzConfigReader(Link& link, std::uint8_t address, bool permanent, FzConfigListener& listener)
@@ -47,8 +45,10 @@ FzConfigReader::Outcome FzConfigReader::run()
     listener_.devicesBegun();
     lastDeviceSeen_ = 0;
     for (std::uint8_t device = 0; device < kPowerDevices; ++device) {
-        for (const std::uint8_t code : {kAskTiming, kAskPower}) {
-            if (const Outcome outcome = query(code, device); outcome != Outcome::Complete)
+        for (const FzSettingRow& row : FzSettingTable()) {
+            if (!row.perDevice)
+                continue;
+            if (const Outcome outcome = query(row.askCommand, device); outcome != Outcome::Complete)
                 return outcome;
         }
     }
@@ -65,11 +65,12 @@ FzConfigReader::Outcome FzConfigReader::run()
 FzConfigReader::Outcome FzConfigReader::readDefaultTiming()
 {
     const double start = link_.clock().now();
-    if (!SendModuleFrame(link_, ModuleRef::power(address_), ModuleCommand(kAskTiming + flag_)))
+    if (!SendModuleFrame(link_, ModuleRef::power(address_),
+                         ModuleCommand(FzSettingRowOf(FzSetting::DefaultTiming).askCommand + flag_)))
         return Outcome::LinkFailed;
     // Every reply is looked at, the one of the query itself and the one of the last
     // empty frame included; a module that stays silent costs the line, not the read.
-    while (ClassifyFzReply(link_.replyBytes(), address_, flag_) != FzAnswer::DefaultTiming) {
+    while (ClassifyFzReply(link_.replyBytes(), address_, flag_) != FzSetting::DefaultTiming) {
         if (listener_.stopRequested())
             return Outcome::Stopped;
         if (!within(start, kDefaultTimingWait))
@@ -106,14 +107,12 @@ void FzConfigReader::examineReply()
 {
     const ReplyBytes& reply = link_.replyBytes();
     const ModuleAnswerView answer(reply);
-    switch (ClassifyFzReply(reply, address_, flag_)) {
-    case FzAnswer::DeviceTiming: listener_.deviceTiming(answer.firstArgument(), answer.secondArgument()); break;
-    case FzAnswer::DevicePower:
+    const std::optional<FzSetting> setting = ClassifyFzReply(reply, address_, flag_);
+    if (setting == FzSetting::DeviceTiming) {
+        listener_.deviceTiming(answer.firstArgument(), answer.secondArgument());
+    } else if (setting == FzSetting::DevicePower) {
         listener_.devicePower(answer.firstArgument(), answer.secondArgument());
         lastDeviceSeen_ = answer.firstArgument();
-        break;
-    case FzAnswer::DefaultTiming:
-    case FzAnswer::None: break;
     }
 }
 

@@ -1,19 +1,19 @@
 #pragma once
 
 #include "link/frame.h"
+#include "link/fz_setting_table.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace velmar {
 
 class Link;
 
-// What a reply carries for the configuration of one module: an answer to one of its
-// three queries, or nothing of interest (another module, another code, another length).
-enum class FzAnswer { None, DefaultTiming, DeviceTiming, DevicePower };
-
+// The setting whose answer a reply carries for the configuration of one module, or
+// none: nothing of interest (another module, another code, another length).
 // `permanentFlag` is PermanentFlag() of the settings asked for.
-FzAnswer ClassifyFzReply(const ReplyBytes& reply, std::uint8_t address, std::uint8_t permanentFlag);
+std::optional<FzSetting> ClassifyFzReply(const ReplyBytes& reply, std::uint8_t address, std::uint8_t permanentFlag);
 
 // Hears the answers of one configuration read in the order they arrive.
 class FzConfigListener {

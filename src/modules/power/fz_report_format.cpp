@@ -1,6 +1,7 @@
 #include "modules/power/fz_report_format.h"
 
 #include "link/frame.h"
+#include "link/fz_setting_table.h"
 
 namespace velmar {
 
@@ -25,13 +26,7 @@ QString FormatFzTiming(std::uint8_t t)
 
 QString FormatFzPower(std::uint8_t p)
 {
-    switch (p) {
-    case 0: return QStringLiteral("Normal");
-    case 1: return QStringLiteral("Low");
-    case 2: return QStringLiteral("High");
-    case 3: return QStringLiteral("Unlimited");
-    default: return QStringLiteral("Invalid setting");
-    }
+    return FzPowerLevelName(p).value_or(QStringLiteral("Invalid setting"));
 }
 
 } // namespace velmar

@@ -4,28 +4,11 @@
 
 namespace velmar {
 
-namespace {
-
-std::uint8_t WriteCode(PowerCommand command, bool permanent)
+ModuleCommand FzSettingWrite(FzSetting setting, std::uint8_t device, std::uint8_t value, bool permanent)
 {
-    return static_cast<std::uint8_t>(command + PermanentFlag(permanent));
-}
-
-} // namespace
-
-ModuleCommand FzDefaultTimingWrite(std::uint8_t timing, bool permanent)
-{
-    return ModuleCommand(WriteCode(kWriteTiming, permanent), timing);
-}
-
-ModuleCommand FzDeviceTimingWrite(std::uint8_t device, std::uint8_t timing, bool permanent)
-{
-    return ModuleCommand(WriteCode(kWriteTiming, permanent), device, timing);
-}
-
-ModuleCommand FzDevicePowerWrite(std::uint8_t device, std::uint8_t level, bool permanent)
-{
-    return ModuleCommand(WriteCode(kWritePower, permanent), device, level);
+    const FzSettingRow& row = FzSettingRowOf(setting);
+    const auto code = static_cast<std::uint8_t>(row.writeCommand + PermanentFlag(permanent));
+    return row.perDevice ? ModuleCommand(code, device, value) : ModuleCommand(code, value);
 }
 
 } // namespace velmar

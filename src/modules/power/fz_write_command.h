@@ -1,17 +1,16 @@
 #pragma once
 
+#include "link/fz_setting_table.h"
 #include "link/module_command.h"
 
 #include <cstdint>
 
 namespace velmar {
 
-// The writes of an accessory power module's settings, as the FzAq page sends them and
-// a restore repeats them, into the active set or, with `permanent`, the permanent set.
-// Default and device timing share one code: the module tells them apart by the number
-// of values that follow it.
-ModuleCommand FzDefaultTimingWrite(std::uint8_t timing, bool permanent);
-ModuleCommand FzDeviceTimingWrite(std::uint8_t device, std::uint8_t timing, bool permanent);
-ModuleCommand FzDevicePowerWrite(std::uint8_t device, std::uint8_t level, bool permanent);
+// The write of one accessory power-module setting, as the FzAq page sends it and a
+// restore and --set repeat it, into the active set or, with `permanent`, the permanent
+// set. `device` goes with a per-device setting only: default and device timing share
+// one code, and the module tells them apart by the number of values that follow it.
+ModuleCommand FzSettingWrite(FzSetting setting, std::uint8_t device, std::uint8_t value, bool permanent);
 
 } // namespace velmar

@@ -1,5 +1,6 @@
 #include "modules/power/power_page.h"
 
+#include "link/fz_setting_table.h"
 #include "link/link.h"
 #include "link/protocol.h"
 #include "modules/power/fz_config_report.h"
@@ -34,7 +35,7 @@ namespace {
 constexpr int kButtonWidth = 1455;
 constexpr int kButtonHeight = 375;
 constexpr int kMaxDevice = kPowerDevices - 1;
-constexpr int kMaxTiming = 127;
+const int kMaxTiming = FzSettingRowOf(FzSetting::DefaultTiming).high;
 
 QPushButton* makeButton(QWidget* page, const char* name, const QString& caption, int left, int top)
 {
@@ -114,10 +115,12 @@ void PowerPage::buildDeviceRows()
     connect(cmdTIME, &QPushButton::clicked, this, &PowerPage::cmdTIME_Click);
 
     optFzpower_ = new QButtonGroup(this);
-    const QString captions[] = {tr("Normal"), tr("Low"), tr("High"), tr("Unlimited")};
     const int lefts[] = {240, 1200, 2040, 2880};
-    for (int level = 0; level < 4; ++level) {
-        auto* option = new QRadioButton(captions[level], this);
+    static_assert(std::size(lefts) == kFzPowerLevelNames.size());
+    for (int level = 0; level < static_cast<int>(kFzPowerLevelNames.size()); ++level) {
+        auto* option = new QRadioButton(
+            QCoreApplication::translate("velmar::PowerPage", kFzPowerLevelNames[static_cast<std::size_t>(level)]),
+            this);
         option->setObjectName(QStringLiteral("optFzpower(%1)").arg(level));
         twips::placeOnTab(option, lefts[level], 1920, 0, 255);
         optFzpower_->addButton(option, level);
@@ -199,20 +202,22 @@ void PowerPage::cmdDeviceTime_Click()
 {
     const std::uint8_t timing = ReadNumberBox(txtFztime_, 0, kMaxTiming);
     const std::uint8_t device = ReadNumberBox(txtFzdevice_, 0, kMaxDevice);
-    session_.dispatcher.SendModuleCommand(kPowerModules, FzDeviceTimingWrite(device, timing, chkFzperm_->isChecked()));
+    session_.dispatcher.SendModuleCommand(
+        kPowerModules, FzSettingWrite(FzSetting::DeviceTiming, device, timing, chkFzperm_->isChecked()));
 }
 
 void PowerPage::cmdDevicePower_Click()
 {
     const std::uint8_t device = ReadNumberBox(txtFzdevice_, 0, kMaxDevice);
-    session_.dispatcher.SendModuleCommand(kPowerModules,
-                                          FzDevicePowerWrite(device, powerLevel(), chkFzperm_->isChecked()));
+    session_.dispatcher.SendModuleCommand(
+        kPowerModules, FzSettingWrite(FzSetting::DevicePower, device, powerLevel(), chkFzperm_->isChecked()));
 }
 
 void PowerPage::cmdTIME_Click()
 {
     const std::uint8_t timing = ReadNumberBox(txtFztime_, 0, kMaxTiming);
-    session_.dispatcher.SendModuleCommand(kPowerModules, FzDefaultTimingWrite(timing, chkFzperm_->isChecked()));
+    session_.dispatcher.SendModuleCommand(kPowerModules,
+                                          FzSettingWrite(FzSetting::DefaultTiming, 0, timing, chkFzperm_->isChecked()));
 }
 
 void PowerPage::cmdFzerase_Click()

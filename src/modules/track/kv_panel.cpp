@@ -1,51 +1,58 @@
 #include "modules/track/kv_panel.h"
 
+#include "link/module_kinds.h"
+
 namespace velmar {
 
 namespace {
 
-KvPanel panel(const char* caption, KvPanelFlags flags, KvGetMode mode = KvGetMode::None)
+KvPanel panel(const QString& caption, KvPanelFlags flags, KvGetMode mode = KvGetMode::None)
 {
-    return KvPanel{QString::fromLatin1(caption), true, flags, mode, false};
+    return KvPanel{caption, true, flags, mode, false};
 }
 
-constexpr KvPanelFlags kKvAxFrames{.kvAx = true};
-constexpr KvPanelFlags kKvEFrames{.kvE = true};
-constexpr KvPanelFlags kNeboFrames{.neboR = true};
+// The frames of the settings a kind has; all of them for a kind not known.
+KvPanelFlags framesOf(int type)
+{
+    switch (type) {
+    case kKvE: return {.kvE = true};
+    case kNeboR: return {.neboR = true};
+    case kKvAx: return {.kvAx = true};
+    default: return {.kvAx = true, .kvE = true, .neboR = true};
+    }
+}
 
 } // namespace
 
 KvPanel KvPanelFor(int itemCode, const ModuleRegistry& registry)
 {
-    switch (itemCode) {
-    case kAllKvAx: return panel("KvAx", kKvAxFrames);
-    case kAllNebo: return panel("Nebo-r", kNeboFrames);
-    case kAllKvE: return panel("Kv-E", kKvEFrames);
-    case kAllKvxx: return panel("Kvxx", kKvAxFrames, KvGetMode::AllKvxx);
-    default: break;
-    }
+    // The Kv-E and KvAx modules together: no kind of its own.
+    if (itemCode == kAllKvxx)
+        return panel(QStringLiteral("Kvxx"), framesOf(kKvAx), KvGetMode::AllKvxx);
+    // A group of one kind shows its frames and reads none.
+    if (const ModuleKindRow* kind = TrackKindOfGroup(itemCode))
+        return panel(QString::fromLatin1(kind->name), framesOf(kind->registryValue));
     const auto module = ModuleRef::fromTrackIndex(itemCode);
     return KvPanelForKind(module ? registry.kindOf(*module) : int{kKvUnknown});
 }
 
 KvPanel KvPanelForKind(int type)
 {
+    KvPanel kind = panel(TrackKindName(type), framesOf(type));
     switch (type) {
-    case kKvE: return panel("Kv-E", kKvEFrames, KvGetMode::SingleModule);
-    case kNeboR: return panel("Nebo-r", kNeboFrames);
-    case kKvAx: {
+    case kKvE: kind.getMode = KvGetMode::SingleModule; break;
+    case kNeboR: break;
+    case kKvAx:
         // A KvAx module has a master/slave mode that can be read but not set here.
-        KvPanel kvAx = panel("KvAx", kKvAxFrames, KvGetMode::SingleModule);
-        kvAx.masterSlaveFrame = true;
-        return kvAx;
-    }
-    default: {
+        kind.getMode = KvGetMode::SingleModule;
+        kind.masterSlaveFrame = true;
+        break;
+    default:
         // Nothing known about the module: offer every setting, read none.
-        KvPanel unknown = panel("Unknown", {.kvAx = true, .kvE = true, .neboR = true});
-        unknown.typeShown = false;
-        return unknown;
+        kind.typeShown = false;
+        break;
     }
-    }
+    return kind;
 }
 
 KvFrameVisibility KvFramesFor(KvPanelFlags flags)
