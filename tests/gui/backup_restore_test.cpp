@@ -56,13 +56,6 @@ private:
     int cancelAt_ = 0;
 };
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // What a backup holds of the modules' settings, without the date.
 QJsonObject settingsOf(const QJsonObject& backup)
 {
@@ -249,7 +242,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, reason);
         const QString file = path("bad.json");
-        writeFile(file, content);
+        writeBytes(file, content);
 
         Tool t;
         t.tool->clearFrames();
@@ -322,7 +315,7 @@ private slots:
         else if (condition == QLatin1String("system silent"))
             t.tool->system().faults().silentFrames = 1000;
         else if (condition == QLatin1String("file refused"))
-            writeFile(file, "{\"format\": ");
+            writeBytes(file, "{\"format\": ");
         TestProgress reading = TestProgress::cancellingAt(condition == QLatin1String("cancelled") ? 3 : 0);
         bool asked = false;
         const PreparedRestore prepared =
@@ -393,7 +386,7 @@ private slots:
     {
         Tool t;
         const QString file = path("kept.json");
-        writeFile(file, "older backup");
+        writeBytes(file, "older backup");
 
         const auto keepOlder = [](const BackupTally&, const QString&) { return false; };
         TestProgress cancelling = TestProgress::cancellingAt(50);

@@ -1,6 +1,7 @@
 // The window and its files: every "Save…" and "Backup…" writes only to a regular file or
 // a new one ("Backup…" says so before the system is read), "Restore…" reads only a
 // bounded regular file, and what a file says is shown quoted in every box and label.
+#include "hostile_text.h"
 #include "scripted_file_dialogs.h"
 #include "test_files.h"
 #include "tool_fixture.h"
@@ -30,15 +31,6 @@
 using namespace velmar;
 
 namespace {
-
-const QString kHostile = QStringLiteral("hfi\u001b[31mRED\u001b[0m\u0007\r\nX");
-const QString kHostileQuoted = QStringLiteral("\"hfi\\e[31mRED\\e[0m\\a\\r\\nX\"");
-
-bool isFifo(const QString& path)
-{
-    struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
-}
 
 // A control character other than a line break: something that would steer a terminal
 // or hide in a label.
