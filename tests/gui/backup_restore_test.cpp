@@ -1,5 +1,5 @@
 // Backup and restore of the whole system on the in-process simulator: the round trip
-// through "Erase All", files that are refused before anything is sent, a line lost in
+// through "Erase All", a refused file that sends nothing, a line lost in
 // the middle of a restore, a replacement module at another address, and "Save Result…".
 #include "scripted_file_dialogs.h"
 #include "test_files.h"
@@ -189,60 +189,12 @@ private slots:
                  qPrintable(summary.detail));
     }
 
-    void badFilesAreRefusedBeforeAnythingIsSent_data()
+    // The loader's refusal rules are a table of their own (tests/unit/backup_loader_test);
+    // here the window shows its words and sends nothing.
+    void aRefusedFileSendsNothing()
     {
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("reason");
-
-        Tool t;
-        t.backupTo(path("good.json"));
-        const QJsonObject good = readJson(path("good.json"));
-        const auto changed = [&good](const std::function<void(QJsonObject&)>& change) {
-            QJsonObject copy = good;
-            change(copy);
-            return QJsonDocument(copy).toJson();
-        };
-        const auto setTrack = [](QJsonObject& root, const std::function<void(QJsonObject&)>& change) {
-            QJsonArray tracks = root["trackModules"].toArray();
-            QJsonObject first = tracks[0].toObject();
-            change(first);
-            tracks[0] = first;
-            root["trackModules"] = tracks;
-        };
-        QTest::newRow("not JSON") << QByteArray("{\"format\": ") << "(file)"
-                                  << "not JSON";
-        QTest::newRow("newer format") << changed([](QJsonObject& r) { r["formatVersion"] = 2; }) << "formatVersion"
-                                      << "written in format 2 by a newer tool";
-        QTest::newRow("no format field") << changed([](QJsonObject& r) { r.remove("formatVersion"); })
-                                         << "formatVersion"
-                                         << "missing";
-        QTest::newRow("missing kind") << changed([&](QJsonObject& r) {
-            setTrack(r, [](QJsonObject& m) { m.remove("kind"); });
-        }) << "trackModules[0].kind"
-                                      << "missing";
-        QTest::newRow("a module twice") << changed([](QJsonObject& r) {
-            QJsonArray tracks = r["trackModules"].toArray();
-            tracks.append(tracks[0]);
-            r["trackModules"] = tracks;
-        }) << "trackModules[6].address"
-                                        << "the same module as trackModules[0]";
-        QTest::newRow("a setting the kind has not") << changed([&](QJsonObject& r) {
-            setTrack(r, [](QJsonObject& m) {
-                QJsonObject settings = m["settings"].toObject();
-                settings["address"] = QJsonObject{{"active", 4}, {"permanent", 4}};
-                m["settings"] = settings;
-            });
-        }) << "trackModules[0].settings.address"
-                                                    << "a Kv-E module has no such setting";
-    }
-    void badFilesAreRefusedBeforeAnythingIsSent()
-    {
-        QFETCH(QByteArray, content);
-        QFETCH(QString, field);
-        QFETCH(QString, reason);
         const QString file = path("bad.json");
-        writeBytes(file, content);
+        writeBytes(file, "{\"format\": ");
 
         Tool t;
         t.tool->clearFrames();
@@ -250,8 +202,8 @@ private slots:
         QVERIFY(t.tool->frames().empty());
         QCOMPARE(t.tool->messages().shown().size(), 1);
         const QString said = t.tool->messages().shown().first().text;
-        QVERIFY2(said.startsWith(file + QStringLiteral(": ") + field + QStringLiteral(": ") + reason),
-                 qPrintable(said));
+        QVERIFY2(said.startsWith(file + QStringLiteral(": (file): not JSON")), qPrintable(said));
+        QVERIFY2(said.endsWith(QStringLiteral("\nNothing was sent.")), qPrintable(said));
     }
 
     void aLostLineStopsTheRestoreAndSaysWhatWasWritten()
