@@ -1,7 +1,7 @@
 // Backup and restore of the whole system on the in-process simulator: the round trip
 // through "Erase All", a refused file that sends nothing, a line lost in
 // the middle of a restore, a replacement module at another address, and "Save Result…".
-#include "scripted_file_dialogs.h"
+#include "backup_tool.h"
 #include "test_files.h"
 #include "tool_fixture.h"
 
@@ -62,27 +62,9 @@ QJsonObject settingsOf(const QJsonObject& backup)
     return {{"trackModules", backup["trackModules"]}, {"powerModules", backup["powerModules"]}};
 }
 
-struct Tool {
-    explicit Tool(std::unique_ptr<ToolFixture> fixture) : tool(std::move(fixture))
-    {
-        tool->window().setFileDialogs(files);
-        tool->selectPort();
-    }
-    explicit Tool(const QString& system = QStringLiteral("systems/demo.json"))
-        : Tool(std::make_unique<ToolFixture>(system))
-    {}
+struct Tool : BackupTool {
+    using BackupTool::BackupTool;
 
-    void backupTo(const QString& path)
-    {
-        files.script({path});
-        tool->click(QStringLiteral("cmdBackup"));
-    }
-    RestoreDialog* openRestore(const QString& path)
-    {
-        files.script({path});
-        tool->click(QStringLiteral("cmdRestore"));
-        return tool->window().backupCommands().restoreDialog();
-    }
     void eraseEverything()
     {
         tool->pickKv(kAllKvxx);
@@ -92,9 +74,6 @@ struct Tool {
         tool->messages().script({MessageAnswer::Ok});
         tool->click(QStringLiteral("cmdFzerase"));
     }
-
-    std::unique_ptr<ToolFixture> tool;
-    ScriptedFileDialogs files;
 };
 
 int countDiffering(const std::vector<RestoreRow>& rows)

@@ -1,7 +1,7 @@
 // What makes a backup worth having: an existing file is never made worse, every file
 // the tool writes it can restore, a restore writes only what the track page could write
 // and only what differs, and the table names each value as the pages do.
-#include "scripted_file_dialogs.h"
+#include "backup_tool.h"
 #include "stream_capture.h"
 #include "test_files.h"
 #include "tool_fixture.h"
@@ -56,31 +56,7 @@ void changeMember(QJsonObject& parent, const QString& name, const std::function<
     parent[name] = member;
 }
 
-struct Tool {
-    explicit Tool(std::unique_ptr<ToolFixture> fixture) : tool(std::move(fixture))
-    {
-        tool->window().setFileDialogs(files);
-        tool->selectPort();
-    }
-    Tool() : Tool(std::make_unique<ToolFixture>(QStringLiteral("systems/demo.json"))) {}
-
-    void backupTo(const QString& path)
-    {
-        files.script({path});
-        tool->click(QStringLiteral("cmdBackup"));
-    }
-    RestoreDialog* openRestore(const QString& path)
-    {
-        files.script({path});
-        tool->click(QStringLiteral("cmdRestore"));
-        return tool->window().backupCommands().restoreDialog();
-    }
-    QString restoreSummary() const { return tool->find<QLabel>(QStringLiteral("lblRestoreSummary"))->text(); }
-    QTableWidget* table() const { return tool->find<QTableWidget>(QStringLiteral("restoreTable")); }
-
-    std::unique_ptr<ToolFixture> tool;
-    ScriptedFileDialogs files;
-};
+using Tool = BackupTool;
 
 // The cells of the restore table's row that shows this module and setting in this set.
 int tableRow(QTableWidget* table, const QString& module, const QString& setting, const QString& set)
