@@ -139,7 +139,7 @@ enum DccFunctionInstruction : std::uint8_t {
 };
 
 // The instruction byte of a basic function group: F0..F4 take five function bits (the
-// light is bit 4), the other groups four.
+// light is bit 4, kDccLight), the other groups four.
 constexpr std::uint8_t kDccLight = 16;
 constexpr int DccBasicFunctionCount(DccFunctionInstruction group)
 {
@@ -270,11 +270,6 @@ constexpr int TrackPartOf(int commandValue)
 constexpr int TrackCommandOf(int commandValue)
 {
     return commandValue % kSecondaryPartFlag;
-}
-// Whether a command value is `command` for either part of a track module.
-constexpr bool IsTrackCommandValue(int commandValue, std::uint8_t command)
-{
-    return commandValue >= 0 && TrackPartOf(commandValue) <= 1 && TrackCommandOf(commandValue) == command;
 }
 // An accessory power module at address 0..7: family bits and address in the second value.
 constexpr std::uint8_t PowerAddressValue(int address)

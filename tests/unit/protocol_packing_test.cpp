@@ -21,7 +21,6 @@ private slots:
                 QCOMPARE(TrackAddressOf(addressValue), index % kTrackAddresses);
                 QCOMPARE(TrackPartOf(commandValue), index / kTrackAddresses);
                 QCOMPARE(TrackCommandOf(commandValue), command);
-                QVERIFY(IsTrackCommandValue(commandValue, static_cast<std::uint8_t>(command)));
             }
         }
         int addresses = 0;
@@ -32,8 +31,6 @@ private slots:
             }
         }
         QCOMPARE(addresses, kTrackAddresses);
-        QVERIFY(!IsTrackCommandValue(2 * kSecondaryPartFlag + kTrackSetting, kTrackSetting));
-        QVERIFY(!IsTrackCommandValue(-1, kTrackSetting));
     }
 
     void powerModuleValues()
