@@ -216,7 +216,10 @@ private slots:
         if (wholeFile) {
             QVERIFY(!backup);
             // "not JSON" goes on with the JSON parser's own words, which are Qt's.
-            QVERIFY2(error.startsWith(message), qPrintable(error));
+            if (said.endsWith(QLatin1String("not JSON")))
+                QVERIFY2(error.startsWith(message), qPrintable(error));
+            else
+                QCOMPARE(error, message);
         } else {
             QVERIFY2(backup, qPrintable(error));
             QCOMPARE(backup->refused, QStringList{message});
