@@ -62,18 +62,12 @@ QString whom(const ExchangeRecord& exchange, ModuleFamily family, const QString&
     return group.isEmpty() ? module : QStringLiteral("group %1: %2").arg(group, module);
 }
 
-// The module a kAskModuleState selector names; empty for a selector that names none.
-QString selectorName(int selector)
+// The module a kAskModuleState selector names.
+QString selectorName(ModuleRef module)
 {
-    if (selector >= kSecondaryParts && selector < kSecondaryParts + kTrackAddresses)
-        return QStringLiteral("track module ") + ModuleRef::track(selector - kSecondaryParts, 1).numberText(false);
-    if (selector >= kTrackModules && selector < kTrackModules + kTrackAddresses)
-        return QStringLiteral("track module ") + ModuleRef::track(selector - kTrackModules).numberText(false);
-    if (selector >= kPowerModules && selector < kPowerModules + kPowerAddresses)
-        return powerModuleName(selector - kPowerModules);
-    if (selector >= kGyModules && selector < kGyModules + kGyAddresses)
-        return ModuleRef{kGyModules, selector - kGyModules, 0}.name(false);
-    return {};
+    if (module.isTrack())
+        return QStringLiteral("track module ") + module.numberText(false);
+    return module.name(false);
 }
 
 // ---- What the values mean -----------------------------------------------------------
@@ -114,18 +108,18 @@ QStringList bitsSet(int value, int bits, int first = 0)
 
 QString trackRequest(const ExchangeRecord& exchange, const SentValues& d, const ExchangeVocabulary& vocabulary)
 {
-    if (d.count() < 4 || !IsTrackCommandValue(d[3], kTrackSetting))
+    const std::optional<ModuleRef> target = ModuleRef::fromTrackValues(d[2], d[3]);
+    if (d.count() < 4 || !target || TrackCommandOf(d[3]) != kTrackSetting)
         return kNotUnderstood;
-    const QString module =
-        whom(exchange, kTrackModules, trackModuleName(ModuleRef::fromTrackValues(d[2], d[3]), vocabulary));
+    const QString module = whom(exchange, kTrackModules, trackModuleName(*target, vocabulary));
     const int parameterByte = d[4];
-    if (d.count() == 4 && parameterByte == kPermanentFlag + kEraseAllParameter)
+    if (d.count() == 4 && parameterByte == PermanentFlag(true) + kEraseAllParameter)
         return QStringLiteral("Erase All") + kSeparator + module;
-    const int parameter = parameterByte % kPermanentFlag;
+    const int parameter = WithoutPermanentFlag(parameterByte);
     const QString caption = vocabulary.trackSetting ? vocabulary.trackSetting(parameter) : QString();
     if (caption.isEmpty())
         return kNotUnderstood;
-    const QString set = setName(parameterByte >= kPermanentFlag);
+    const QString set = setName(CarriesPermanentFlag(parameterByte));
     if (d.count() == 4)
         return QStringLiteral("Get ") + caption + kSeparator + module + kSeparator + set;
     if (d.count() == 5)
@@ -134,15 +128,15 @@ QString trackRequest(const ExchangeRecord& exchange, const SentValues& d, const 
     return kNotUnderstood;
 }
 
-QString powerRequest(const ExchangeRecord& exchange, const SentValues& d)
+QString powerRequest(const ExchangeRecord& exchange, const SentValues& d, int address)
 {
     if (d.count() < 3)
         return kNotUnderstood;
-    const QString module = whom(exchange, kPowerModules, powerModuleName(d[2] - kPowerModules));
+    const QString module = whom(exchange, kPowerModules, powerModuleName(address));
     const int command = d[3];
     if (command == kEraseAll)
         return d.count() == 3 ? QStringLiteral("Erase All") + kSeparator + module : kNotUnderstood;
-    const int base = command % kPermanentFlag;
+    const int base = WithoutPermanentFlag(command);
     // The device of a per-device setting comes first, then the value of a write.
     QString what;
     if (const FzSettingRow* write = FzSettingByWrite(base, d.count()))
@@ -151,7 +145,7 @@ QString powerRequest(const ExchangeRecord& exchange, const SentValues& d)
         what = QStringLiteral("Get ") + ask->trafficWordsFor(d[4]);
     else
         return kNotUnderstood;
-    return what + kSeparator + module + kSeparator + setName(command >= kPermanentFlag);
+    return what + kSeparator + module + kSeparator + setName(CarriesPermanentFlag(command));
 }
 
 QString classicRequest(int subCode)
@@ -181,15 +175,16 @@ QString interfaceRequest(const SentValues& d)
     if (d.count() == 3 && command == kAskClassicStatus)
         return classicRequest(d[3]);
     if (d.count() == 3 && command == kAskModuleState) {
-        const QString module = selectorName(d[3]);
-        return module.isEmpty() ? kNotUnderstood : QStringLiteral("Status of ") + module;
+        const std::optional<ModuleRef> module = ModuleRef::fromSelector(d[3]);
+        return module ? QStringLiteral("Status of ") + selectorName(*module) : kNotUnderstood;
     }
     if (d.count() == 3 && command == kWriteOptions)
-        return QStringLiteral("Wb-L option bits: ") + listOrNone(bitsSet(d[3], 7), QStringLiteral("none"));
-    if (d.count() == 4 && (command == kWriteConfiguration || command == kWriteConfiguration + 1)) {
-        const int bits = d[3] % 16 + 16 * (d[4] % 16);
-        return QStringLiteral("Wb-L configuration bits: ") + listOrNone(bitsSet(bits, 8), QStringLiteral("none")) +
-               kSeparator + setName(command != kWriteConfiguration);
+        return QStringLiteral("Wb-L option bits: ") + listOrNone(bitsSet(d[3], kOptionBits), QStringLiteral("none"));
+    if (d.count() == 4 && IsConfigurationCommand(command)) {
+        const int bits = ConfigurationBitsOf(d[3], d[4]);
+        return QStringLiteral("Wb-L configuration bits: ") +
+               listOrNone(bitsSet(bits, kConfigurationBits), QStringLiteral("none")) + kSeparator +
+               setName(ConfigurationCommandIsPermanent(command));
     }
     return kNotUnderstood;
 }
@@ -199,25 +194,25 @@ QString basicDecoderRequest(const SentValues& d)
 {
     if (d.count() != 4 && d.count() != 5)
         return kNotUnderstood;
-    const int instruction = d[3];
+    const std::optional<DccFunctions> functions = DccBasicFunctionsOf(d[3]);
+    if (!functions)
+        return kNotUnderstood;
     QString group;
     QStringList on;
-    if (instruction < kDccF9toF12) {
+    if (functions->group == kDccF0toF4) {
         group = QStringLiteral("F1..F4+L");
-        on = bitsSet(instruction % 16, 4, 1);
+        on = bitsSet(functions->pattern, 4, 1);
         for (QString& function : on)
             function.prepend(QLatin1Char('F'));
-        if (instruction & 16)
+        if (functions->pattern & kDccLight)
             on << QStringLiteral("L");
-    } else if (instruction < 2 * kDccF9toF12) {
-        const int first = instruction >= kDccF5toF8 ? 5 : 9;
-        group = QStringLiteral("F%1..F%2").arg(first).arg(first + 3);
-        for (const QString& function : bitsSet(instruction % 16, 4, first))
-            on << QLatin1Char('F') + function;
     } else {
-        return kNotUnderstood;
+        const int first = functions->group == kDccF5toF8 ? 5 : 9;
+        group = QStringLiteral("F%1..F%2").arg(first).arg(first + 3);
+        for (const QString& function : bitsSet(functions->pattern, 4, first))
+            on << QLatin1Char('F') + function;
     }
-    const int decoder = d[4] + (d.count() == 5 ? 128 * d[5] : 0);
+    const int decoder = DecoderNumberOf(d[4], d.count() == 5 ? d[5] : 0);
     return QStringLiteral("Decoder %1, block %2: %3, %4")
         .arg(decoder)
         .arg(d[2])
@@ -229,15 +224,14 @@ QString expandedDecoderRequest(const SentValues& d)
 {
     if (d.count() != 5 && d.count() != 6)
         return kNotUnderstood;
-    const int selector = d[3];
-    if (selector / 2 * 2 != kDccF13toF20 && selector / 2 * 2 != kDccF21toF28)
+    const std::optional<DccFunctions> functions = DccExpandedFunctionsOf(d[3], d[4]);
+    if (!functions)
         return kNotUnderstood;
-    const int first = selector / 2 * 2 == kDccF13toF20 ? 13 : 21;
-    const int pattern = 128 * (selector % 2) + d[4];
+    const int first = functions->group == kDccF13toF20 ? 13 : 21;
     QStringList on;
-    for (const QString& function : bitsSet(pattern, 8, first))
+    for (const QString& function : bitsSet(functions->pattern, 8, first))
         on << QLatin1Char('F') + function;
-    const int decoder = d[5] + (d.count() == 6 ? 128 * d[6] : 0);
+    const int decoder = DecoderNumberOf(d[5], d.count() == 6 ? d[6] : 0);
     return QStringLiteral("Decoder %1, block %2: F%3..F%4, %5")
         .arg(decoder)
         .arg(d[2])
@@ -265,10 +259,10 @@ QString requestWords(const ExchangeRecord& exchange, const ExchangeVocabulary& v
                                       : QStringLiteral("Empty frame");
     switch (d[1]) {
     case kToModule:
-        if (d[2] >= kTrackModules && d[2] < kTrackModules + kTrackAddresses)
+        if (TrackAddressOf(d[2]))
             return trackRequest(exchange, d, vocabulary);
-        if (d[2] >= kPowerModules && d[2] < kPowerModules + kPowerAddresses)
-            return powerRequest(exchange, d);
+        if (const std::optional<int> address = PowerAddressOf(d[2]))
+            return powerRequest(exchange, d, *address);
         return kNotUnderstood;
     case kToInterface: return interfaceRequest(d);
     case kToDecoderBasic: return basicDecoderRequest(d);
@@ -281,35 +275,36 @@ QString requestWords(const ExchangeRecord& exchange, const ExchangeVocabulary& v
 
 QString trackAnswer(const ReplyBytes& r, const ExchangeVocabulary& vocabulary)
 {
-    if (ReplyLength(r) != 5 || !IsTrackCommandValue(r[3], kTrackAnswer))
+    const std::optional<ModuleRef> module = ModuleRef::fromTrackValues(r[2], r[3]);
+    if (ReplyLength(r) != 5 || !module || TrackCommandOf(r[3]) != kTrackAnswer)
         return kNotUnderstood;
-    const ModuleRef module = ModuleRef::fromTrackValues(r[2], r[3]);
-    const int parameter = r[4] % kPermanentFlag;
+    const int parameter = WithoutPermanentFlag(r[4]);
     const QString caption = vocabulary.trackSetting ? vocabulary.trackSetting(parameter) : QString();
     if (caption.isEmpty())
         return kNotUnderstood;
     return QStringLiteral("%1: %2 = %3")
-               .arg(trackModuleName(module, vocabulary), caption, trackValueText(vocabulary, parameter, r[5])) +
-           kSeparator + setName(r[4] >= kPermanentFlag);
+               .arg(trackModuleName(*module, vocabulary), caption, trackValueText(vocabulary, parameter, r[5])) +
+           kSeparator + setName(CarriesPermanentFlag(r[4]));
 }
 
-QString powerAnswer(const ReplyBytes& r)
+QString powerAnswer(const ReplyBytes& r, int address)
 {
-    const QString module = powerModuleName(r[2] - kPowerModules);
-    const FzSettingRow* row = FzSettingByAnswer(r[3] % kPermanentFlag, ReplyLength(r));
+    const QString module = powerModuleName(address);
+    const FzSettingRow* row = FzSettingByAnswer(WithoutPermanentFlag(r[3]), ReplyLength(r));
     if (!row)
         return kNotUnderstood;
     const QString what = QStringLiteral("%1: %2 = %3")
                              .arg(module, row->trafficWordsFor(r[4]), fzValueText(*row, r[row->answerValues()]));
-    return what + kSeparator + setName(r[3] >= kPermanentFlag);
+    return what + kSeparator + setName(CarriesPermanentFlag(r[3]));
 }
 
 QString moduleAnswer(const ReplyBytes& r, const ExchangeVocabulary& vocabulary)
 {
-    if (ReplyLength(r) >= 3 && r[2] >= kTrackModules && r[2] < kTrackModules + kTrackAddresses)
+    if (ReplyLength(r) >= 3 && TrackAddressOf(r[2]))
         return trackAnswer(r, vocabulary);
-    if (ReplyLength(r) >= 4 && r[2] >= kPowerModules && r[2] < kPowerModules + kPowerAddresses)
-        return powerAnswer(r);
+    const std::optional<int> powerAddress = PowerAddressOf(r[2]);
+    if (ReplyLength(r) >= 4 && powerAddress)
+        return powerAnswer(r, *powerAddress);
     return kNotUnderstood;
 }
 
@@ -366,30 +361,29 @@ QString classicAnswer(const ReplyBytes& r)
 
 QString moduleStateAnswer(const ReplyBytes& r)
 {
-    const int selector = r[3];
-    const QString module = selectorName(selector);
-    if (module.isEmpty())
+    const std::optional<ModuleRef> asked = ModuleRef::fromSelector(r[3]);
+    if (!asked)
         return kNotUnderstood;
+    const QString module = selectorName(*asked);
     const ModuleStateValues answer = ModuleStateOf(r);
     if (!ModulePresent(answer.state))
         return module + QStringLiteral(": Not Found");
     const QString version =
         QStringLiteral("version ") + ModuleVersionText(DecodeVersion(answer.version.a, answer.version.b));
-    if (selector < kTrackModules) { // a secondary part is a KvAx or an error
+    if (asked->isSecondaryPart()) { // a secondary part is a KvAx or an error
         if (TrackModelOf(answer.state) != kModelKvAx)
             return module + QStringLiteral(": Error (type code %1)").arg(TrackModelOf(answer.state));
         return QStringLiteral("%1: %2, %3, %4")
             .arg(module, TrackKindName(kKvAx), ModuleStateText(kTrackModules, answer.state), version);
     }
-    if (selector < kPowerModules) {
+    if (asked->isTrack()) {
         const QString kind = TrackModelOf(answer.state) <= kModelNeboR
                                  ? KvTypeFromState(answer.state).text
                                  : QStringLiteral("Unknown (type code %1)").arg(TrackModelOf(answer.state));
         return QStringLiteral("%1: %2, %3, %4")
             .arg(module, kind, ModuleStateText(kTrackModules, answer.state), version);
     }
-    const auto family = selector < kGyModules ? kPowerModules : kGyModules;
-    return QStringLiteral("%1: %2, %3").arg(module, ModuleStateText(family, answer.state), version);
+    return QStringLiteral("%1: %2, %3").arg(module, ModuleStateText(asked->family, answer.state), version);
 }
 
 QString interfaceAnswer(const ReplyBytes& r)

@@ -20,6 +20,7 @@ struct ModuleRef {
 
     static constexpr ModuleRef track(int address, int part = 0) { return {kTrackModules, address, part}; }
     static constexpr ModuleRef power(int address) { return {kPowerModules, address, 0}; }
+    static constexpr ModuleRef gy(int address) { return {kGyModules, address, 0}; }
 
     // The track-module index of the registry and the list's item codes: the address
     // for a primary part, address + 16 for a secondary part.
@@ -31,11 +32,33 @@ struct ModuleRef {
     }
     constexpr int trackIndex() const { return address + kTrackAddresses * part; }
     // The track module a frame or an answer names: family bits and bus address in its
-    // address value, the secondary-part flag (16) on the command in its command value,
-    // as TrackAddressValue and TrackCommandValue pack them.
-    static constexpr ModuleRef fromTrackValues(int addressValue, int commandValue)
+    // address value, the secondary-part flag on the command in its command value, as
+    // TrackAddressValue and TrackCommandValue pack them; empty when they name none.
+    static constexpr std::optional<ModuleRef> fromTrackValues(int addressValue, int commandValue)
     {
-        return track(addressValue - kTrackModules, commandValue / 16);
+        const std::optional<int> address = TrackAddressOf(addressValue);
+        if (!address || commandValue < 0 || TrackPartOf(commandValue) > 1)
+            return std::nullopt;
+        return track(*address, TrackPartOf(commandValue));
+    }
+    // The selector of kAskModuleState that asks for this module: its family bits and
+    // address, kSecondaryParts and the address for the secondary part of a KvAx.
+    constexpr std::uint8_t selector() const
+    {
+        return static_cast<std::uint8_t>((isSecondaryPart() ? kSecondaryParts : family) + address);
+    }
+    // The module a selector asks for; empty for a selector that names none.
+    static constexpr std::optional<ModuleRef> fromSelector(int selector)
+    {
+        if (selector >= kSecondaryParts && selector < kSecondaryParts + kTrackAddresses)
+            return track(selector - kSecondaryParts, 1);
+        if (const std::optional<int> address = TrackAddressOf(selector))
+            return track(*address);
+        if (const std::optional<int> address = PowerAddressOf(selector))
+            return power(*address);
+        if (selector >= kGyModules && selector < kGyModules + kGyAddresses)
+            return gy(selector - kGyModules);
+        return std::nullopt;
     }
     // A track module from the fields that name it in a backup file; empty when they
     // name no module on the buses.

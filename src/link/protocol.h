@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 // The vocabulary of the line above the framing: whom a request is for, the command
 // codes, how a module's address is packed, and what a reply says. Every other file
@@ -31,6 +32,9 @@ enum ModuleFamily : std::uint8_t {
     kInterfaceModule = 128,
 };
 
+// Numbers wider than a data value go out seven bits to a value.
+constexpr int kDataValueSpan = kMaxDataValue + 1;
+
 constexpr int kTrackAddresses = 16; // bus addresses 0..15
 constexpr int kTrackIndices = 32;   // 16..31: the secondary part of the KvAx module at index - 16
 constexpr int kPowerAddresses = 8;
@@ -55,6 +59,16 @@ constexpr std::uint8_t kPermanentFlag = 64;
 constexpr std::uint8_t PermanentFlag(bool permanent)
 {
     return permanent ? kPermanentFlag : 0;
+}
+// A parameter byte or a power-module command back to what it is without the flag, and
+// whether it carries it.
+constexpr int WithoutPermanentFlag(int value)
+{
+    return value % kPermanentFlag;
+}
+constexpr bool CarriesPermanentFlag(int value)
+{
+    return value >= kPermanentFlag;
 }
 
 // ---- Command codes --------------------------------------------------------------
@@ -125,12 +139,104 @@ enum DccFunctionInstruction : std::uint8_t {
 };
 
 // The instruction byte of a basic function group: F0..F4 take five function bits (the
-// light is bit 4), the other groups four.
+// light is bit 4, kDccLight), the other groups four.
+constexpr std::uint8_t kDccLight = 16;
+constexpr int DccBasicFunctionCount(DccFunctionInstruction group)
+{
+    return group == kDccF0toF4 ? 5 : 4;
+}
 constexpr std::uint8_t DccBasicInstruction(DccFunctionInstruction group, std::uint8_t pattern)
 {
-    const int functions = group == kDccF0toF4 ? 32 : 16;
-    return static_cast<std::uint8_t>(group + pattern % functions);
+    return static_cast<std::uint8_t>(group + pattern % (1 << DccBasicFunctionCount(group)));
 }
+// A basic instruction byte back to its group and pattern; empty for a byte that is no
+// basic function-group instruction.
+struct DccFunctions {
+    DccFunctionInstruction group;
+    std::uint8_t pattern;
+    constexpr bool operator==(const DccFunctions&) const = default;
+};
+constexpr std::optional<DccFunctions> DccBasicFunctionsOf(int instruction)
+{
+    for (const DccFunctionInstruction group : {kDccF0toF4, kDccF9toF12, kDccF5toF8}) {
+        const int span = 1 << DccBasicFunctionCount(group);
+        if (instruction >= group && instruction < group + span)
+            return DccFunctions{group, static_cast<std::uint8_t>(instruction - group)};
+    }
+    return std::nullopt;
+}
+
+// The eight function bits of an expanded group go out over two values: the high bit
+// beside the group's selector, the seven low bits in the value after it.
+struct DccExpandedValues {
+    std::uint8_t selector;
+    std::uint8_t bits;
+};
+constexpr DccExpandedValues DccExpandedFunctionValues(DccFunctionInstruction group, std::uint8_t pattern)
+{
+    return {static_cast<std::uint8_t>(group + pattern / kDataValueSpan),
+            static_cast<std::uint8_t>(pattern % kDataValueSpan)};
+}
+// The two values back to the group and pattern; empty for a selector of no expanded group.
+constexpr std::optional<DccFunctions> DccExpandedFunctionsOf(int selector, int bits)
+{
+    for (const DccFunctionInstruction group : {kDccF13toF20, kDccF21toF28}) {
+        if (selector == group || selector == group + 1)
+            return DccFunctions{group, static_cast<std::uint8_t>(kDataValueSpan * (selector - group) + bits)};
+    }
+    return std::nullopt;
+}
+
+// A locomotive decoder's number, 0..kMaxDecoderNumber, goes out seven bits to a data
+// value, low value first: in one value below kDataValueSpan, in two from there on.
+constexpr int kMaxDecoderNumber = kDataValueSpan * kDataValueSpan - 1;
+struct DecoderNumberValues {
+    std::uint8_t low;
+    std::uint8_t high; // 0 when the number goes out in one value
+    std::uint8_t count;
+};
+constexpr DecoderNumberValues DecoderNumberToValues(int decoder)
+{
+    return {static_cast<std::uint8_t>(decoder % kDataValueSpan), static_cast<std::uint8_t>(decoder / kDataValueSpan),
+            static_cast<std::uint8_t>(decoder >= kDataValueSpan ? 2 : 1)};
+}
+// `high`: the second value, 0 when the frame carries only one.
+constexpr int DecoderNumberOf(int low, int high)
+{
+    return low + kDataValueSpan * high;
+}
+
+// The interface module's configuration: eight bits in two values of four, low bits first.
+struct ConfigurationValues {
+    std::uint8_t low;
+    std::uint8_t high;
+};
+constexpr int kConfigurationBits = 8;
+constexpr ConfigurationValues ConfigurationToValues(std::uint8_t bits)
+{
+    return {static_cast<std::uint8_t>(bits % 16), static_cast<std::uint8_t>(bits / 16)};
+}
+// Only the low four bits of each value count.
+constexpr std::uint8_t ConfigurationBitsOf(int low, int high)
+{
+    return static_cast<std::uint8_t>(low % 16 + 16 * (high % 16));
+}
+// kWriteConfiguration for the active settings, the next code for the permanent ones.
+constexpr std::uint8_t ConfigurationCommand(bool permanent)
+{
+    return static_cast<std::uint8_t>(kWriteConfiguration + (permanent ? 1 : 0));
+}
+// Whether a command writes the configuration, and into which set.
+constexpr bool IsConfigurationCommand(int command)
+{
+    return command == ConfigurationCommand(false) || command == ConfigurationCommand(true);
+}
+constexpr bool ConfigurationCommandIsPermanent(int command)
+{
+    return command == ConfigurationCommand(true);
+}
+// The interface module's options: seven bits in the one value after kWriteOptions.
+constexpr int kOptionBits = 7;
 
 // Interface models as kAskSystemVersion reports them.
 enum InterfaceTypeCode : int { kWbE = 1, kWbL = 2, kWbG = 3, kNebo = 10 };
@@ -138,23 +244,44 @@ enum InterfaceTypeCode : int { kWbE = 1, kWbL = 2, kWbG = 3, kNebo = 10 };
 // ---- Address packing ------------------------------------------------------------
 
 // A track module at index 0..31: family bits and bus address in the second value,
-// the secondary-part flag (16) added to the command in the third.
+// the secondary-part flag added to the command in the third.
+constexpr int kSecondaryPartFlag = 16;
 constexpr std::uint8_t TrackAddressValue(int index)
 {
     return static_cast<std::uint8_t>(kTrackModules + index % kTrackAddresses);
 }
 constexpr std::uint8_t TrackCommandValue(int index, std::uint8_t command)
 {
-    return static_cast<std::uint8_t>(16 * (index / kTrackAddresses) + command);
+    return static_cast<std::uint8_t>(kSecondaryPartFlag * (index / kTrackAddresses) + command);
 }
-// Whether a command value is `command` for either part of a track module.
-constexpr bool IsTrackCommandValue(int commandValue, std::uint8_t command)
+// The bus address a track module's address value names; empty for a value that names
+// no track module.
+constexpr std::optional<int> TrackAddressOf(int addressValue)
 {
-    return commandValue >= 0 && commandValue < 2 * 16 && commandValue % 16 == command;
+    if (addressValue < kTrackModules || addressValue >= kTrackModules + kTrackAddresses)
+        return std::nullopt;
+    return addressValue - kTrackModules;
 }
+// The part (1: the secondary part of a KvAx) and the command a command value carries.
+constexpr int TrackPartOf(int commandValue)
+{
+    return commandValue / kSecondaryPartFlag;
+}
+constexpr int TrackCommandOf(int commandValue)
+{
+    return commandValue % kSecondaryPartFlag;
+}
+// An accessory power module at address 0..7: family bits and address in the second value.
 constexpr std::uint8_t PowerAddressValue(int address)
 {
     return static_cast<std::uint8_t>(kPowerModules + address);
+}
+// The address a power module's address value names; empty for a value that names none.
+constexpr std::optional<int> PowerAddressOf(int addressValue)
+{
+    if (addressValue < kPowerModules || addressValue >= kPowerModules + kPowerAddresses)
+        return std::nullopt;
+    return addressValue - kPowerModules;
 }
 
 // ---- Replies --------------------------------------------------------------------

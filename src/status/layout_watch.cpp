@@ -11,17 +11,6 @@
 
 namespace velmar {
 
-namespace {
-
-// The module question's selector: family and address, or kSecondaryParts and the
-// address for the secondary part of a KvAx.
-int SelectorOf(ModuleRef module)
-{
-    return (module.isSecondaryPart() ? kSecondaryParts : module.family) + module.address;
-}
-
-} // namespace
-
 LayoutWatch::LayoutWatch(Link& link, const ModuleRegistry& registry, QObject* parent)
     : QObject(parent), link_(link), registry_(registry)
 {
@@ -122,7 +111,7 @@ void LayoutWatch::askModule(ModuleRef module)
     std::optional<ModuleAnswer> answer;
     {
         auto watching = link_.watchExchanges();
-        answer = AskModule(link_, SelectorOf(module), 0);
+        answer = AskModule(link_, module, 0);
     }
     // A question without an answer that counts tells nothing of the module; the
     // system's question, due by the time this one gave up, tells whether the line is lost.

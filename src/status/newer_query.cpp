@@ -22,11 +22,12 @@ const QString kNotFound = ModuleStateText(ModuleState::NotFound);
 
 } // namespace
 
-std::optional<ModuleAnswer> AskModule(Link& link, int selector, int retries)
+std::optional<ModuleAnswer> AskModule(Link& link, ModuleRef module, int retries)
 {
+    const std::uint8_t selector = module.selector();
     const auto askOnce = [&link, selector]() -> std::optional<ModuleAnswer> {
         const ReplyBytes& reply = link.replyBytes();
-        if (!link.SendFrame({kToInterface, kAskModuleState, static_cast<std::uint8_t>(selector)}) ||
+        if (!link.SendFrame({kToInterface, kAskModuleState, selector}) ||
             !ReplyIs(reply, 6, {kToInterface, kAskModuleState, selector}))
             return std::nullopt;
         const ModuleStateValues answer = ModuleStateOf(reply);
@@ -37,12 +38,12 @@ std::optional<ModuleAnswer> AskModule(Link& link, int selector, int retries)
 
 namespace {
 
-// Shows the state and version of the module named by `selector`; returns its answer
-// when the module is there. `unidentified` is set when no answer counted.
-std::optional<ModuleAnswer> ShowModule(Link& link, int selector, int retries, ModuleFamily family, QString& status,
-                                       QString& version, bool& unidentified)
+// Shows the state and version of `module`; returns its answer when the module is there.
+// `unidentified` is set when no answer counted.
+std::optional<ModuleAnswer> ShowModule(Link& link, ModuleRef module, int retries, QString& status, QString& version,
+                                       bool& unidentified)
 {
-    const auto answer = AskModule(link, selector, retries);
+    const auto answer = AskModule(link, module, retries);
     unidentified = !answer;
     if (!answer)
         return std::nullopt;
@@ -50,7 +51,7 @@ std::optional<ModuleAnswer> ShowModule(Link& link, int selector, int retries, Mo
         status = kNotFound;
         return std::nullopt;
     }
-    status = ModuleStateText(family, answer->state);
+    status = ModuleStateText(module.family, answer->state);
     version = ModuleVersionText(answer->version);
     return answer;
 }
@@ -58,8 +59,8 @@ std::optional<ModuleAnswer> ShowModule(Link& link, int selector, int retries, Mo
 void AskTrackModule(Link& link, ModuleRegistry& registry, NewerStatusFields& fields, int address, StatusAsking& asking)
 {
     bool unidentified = false;
-    const auto primary = ShowModule(link, kTrackModules + address, asking.retries, kTrackModules,
-                                    fields.kvStatus[address], fields.kvVersion[address], unidentified);
+    const auto primary = ShowModule(link, ModuleRef::track(address), asking.retries, fields.kvStatus[address],
+                                    fields.kvVersion[address], unidentified);
     if (unidentified)
         asking.unidentifiedTrack.push_back(ModuleRef::track(address));
     if (!primary)
@@ -74,7 +75,7 @@ void AskTrackModule(Link& link, ModuleRegistry& registry, NewerStatusFields& fie
     const ModuleRef secondaryPart = ModuleRef::track(address, 1);
     // The window's boxes of a secondary part stand at its track index.
     const int secondaryIndex = secondaryPart.trackIndex();
-    const auto secondary = AskModule(link, kSecondaryParts + address, asking.retries);
+    const auto secondary = AskModule(link, secondaryPart, asking.retries);
     if (!secondary) {
         asking.unidentifiedTrack.push_back(secondaryPart);
         return;
@@ -121,8 +122,8 @@ NewerStatusFields RunNewerQuery(Link& link, ModuleRegistry& registry, const Stat
     for (int address = 0; address < kPowerAddresses; ++address) {
         tellProgress(hooks, FamilyName(kPowerModules), address, kTrackAddresses + address);
         bool unidentified = false;
-        if (ShowModule(link, kPowerModules + address, asking.retries, kPowerModules, fields.fzStatus[address],
-                       fields.fzVer[address], unidentified))
+        if (ShowModule(link, ModuleRef::power(address), asking.retries, fields.fzStatus[address], fields.fzVer[address],
+                       unidentified))
             registry.recordPowerModule(ModuleRef::power(address));
         if (unidentified)
             asking.unidentifiedPower.push_back(ModuleRef::power(address));
@@ -133,8 +134,8 @@ NewerStatusFields RunNewerQuery(Link& link, ModuleRegistry& registry, const Stat
     for (int address = 0; address < kGyAddresses; ++address) {
         tellProgress(hooks, FamilyName(kGyModules), address, kTrackAddresses + kPowerAddresses + address);
         bool unidentified = false;
-        ShowModule(link, kGyModules + address, asking.retries, kGyModules, fields.gyStatus[address],
-                   fields.gyVer[address], unidentified);
+        ShowModule(link, ModuleRef::gy(address), asking.retries, fields.gyStatus[address], fields.gyVer[address],
+                   unidentified);
     }
 
     link.sendEmptyFrame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/module_ref.h"
 #include "status/status_fields.h"
 
 #include <cstdint>
@@ -19,11 +20,10 @@ struct ModuleAnswer {
     int version;
 };
 
-// The answer of the module named by `selector` (family + address, kSecondaryParts +
-// address for a KvAx's secondary part), when it counts: it must repeat the selector,
-// or it belongs to another module. A question without such an answer is asked again
-// `retries` times.
-std::optional<ModuleAnswer> AskModule(Link& link, int selector, int retries);
+// The answer of `module` to kAskModuleState, when it counts: it must repeat the
+// module's selector, or it belongs to another module. A question without such an
+// answer is asked again `retries` times.
+std::optional<ModuleAnswer> AskModule(Link& link, ModuleRef module, int retries);
 
 // Asks every module one by one: the sixteen track-module addresses (and the secondary
 // part of every KvAx), the eight accessory power modules and the sixteen Gy modules.

@@ -3,6 +3,7 @@
 // say, and an existing backup is never made worse.
 #include "sim_process.h"
 #include "test_files.h"
+#include "tool_process.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,12 +19,6 @@
 
 namespace {
 
-struct Run {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
 class BackupExitStatusTest : public QObject {
     Q_OBJECT
 private:
@@ -32,8 +27,8 @@ private:
     std::unique_ptr<SimProcess> oneModuleOff_;
     QString path(const QString& name) const { return dir_.filePath(name); }
 
-    Run runTool(const SimProcess& sim, const QStringList& arguments,
-                const std::function<void(QProcessEnvironment&)>& environ = {})
+    ProgramRun runTool(const SimProcess& sim, const QStringList& arguments,
+                       const std::function<void(QProcessEnvironment&)>& environ = {})
     {
         QProcess tool;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -75,12 +70,12 @@ private slots:
     void anIncompleteBackupGoesBesideTheCompleteOne()
     {
         const QString layout = path("layout.json");
-        const Run complete = runTool(*demo_, {QStringLiteral("--backup"), layout});
+        const ProgramRun complete = runTool(*demo_, {QStringLiteral("--backup"), layout});
         QCOMPARE(complete.exitCode, 0);
         QCOMPARE(complete.out, layout + QLatin1Char('\n'));
         const QByteArray good = readBytes(layout);
 
-        const Run incomplete = runTool(*oneModuleOff_, {QStringLiteral("--backup"), layout});
+        const ProgramRun incomplete = runTool(*oneModuleOff_, {QStringLiteral("--backup"), layout});
         QCOMPARE(incomplete.exitCode, 1);
         const QString beside = path("layout.incomplete.json");
         QCOMPARE(incomplete.out, beside + QLatin1Char('\n'));
@@ -148,7 +143,7 @@ private slots:
             writeJson(file, backup);
         }
         arguments.replaceInStrings(QStringLiteral("FILE"), file);
-        const Run run = runTool(*demo_, arguments);
+        const ProgramRun run = runTool(*demo_, arguments);
         QVERIFY2(run.err.contains(QString(said).replace(QStringLiteral("FILE"), file)), qPrintable(run.err));
         QCOMPARE(run.exitCode, status);
     }
@@ -165,7 +160,7 @@ private slots:
             [](QProcessEnvironment& e) { e.remove(QStringLiteral("XDG_RUNTIME_DIR")); },
             [this](QProcessEnvironment& e) { e.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("runtime")); }};
         for (const auto& session : sessions) {
-            const Run run = runTool(*demo_, {QStringLiteral("--backup"), path("quiet.json")}, session);
+            const ProgramRun run = runTool(*demo_, {QStringLiteral("--backup"), path("quiet.json")}, session);
             QCOMPARE(run.exitCode, 0);
             for (const QString& line : run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
                 QVERIFY2(line.startsWith(QStringLiteral("velmarconfig: ")) ||
@@ -177,7 +172,7 @@ private slots:
     void theLogFileIsKeptDuringABackup()
     {
         const QString log = path("night.log");
-        const Run run =
+        const ProgramRun run =
             runTool(*demo_, {QStringLiteral("--log-file"), log, QStringLiteral("--backup"), path("logged.json")});
         QCOMPARE(run.exitCode, 0);
         const QString text = QString::fromUtf8(readBytes(log));
@@ -198,7 +193,7 @@ private slots:
     void aLogFileLimitBeyondReasonIsRefused()
     {
         QFETCH(QString, megabytes);
-        const Run run =
+        const ProgramRun run =
             runTool(*demo_, {QStringLiteral("--log-file"), path("big.log"), QStringLiteral("--log-file-max"), megabytes,
                              QStringLiteral("--backup"), path("unwritten.json")});
         QCOMPARE(run.exitCode, 2); // a usage error, as every action without a window says

@@ -2,6 +2,7 @@
 // regular file or a new one and is refused before the first frame when it cannot go
 // there; results that could not be written have an exit status of their own; what a
 // file says reaches the terminal quoted; and only a bounded regular file is read.
+#include "hostile_text.h"
 #include "sim_process.h"
 #include "test_files.h"
 #include "tool_process.h"
@@ -21,10 +22,6 @@
 #include <sys/sysmacros.h>
 
 namespace {
-
-// ESC, BEL, CR and a line break, as a hostile or damaged file may hold them.
-const QString kHostile = QStringLiteral("hfi\u001b[31mRED\u001b[0m\u0007\r\nX");
-const QString kHostileQuoted = QStringLiteral("\"hfi\\e[31mRED\\e[0m\\a\\r\\nX\"");
 
 mode_t kindOf(const QString& path)
 {

@@ -10,13 +10,7 @@
 
 namespace {
 
-struct Run {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-Run runProgram(const QString& program, const QStringList& arguments)
+ProgramRun runProgram(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
@@ -25,7 +19,7 @@ Run runProgram(const QString& program, const QStringList& arguments)
             QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
-Run runTool(const QStringList& arguments)
+ProgramRun runTool(const QStringList& arguments)
 {
     return runProgram(QStringLiteral(VELMAR_TOOL_BINARY), arguments);
 }
@@ -83,10 +77,10 @@ class CommandLineTest : public QObject {
 private slots:
     void helpAndVersion()
     {
-        const Run help = runTool({QStringLiteral("--help")});
+        const ProgramRun help = runTool({QStringLiteral("--help")});
         QCOMPARE(help.exitCode, 0);
         QVERIFY(help.out.contains(QStringLiteral("--port <N=DEVICE>")));
-        const Run version = runTool({QStringLiteral("--version")});
+        const ProgramRun version = runTool({QStringLiteral("--version")});
         QCOMPARE(version.exitCode, 0);
         QVERIFY(version.out.contains(QStringLiteral("velmarconfig 1.32")));
     }
@@ -132,7 +126,7 @@ private slots:
     {
         QFETCH(QString, program);
         QFETCH(QString, page);
-        const Run help = runProgram(program, {QStringLiteral("--help")});
+        const ProgramRun help = runProgram(program, {QStringLiteral("--help")});
         QCOMPARE(help.exitCode, 0);
         const QStringList options = optionsOf(help.out);
         QVERIFY2(options.contains(QStringLiteral("--help")), qPrintable(help.out));
@@ -148,7 +142,7 @@ private slots:
 
     void everyOptionIsCompleted()
     {
-        const Run help = runTool({QStringLiteral("--help")});
+        const ProgramRun help = runTool({QStringLiteral("--help")});
         const QStringList offered = completionsOf(QStringLiteral("velmarconfig --"));
         for (const QString& option : optionsOf(help.out)) {
             if (option.startsWith(QStringLiteral("--")))
@@ -219,7 +213,7 @@ private slots:
     {
         QFETCH(QString, value);
         QFETCH(QString, said);
-        const Run run = runTool({QStringLiteral("--port"), value, QStringLiteral("--quit-when-shown")});
+        const ProgramRun run = runTool({QStringLiteral("--port"), value, QStringLiteral("--quit-when-shown")});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.err.contains(said), qPrintable(run.err));
         QVERIFY(run.err.contains(value));
@@ -228,12 +222,12 @@ private slots:
     void aLogFileThatCannotBeOpenedIsReportedAndTheToolStillStarts()
     {
         const QString path = QStringLiteral("/velmar-no-such-folder/traffic.log");
-        const Run run = runTool({QStringLiteral("--log-file"), path, QStringLiteral("--quit-when-shown")});
+        const ProgramRun run = runTool({QStringLiteral("--log-file"), path, QStringLiteral("--quit-when-shown")});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.err.contains(QStringLiteral("The log file %1 cannot be opened").arg(path)), qPrintable(run.err));
         QCOMPARE(run.err.count(path), 1);
 
-        const Run zero =
+        const ProgramRun zero =
             runTool({QStringLiteral("--log-file-max"), QStringLiteral("0"), QStringLiteral("--quit-when-shown")});
         QCOMPARE(zero.exitCode, 1);
         QVERIFY(zero.err.contains(QStringLiteral("--log-file-max 0")));

@@ -3,6 +3,7 @@
 // settings folder (not with --no-settings), a language the tool does not know is refused,
 // the environment's LANG changes nothing, and results on standard output keep their words.
 #include "sim_process.h"
+#include "tool_process.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -10,12 +11,6 @@
 #include <QTest>
 
 namespace {
-
-struct Run {
-    int exitCode;
-    QString out;
-    QString err;
-};
 
 const QString kDesignGetError = QStringLiteral("--get takes a module and a setting: --get 3 hfi");
 const QString kGermanGetError = QStringLiteral("--get nimmt ein Modul und eine Einstellung: --get 3 hfi");
@@ -38,12 +33,12 @@ private:
         return environment;
     }
 
-    Run run(const QStringList& arguments, const QString& settingsFolder = QStringLiteral("config"))
+    ProgramRun run(const QStringList& arguments, const QString& settingsFolder = QStringLiteral("config"))
     {
         return run(arguments, environment(settingsFolder));
     }
 
-    static Run run(const QStringList& arguments, const QProcessEnvironment& environment)
+    static ProgramRun run(const QStringList& arguments, const QProcessEnvironment& environment)
     {
         QProcess process;
         process.setProcessEnvironment(environment);
@@ -57,7 +52,7 @@ private:
     QString getError(QStringList arguments, const QString& settingsFolder = QStringLiteral("config"))
     {
         arguments << QStringLiteral("--get") << QStringLiteral("3");
-        const Run done = run(arguments, settingsFolder);
+        const ProgramRun done = run(arguments, settingsFolder);
         if (done.exitCode != 2)
             return QStringLiteral("exit status %1: %2").arg(done.exitCode).arg(done.err);
         return done.err.trimmed().remove(QStringLiteral("velmarconfig: "));
@@ -109,7 +104,8 @@ private slots:
         for (const QStringList& action :
              {QStringList{QStringLiteral("--quit-when-shown")}, QStringList{QStringLiteral("--status")},
               QStringList{QStringLiteral("--help")}}) {
-            const Run refused = run(QStringList{QStringLiteral("--language"), QStringLiteral("fr")} + action, folder);
+            const ProgramRun refused =
+                run(QStringList{QStringLiteral("--language"), QStringLiteral("fr")} + action, folder);
             QCOMPARE(refused.exitCode, 2);
             QCOMPARE(refused.err, QStringLiteral("velmarconfig: ") + refusal + QLatin1Char('\n'));
             QVERIFY(refused.out.isEmpty());
@@ -124,14 +120,14 @@ private slots:
         for (const char* name : {"LANG", "LC_ALL", "LC_MESSAGES"})
             german.insert(QLatin1String(name), QStringLiteral("de_DE.UTF-8"));
         german.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
-        const Run done = run({QStringLiteral("--get"), QStringLiteral("3")}, german);
+        const ProgramRun done = run({QStringLiteral("--get"), QStringLiteral("3")}, german);
         QCOMPARE(done.exitCode, 2);
         QCOMPARE(done.err.trimmed(), QStringLiteral("velmarconfig: ") + kDesignGetError);
     }
 
     void theHelpFollowsTheLanguage()
     {
-        const Run german =
+        const ProgramRun german =
             run({QStringLiteral("--language"), QStringLiteral("de"), QStringLiteral("--help")}, QStringLiteral("help"));
         QCOMPARE(german.exitCode, 0);
         QVERIFY2(german.out.contains(QStringLiteral("Konfiguriert und diagnostiziert ein digitales")),
@@ -141,7 +137,7 @@ private slots:
         // Qt's own part of the help, from Debian's Qt translations.
         QVERIFY2(!german.out.contains(QStringLiteral("Displays help on commandline options.")), qPrintable(german.out));
         // The options themselves never change.
-        const Run design = run({QStringLiteral("--help")}, QStringLiteral("help-design"));
+        const ProgramRun design = run({QStringLiteral("--help")}, QStringLiteral("help-design"));
         QVERIFY(design.out.contains(QStringLiteral("Configures and diagnoses a Velmar digital model-railway")));
         for (const QString& option : {QStringLiteral("--language <LANGUAGE>"), QStringLiteral("--backup <FILE>")}) {
             QVERIFY(german.out.contains(option));
@@ -157,9 +153,9 @@ private slots:
         QVERIFY2(sim.started(), qPrintable(sim.error()));
         const QStringList status{QStringLiteral("--port"), QStringLiteral("1=") + sim.device(),
                                  QStringLiteral("--status")};
-        const Run design = run(status, QStringLiteral("results-design"));
-        const Run german = run(QStringList{QStringLiteral("--language"), QStringLiteral("de")} + status,
-                               QStringLiteral("results-german"));
+        const ProgramRun design = run(status, QStringLiteral("results-design"));
+        const ProgramRun german = run(QStringList{QStringLiteral("--language"), QStringLiteral("de")} + status,
+                                      QStringLiteral("results-german"));
         QCOMPARE(design.exitCode, 0);
         QCOMPARE(german.exitCode, 0);
         QVERIFY(design.out.contains(QStringLiteral("Module")));

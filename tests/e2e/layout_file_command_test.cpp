@@ -18,13 +18,6 @@
 
 namespace {
 
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        throw std::runtime_error("cannot write the test's file");
-}
-
 QJsonArray devices(int first, int second)
 {
     QJsonArray values;

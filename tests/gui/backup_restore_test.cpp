@@ -1,7 +1,7 @@
 // Backup and restore of the whole system on the in-process simulator: the round trip
-// through "Erase All", files that are refused before anything is sent, a line lost in
+// through "Erase All", a refused file that sends nothing, a line lost in
 // the middle of a restore, a replacement module at another address, and "Save Result…".
-#include "scripted_file_dialogs.h"
+#include "backup_tool.h"
 #include "test_files.h"
 #include "tool_fixture.h"
 
@@ -56,40 +56,15 @@ private:
     int cancelAt_ = 0;
 };
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // What a backup holds of the modules' settings, without the date.
 QJsonObject settingsOf(const QJsonObject& backup)
 {
     return {{"trackModules", backup["trackModules"]}, {"powerModules", backup["powerModules"]}};
 }
 
-struct Tool {
-    explicit Tool(std::unique_ptr<ToolFixture> fixture) : tool(std::move(fixture))
-    {
-        tool->window().setFileDialogs(files);
-        tool->selectPort();
-    }
-    explicit Tool(const QString& system = QStringLiteral("systems/demo.json"))
-        : Tool(std::make_unique<ToolFixture>(system))
-    {}
+struct Tool : BackupTool {
+    using BackupTool::BackupTool;
 
-    void backupTo(const QString& path)
-    {
-        files.script({path});
-        tool->click(QStringLiteral("cmdBackup"));
-    }
-    RestoreDialog* openRestore(const QString& path)
-    {
-        files.script({path});
-        tool->click(QStringLiteral("cmdRestore"));
-        return tool->window().backupCommands().restoreDialog();
-    }
     void eraseEverything()
     {
         tool->pickKv(kAllKvxx);
@@ -99,9 +74,6 @@ struct Tool {
         tool->messages().script({MessageAnswer::Ok});
         tool->click(QStringLiteral("cmdFzerase"));
     }
-
-    std::unique_ptr<ToolFixture> tool;
-    ScriptedFileDialogs files;
 };
 
 int countDiffering(const std::vector<RestoreRow>& rows)
@@ -196,60 +168,12 @@ private slots:
                  qPrintable(summary.detail));
     }
 
-    void badFilesAreRefusedBeforeAnythingIsSent_data()
+    // The loader's refusal rules are a table of their own (tests/unit/backup_loader_test);
+    // here the window shows its words and sends nothing.
+    void aRefusedFileSendsNothing()
     {
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("reason");
-
-        Tool t;
-        t.backupTo(path("good.json"));
-        const QJsonObject good = readJson(path("good.json"));
-        const auto changed = [&good](const std::function<void(QJsonObject&)>& change) {
-            QJsonObject copy = good;
-            change(copy);
-            return QJsonDocument(copy).toJson();
-        };
-        const auto setTrack = [](QJsonObject& root, const std::function<void(QJsonObject&)>& change) {
-            QJsonArray tracks = root["trackModules"].toArray();
-            QJsonObject first = tracks[0].toObject();
-            change(first);
-            tracks[0] = first;
-            root["trackModules"] = tracks;
-        };
-        QTest::newRow("not JSON") << QByteArray("{\"format\": ") << "(file)"
-                                  << "not JSON";
-        QTest::newRow("newer format") << changed([](QJsonObject& r) { r["formatVersion"] = 2; }) << "formatVersion"
-                                      << "written in format 2 by a newer tool";
-        QTest::newRow("no format field") << changed([](QJsonObject& r) { r.remove("formatVersion"); })
-                                         << "formatVersion"
-                                         << "missing";
-        QTest::newRow("missing kind") << changed([&](QJsonObject& r) {
-            setTrack(r, [](QJsonObject& m) { m.remove("kind"); });
-        }) << "trackModules[0].kind"
-                                      << "missing";
-        QTest::newRow("a module twice") << changed([](QJsonObject& r) {
-            QJsonArray tracks = r["trackModules"].toArray();
-            tracks.append(tracks[0]);
-            r["trackModules"] = tracks;
-        }) << "trackModules[6].address"
-                                        << "the same module as trackModules[0]";
-        QTest::newRow("a setting the kind has not") << changed([&](QJsonObject& r) {
-            setTrack(r, [](QJsonObject& m) {
-                QJsonObject settings = m["settings"].toObject();
-                settings["address"] = QJsonObject{{"active", 4}, {"permanent", 4}};
-                m["settings"] = settings;
-            });
-        }) << "trackModules[0].settings.address"
-                                                    << "a Kv-E module has no such setting";
-    }
-    void badFilesAreRefusedBeforeAnythingIsSent()
-    {
-        QFETCH(QByteArray, content);
-        QFETCH(QString, field);
-        QFETCH(QString, reason);
         const QString file = path("bad.json");
-        writeFile(file, content);
+        writeBytes(file, "{\"format\": ");
 
         Tool t;
         t.tool->clearFrames();
@@ -257,8 +181,8 @@ private slots:
         QVERIFY(t.tool->frames().empty());
         QCOMPARE(t.tool->messages().shown().size(), 1);
         const QString said = t.tool->messages().shown().first().text;
-        QVERIFY2(said.startsWith(file + QStringLiteral(": ") + field + QStringLiteral(": ") + reason),
-                 qPrintable(said));
+        QVERIFY2(said.startsWith(file + QStringLiteral(": (file): not JSON")), qPrintable(said));
+        QVERIFY2(said.endsWith(QStringLiteral("\nNothing was sent.")), qPrintable(said));
     }
 
     void aLostLineStopsTheRestoreAndSaysWhatWasWritten()
@@ -322,7 +246,7 @@ private slots:
         else if (condition == QLatin1String("system silent"))
             t.tool->system().faults().silentFrames = 1000;
         else if (condition == QLatin1String("file refused"))
-            writeFile(file, "{\"format\": ");
+            writeBytes(file, "{\"format\": ");
         TestProgress reading = TestProgress::cancellingAt(condition == QLatin1String("cancelled") ? 3 : 0);
         bool asked = false;
         const PreparedRestore prepared =
@@ -393,7 +317,7 @@ private slots:
     {
         Tool t;
         const QString file = path("kept.json");
-        writeFile(file, "older backup");
+        writeBytes(file, "older backup");
 
         const auto keepOlder = [](const BackupTally&, const QString&) { return false; };
         TestProgress cancelling = TestProgress::cancellingAt(50);

@@ -1,7 +1,7 @@
 // What makes a backup worth having: an existing file is never made worse, every file
 // the tool writes it can restore, a restore writes only what the track page could write
 // and only what differs, and the table names each value as the pages do.
-#include "scripted_file_dialogs.h"
+#include "backup_tool.h"
 #include "stream_capture.h"
 #include "test_files.h"
 #include "tool_fixture.h"
@@ -56,31 +56,7 @@ void changeMember(QJsonObject& parent, const QString& name, const std::function<
     parent[name] = member;
 }
 
-struct Tool {
-    explicit Tool(std::unique_ptr<ToolFixture> fixture) : tool(std::move(fixture))
-    {
-        tool->window().setFileDialogs(files);
-        tool->selectPort();
-    }
-    Tool() : Tool(std::make_unique<ToolFixture>(QStringLiteral("systems/demo.json"))) {}
-
-    void backupTo(const QString& path)
-    {
-        files.script({path});
-        tool->click(QStringLiteral("cmdBackup"));
-    }
-    RestoreDialog* openRestore(const QString& path)
-    {
-        files.script({path});
-        tool->click(QStringLiteral("cmdRestore"));
-        return tool->window().backupCommands().restoreDialog();
-    }
-    QString restoreSummary() const { return tool->find<QLabel>(QStringLiteral("lblRestoreSummary"))->text(); }
-    QTableWidget* table() const { return tool->find<QTableWidget>(QStringLiteral("restoreTable")); }
-
-    std::unique_ptr<ToolFixture> tool;
-    ScriptedFileDialogs files;
-};
+using Tool = BackupTool;
 
 // The cells of the restore table's row that shows this module and setting in this set.
 int tableRow(QTableWidget* table, const QString& module, const QString& setting, const QString& set)
@@ -226,59 +202,25 @@ private slots:
     }
 
     // A value that is wrong on its own is refused on its own, named above the table;
-    // everything else of the file is restored.
-    void aBadValueIsRefusedAloneAndTheRestIsRestored_data()
-    {
-        QTest::addColumn<QString>("where");
-        QTest::addColumn<QJsonValue>("value");
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("above range") << "hfi" << QJsonValue(16) << "trackModules[0].settings.hfi.active"
-                                     << "16 is outside 0..15";
-        QTest::newRow("not a number") << "hfi" << QJsonValue(QStringLiteral("seven"))
-                                      << "trackModules[0].settings.hfi.active"
-                                      << "not a whole number";
-        QTest::newRow("far beyond any int") << "hfi" << QJsonValue(1e300) << "trackModules[0].settings.hfi.active"
-                                            << "1e+300 is out of range";
-        QTest::newRow("a fraction") << "hfi" << QJsonValue(2.5) << "trackModules[0].settings.hfi.active"
-                                    << "not a whole number";
-        QTest::newRow("no such multiplier")
-            << "pwmMultiplier" << QJsonValue(6) << "trackModules[0].settings.pwmMultiplier.active"
-            << "6 is not one of 2, 4, 8, 16, 32";
-        QTest::newRow("power level") << "power" << QJsonValue(4) << "powerModules[0].active.power[5]"
-                                     << "4 is outside 0..3";
-    }
+    // everything else of the file is restored. (Which values the loader refuses, and its
+    // words for each, are the table of tests/unit/backup_loader_test.)
     void aBadValueIsRefusedAloneAndTheRestIsRestored()
     {
-        QFETCH(QString, where);
-        QFETCH(QJsonValue, value);
-        QFETCH(QString, field);
-        QFETCH(QString, reason);
         Tool t;
         const QString file = path("one-bad.json");
         t.backupTo(file);
         QJsonObject backup = readJson(file);
-        if (where == QLatin1String("power")) {
-            changeEntry(backup, "powerModules", 0, [&value](QJsonObject& m) {
-                changeMember(m, "active", [&value](QJsonObject& set) {
-                    QJsonArray power = set["power"].toArray();
-                    power[5] = value;
-                    set["power"] = power;
-                });
+        changeEntry(backup, "trackModules", 0, [](QJsonObject& m) {
+            changeMember(m, "settings", [](QJsonObject& s) {
+                changeMember(s, "hfi", [](QJsonObject& pair) { pair["active"] = 16; });
             });
-        } else {
-            changeEntry(backup, "trackModules", 0, [&](QJsonObject& m) {
-                changeMember(m, "settings", [&](QJsonObject& s) {
-                    changeMember(s, where, [&value](QJsonObject& pair) { pair["active"] = value; });
-                });
-            });
-        }
+        });
         writeJson(file, backup);
 
         t.tool->clearFrames();
         RestoreDialog* dialog = t.openRestore(file);
         QVERIFY(dialog);
-        const QString said = QStringLiteral("%1: %2: %3").arg(file, field, reason);
+        const QString said = file + QStringLiteral(": trackModules[0].settings.hfi.active: 16 is outside 0..15");
         QCOMPARE(dialog->plan().file().refused, QStringList{said});
         const auto* warning = t.tool->find<QLabel>(QStringLiteral("lblRestoreWarning"));
         QVERIFY(warning && warning->text().contains(said));

@@ -1,6 +1,7 @@
 // The keyboard on the real main window: each key does what its control does with the
 // mouse, also with the focus in a text box, and Escape closes the windows whose closing
 // loses nothing.
+#include "active_window.h"
 #include "scripted_file_dialogs.h"
 #include "tool_fixture.h"
 
@@ -45,15 +46,6 @@ struct Effect {
     QStringList choices;  // the file choices asked, by caption
     QStringList messages; // the message boxes shown
 };
-
-// Makes `window` the one that takes the keys. (Waiting for its QWindow to be active is not
-// enough: a dialog counts as active while its owner is.)
-void activate(QWidget* window)
-{
-    window->activateWindow();
-    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
-        throw std::runtime_error("the window did not become active");
-}
 
 // The real main window on its port 1, shown and active, answering file choices by cancelling.
 struct Tool {

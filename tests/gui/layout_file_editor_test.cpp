@@ -3,6 +3,7 @@
 // different; a file changed on disk noticed before it is saved over; a refused file
 // refused with the loader's words; and the edited values written to the system, only
 // they.
+#include "active_window.h"
 #include "scripted_file_dialogs.h"
 #include "test_files.h"
 #include "tool_fixture.h"
@@ -31,13 +32,6 @@
 using namespace velmar;
 
 namespace {
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        throw std::runtime_error("cannot write the test's file");
-}
 
 QString valueText(const ReadValue& value)
 {
@@ -123,13 +117,6 @@ QModelIndex cellOf(LayoutFileWindow* editor, const QString& caption, SettingsSet
             return model->index(row, set == SettingsSet::Active ? 0 : 1);
     }
     throw std::runtime_error(("no row " + caption).toStdString());
-}
-
-void activate(QWidget* window)
-{
-    window->activateWindow();
-    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
-        throw std::runtime_error("the window did not become active");
 }
 
 } // namespace

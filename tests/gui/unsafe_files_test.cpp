@@ -1,6 +1,8 @@
 // The window and its files: every "Save…" and "Backup…" writes only to a regular file or
-// a new one ("Backup…" says so before the system is read), "Restore…" reads only a
-// bounded regular file, and what a file says is shown quoted in every box and label.
+// a new one ("Backup…" says so before the system is read), and what a file says is shown
+// quoted in every label and in the restore table. What the loader refuses to read, and
+// its quoted words for it, are the table of tests/unit/backup_loader_test.
+#include "hostile_text.h"
 #include "scripted_file_dialogs.h"
 #include "test_files.h"
 #include "tool_fixture.h"
@@ -30,15 +32,6 @@
 using namespace velmar;
 
 namespace {
-
-const QString kHostile = QStringLiteral("hfi\u001b[31mRED\u001b[0m\u0007\r\nX");
-const QString kHostileQuoted = QStringLiteral("\"hfi\\e[31mRED\\e[0m\\a\\r\\nX\"");
-
-bool isFifo(const QString& path)
-{
-    struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
-}
 
 // A control character other than a line break: something that would steer a terminal
 // or hide in a label.
@@ -82,9 +75,6 @@ private slots:
     {
         QVERIFY(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600) == 0);
         QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("folder")));
-        QFile large(path("large.json"));
-        QVERIFY(large.open(QIODevice::WriteOnly));
-        QVERIFY(large.resize(17 * 1024 * 1024)); // sparse: costs no disk
     }
 
     void everySaveWritesOnlyARegularOrANewFile_data()
@@ -134,42 +124,10 @@ private slots:
             QVERIFY(tool.frames().empty()); // refused before the system was read
     }
 
-    void restoreReadsOnlyABoundedRegularFile_data()
-    {
-        QTest::addColumn<QString>("source");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("a FIFO nobody writes to") << path("fifo") << "it is a FIFO, not a regular file";
-        QTest::newRow("a folder") << path("folder") << "it is a folder";
-        QTest::newRow("larger than a backup can be")
-            << path("large.json") << "it holds more than 16 MiB, more than the tool reads of a file";
-        QTest::newRow("an endless device") << "/dev/zero"
-                                           << "it is a device, not a regular file";
-    }
-    void restoreReadsOnlyABoundedRegularFile()
-    {
-        QFETCH(QString, source);
-        QFETCH(QString, reason);
-        ToolFixture tool;
-        ScriptedFileDialogs files;
-        tool.window().setFileDialogs(files);
-        tool.selectPort();
-        tool.clearFrames();
-        files.script({source});
-        tool.click(QStringLiteral("cmdRestore"));
-        QCOMPARE(tool.messages().texts(),
-                 QStringList{QStringLiteral("%1: cannot be read: %2\nNothing was sent.").arg(source, reason)});
-        QVERIFY(!tool.window().backupCommands().restoreDialog());
-        QVERIFY(tool.frames().empty());
-    }
-
     void whatAFileSaysIsShownQuoted_data()
     {
         QTest::addColumn<QString>("where");
         QTest::addColumn<QString>("said");
-        QTest::newRow("a key, in the message box")
-            << "key" << QStringLiteral("trackModules[0].settings: %1 is no such setting").arg(kHostileQuoted);
-        QTest::newRow("a kind, in the message box")
-            << "kind" << QStringLiteral("trackModules[0].kind: %1 is no kind of track module").arg(kHostileQuoted);
         QTest::newRow("the interface model, above the table")
             << "interfaceModel" << QStringLiteral("interface model %1 in the file, \"Wb-L\" now").arg(kHostileQuoted);
         QTest::newRow("the date, above the table") << "created" << QStringLiteral("(made %1)").arg(kHostileQuoted);
@@ -193,11 +151,7 @@ private slots:
         QJsonArray tracks = backup["trackModules"].toArray();
         QJsonObject first = tracks[0].toObject();
         QJsonObject settings = first["settings"].toObject();
-        if (where == QLatin1String("key"))
-            settings[kHostile] = QJsonObject{{"active", 1}, {"permanent", 1}};
-        else if (where == QLatin1String("kind"))
-            first["kind"] = kHostile;
-        else if (where == QLatin1String("interfaceModel"))
+        if (where == QLatin1String("interfaceModel"))
             system["interfaceModel"] = kHostile;
         else if (where == QLatin1String("created"))
             backup["created"] = kHostile;

@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
+#include <sys/stat.h>
+
 QJsonObject readJson(const QString& path)
 {
     return QJsonDocument::fromJson(readBytes(path)).object();
@@ -15,10 +17,20 @@ QByteArray readBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void writeJson(const QString& path, const QJsonObject& json)
+void writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path + QStringLiteral(": ") + file.errorString()));
-    QVERIFY2(file.write(QJsonDocument(json).toJson()) > 0,
-             qPrintable(path + QStringLiteral(": ") + file.errorString()));
+    QVERIFY2(file.write(bytes) == bytes.size(), qPrintable(path + QStringLiteral(": ") + file.errorString()));
+}
+
+void writeJson(const QString& path, const QJsonObject& json)
+{
+    writeBytes(path, QJsonDocument(json).toJson());
+}
+
+bool isFifo(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
 }

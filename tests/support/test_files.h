@@ -8,5 +8,8 @@
 // contents, so the comparison that follows fails and says what it found.
 QJsonObject readJson(const QString& path);
 QByteArray readBytes(const QString& path);
-// Fails the running test when the file cannot be written.
+// Fail the running test when the file cannot be written.
+void writeBytes(const QString& path, const QByteArray& bytes);
 void writeJson(const QString& path, const QJsonObject& json);
+// Whether `path` is a FIFO (a save must have left it one).
+bool isFifo(const QString& path);

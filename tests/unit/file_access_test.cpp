@@ -1,6 +1,8 @@
 // The tool writes only to a regular file or a new one, and reads only a regular file of
 // a sane size: a device, a FIFO, a folder or an endless stream is refused with a reason,
 // and nothing of it is replaced, waited for or swallowed whole.
+#include "test_files.h"
+
 #include "widgets/file_access.h"
 
 #include <QBuffer>
@@ -13,16 +15,6 @@
 #include <sys/stat.h>
 
 using namespace velmar;
-
-namespace {
-
-bool isFifo(const QString& path)
-{
-    struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
-}
-
-} // namespace
 
 class FileAccessTest : public QObject {
     Q_OBJECT

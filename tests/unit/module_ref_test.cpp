@@ -1,5 +1,5 @@
 // One module as a value: its track index, how each place writes it, how it is read
-// back from the command line and from a frame, and its order.
+// back from the command line, from a frame and from a status selector, and its order.
 #include "link/module_ref.h"
 
 #include <QTest>
@@ -40,7 +40,7 @@ private slots:
         QTest::newRow("accessory power module") << ModuleRef::power(4) << false << "4"
                                                 << " 4"
                                                 << "FzAq 4";
-        QTest::newRow("Gy module") << ModuleRef{kGyModules, 2, 0} << false << "2"
+        QTest::newRow("Gy module") << ModuleRef::gy(2) << false << "2"
                                    << " 2"
                                    << "Gy 2";
     }
@@ -90,7 +90,7 @@ private slots:
             QCOMPARE(module->trackIndex(), index);
             QCOMPARE(ModuleRef::fromTrackFields(module->address, module->part), module);
             QCOMPARE(ModuleRef::fromTrackValues(TrackAddressValue(index), TrackCommandValue(index, kTrackSetting)),
-                     *module);
+                     module);
             QCOMPARE(ModuleRef::fromNumberText(module->numberText(true)), module);
         }
         QVERIFY(!ModuleRef::fromTrackIndex(-1));
@@ -98,6 +98,35 @@ private slots:
         QVERIFY(!ModuleRef::fromTrackFields(16, 0));
         QVERIFY(!ModuleRef::fromTrackFields(3, 2));
         QVERIFY(!ModuleRef::fromTrackFields(-1, 0));
+        QVERIFY(!ModuleRef::fromTrackValues(PowerAddressValue(0), kTrackSetting));
+        QVERIFY(!ModuleRef::fromTrackValues(TrackAddressValue(0), 2 * kSecondaryPartFlag + kTrackSetting));
+    }
+
+    // Every module the status query asks for has its own selector, and back; of all
+    // data values exactly those name a module.
+    void selectorRoundTrip()
+    {
+        std::vector<ModuleRef> modules;
+        for (int index = 0; index < kTrackIndices; ++index)
+            modules.push_back(*ModuleRef::fromTrackIndex(index));
+        for (int address = 0; address < kPowerAddresses; ++address)
+            modules.push_back(ModuleRef::power(address));
+        for (int address = 0; address < kGyAddresses; ++address)
+            modules.push_back(ModuleRef::gy(address));
+        for (const ModuleRef& module : modules) {
+            QVERIFY(module.selector() <= kMaxDataValue);
+            QCOMPARE(ModuleRef::fromSelector(module.selector()), module);
+        }
+        int named = 0;
+        for (int selector = 0; selector <= kMaxDataValue; ++selector) {
+            if (const std::optional<ModuleRef> module = ModuleRef::fromSelector(selector)) {
+                QCOMPARE(module->selector(), selector);
+                ++named;
+            }
+        }
+        QCOMPARE(named, static_cast<int>(modules.size()));
+        QCOMPARE(ModuleRef::track(3, 1).selector(), kSecondaryParts + 3);
+        QCOMPARE(ModuleRef::power(2).selector(), kPowerModules + 2);
     }
 
     // Family first, then address, then part: a KvAx's secondary part right after its primary.

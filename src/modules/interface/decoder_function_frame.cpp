@@ -7,21 +7,16 @@ namespace velmar {
 DecoderFunctionFrame BuildDecoderFunctionFrame(FunctionGroup group, std::uint8_t block, std::uint16_t decoder,
                                                std::uint8_t pattern)
 {
-    // Numbers and patterns go out seven bits to a data value.
-    constexpr int kValueSpan = kMaxDataValue + 1;
-    const std::uint8_t extra = decoder >= kValueSpan ? 1 : 0;
-    const auto lo = static_cast<std::uint8_t>(decoder % kValueSpan);
-    const auto hi = static_cast<std::uint8_t>(decoder / kValueSpan);
-
+    const DecoderNumberValues number = DecoderNumberToValues(decoder);
     auto basic = [&](std::uint8_t instruction) {
-        return DecoderFunctionFrame{static_cast<std::uint8_t>(4 + extra),
-                                    {kToDecoderBasic, block, instruction, lo, hi, 0, 0}};
+        return DecoderFunctionFrame{static_cast<std::uint8_t>(3 + number.count),
+                                    {kToDecoderBasic, block, instruction, number.low, number.high, 0, 0}};
     };
-    auto expanded = [&](std::uint8_t selector) {
-        return DecoderFunctionFrame{static_cast<std::uint8_t>(5 + extra),
-                                    {kToDecoderExpanded, block,
-                                     static_cast<std::uint8_t>(selector + pattern / kValueSpan),
-                                     static_cast<std::uint8_t>(pattern % kValueSpan), lo, hi, 0}};
+    auto expanded = [&](DccFunctionInstruction instruction) {
+        const DccExpandedValues functions = DccExpandedFunctionValues(instruction, pattern);
+        return DecoderFunctionFrame{
+            static_cast<std::uint8_t>(4 + number.count),
+            {kToDecoderExpanded, block, functions.selector, functions.bits, number.low, number.high, 0}};
     };
 
     switch (group) {

@@ -105,8 +105,8 @@ void DecoderTestPanel::Command1_Click(FunctionGroup group)
         readFrameable(textBlock_, QCoreApplication::translate("velmar::DecoderTestPanel", "Block"), kMaxBlock);
     if (!block)
         return;
-    const std::optional<int> decoder =
-        readFrameable(textDecoder_, QCoreApplication::translate("velmar::DecoderTestPanel", "Decoder"), kMaxDecoder);
+    const std::optional<int> decoder = readFrameable(
+        textDecoder_, QCoreApplication::translate("velmar::DecoderTestPanel", "Decoder"), kMaxDecoderNumber);
     if (!decoder)
         return;
 

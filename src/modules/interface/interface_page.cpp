@@ -142,11 +142,11 @@ void InterfacePage::build64DeviceFrame()
     frm64DM->hide();
 }
 
-std::uint8_t InterfacePage::tickedBits(const CheckArray& boxes, int first, int count)
+std::uint8_t InterfacePage::tickedBits(const CheckArray& boxes)
 {
     int bits = 0;
-    for (int i = 0; i < count; ++i) {
-        if (boxes[first + i]->isChecked())
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (boxes[i]->isChecked())
             bits |= 1 << i;
     }
     return static_cast<std::uint8_t>(bits);
@@ -154,17 +154,15 @@ std::uint8_t InterfacePage::tickedBits(const CheckArray& boxes, int first, int c
 
 void InterfacePage::cmdConfig_Click()
 {
-    const std::uint8_t low = tickedBits(chkWbLconfig_, 0, 4);
-    const std::uint8_t high = tickedBits(chkWbLconfig_, 4, 4);
-    const std::uint8_t command = kWriteConfiguration + (chkWbperm_->isChecked() ? 1 : 0);
-    session_.dispatcher.SendModuleCommand(kInterfaceModule, ModuleCommand(command, low, high));
+    const ConfigurationValues values = ConfigurationToValues(configurationBits());
+    session_.dispatcher.SendModuleCommand(
+        kInterfaceModule, ModuleCommand(ConfigurationCommand(chkWbperm_->isChecked()), values.low, values.high));
 }
 
 void InterfacePage::cmdOptions_Click()
 {
     // Options have a single set; "Permanent" only concerns the configuration.
-    session_.dispatcher.SendModuleCommand(kInterfaceModule,
-                                          ModuleCommand(kWriteOptions, tickedBits(chkWbLoptions_, 0, 8)));
+    session_.dispatcher.SendModuleCommand(kInterfaceModule, ModuleCommand(kWriteOptions, optionBits()));
 }
 
 void InterfacePage::ShowWbFrames(const WbFrameFlags& flags)

@@ -31,8 +31,8 @@ public:
     // Makes the test panel `Frame_Test` visible; it stays visible.
     void showTestPanel();
     // The configuration and option bits as the ticked boxes say, bit i for box i.
-    std::uint8_t configurationBits() const { return tickedBits(chkWbLconfig_, 0, 8); }
-    std::uint8_t optionBits() const { return tickedBits(chkWbLoptions_, 0, 8); }
+    std::uint8_t configurationBits() const { return tickedBits(chkWbLconfig_); }
+    std::uint8_t optionBits() const { return tickedBits(chkWbLoptions_); }
 
 private:
     using CheckArray = std::array<QCheckBox*, 8>;
@@ -43,8 +43,8 @@ private:
     void cmdConfig_Click();
     void cmdOptions_Click();
 
-    // Bit i set for every ticked box i of `boxes` from `first` on, `count` boxes.
-    static std::uint8_t tickedBits(const CheckArray& boxes, int first, int count);
+    // Bit i set for every ticked box i of `boxes`.
+    static std::uint8_t tickedBits(const CheckArray& boxes);
 
     Session& session_;
     QCheckBox* chkWbperm_ = nullptr;

@@ -133,7 +133,7 @@ void TrackPage::cmdErase_Click()
     if (!ConfirmEraseAll(session_.link.messages(), tr("Kv-units")))
         return;
     session_.dispatcher.SendModuleCommand(kTrackModules,
-                                          ModuleCommand(kTrackSetting, kPermanentFlag + kEraseAllParameter));
+                                          ModuleCommand(kTrackSetting, PermanentFlag(true) + kEraseAllParameter));
 }
 
 void TrackPage::ApplyKvReply()
