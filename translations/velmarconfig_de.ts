@@ -203,7 +203,7 @@ Rahmen trägt das Stop-Bit, außer mit --run, so bleibt die Anlage nach der Akti
     </message>
 </context>
 <context>
-    <name>velmar::BackupCommands</name>
+    <name>velmar::BackupButtons</name>
     <message>
         <source>Backup files (*.json);;All files (*)</source>
         <translation>Sicherungsdateien (*.json);;Alle Dateien (*)</translation>
@@ -227,12 +227,27 @@ Nein lässt %2 wie sie ist und schreibt die Sicherung daneben, nach %3.</transla
         <translation>Wiederherstellen: das System wird gelesen</translation>
     </message>
     <message>
+        <source>Edit Backup</source>
+        <translation>Sicherung bearbeiten</translation>
+    </message>
+    <message>
         <source>The port was opened again after the system was read: what the modules hold now is not known. Nothing will be written from this table; close it and choose &quot;Restore…&quot; to read the system again.</source>
         <translation>Der Port wurde nach dem Lesen des Systems erneut geöffnet: was die Module jetzt haben, ist nicht bekannt. Aus dieser Tabelle wird nichts geschrieben; schließen Sie sie und wählen Sie &quot;Laden…&quot;, um das System erneut zu lesen.</translation>
     </message>
+</context>
+<context>
+    <name>velmar::BackupCommand</name>
     <message>
-        <source>Edit Backup</source>
-        <translation>Sicherung bearbeiten</translation>
+        <source>%1: %2 values: %3</source>
+        <translation>%1: %2 Werte: %3</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>Standardausgabe</translation>
+    </message>
+    <message>
+        <source>missing: </source>
+        <translation>fehlt: </translation>
     </message>
 </context>
 <context>
@@ -339,46 +354,6 @@ Da Werte fehlen, blieb %1 wie sie war.</translation>
 </context>
 <context>
     <name>velmar::CommandLineJob</name>
-    <message>
-        <source>standard input: cannot be read: %1</source>
-        <translation>Standardeingabe: kann nicht gelesen werden: %1</translation>
-    </message>
-    <message>
-        <source>%1: %2 values: %3</source>
-        <translation>%1: %2 Werte: %3</translation>
-    </message>
-    <message>
-        <source>standard output</source>
-        <translation>Standardausgabe</translation>
-    </message>
-    <message>
-        <source>missing: </source>
-        <translation>fehlt: </translation>
-    </message>
-    <message>
-        <source>standard input</source>
-        <translation>Standardeingabe</translation>
-    </message>
-    <message>
-        <source>refused, left alone: </source>
-        <translation>abgelehnt, unverändert gelassen: </translation>
-    </message>
-    <message>
-        <source>Nothing was written: --strict refuses a file from another system.</source>
-        <translation>Nichts wurde geschrieben: --strict lehnt eine Datei eines anderen Systems ab.</translation>
-    </message>
-    <message>
-        <source>skipped: %1, %2 at its address</source>
-        <translation>übersprungen: %1, %2 an seiner Adresse</translation>
-    </message>
-    <message>
-        <source>%1 of %2 values differ.</source>
-        <translation>%1 von %2 Werten weichen ab.</translation>
-    </message>
-    <message>
-        <source>Nothing was written; give --yes to write.</source>
-        <translation>Nichts wurde geschrieben; mit --yes wird geschrieben.</translation>
-    </message>
     <message>
         <source>name its device with --port 1=DEVICE, for example --port 1=/dev/ttyUSB0</source>
         <translation>nennen Sie sein Gerät mit --port 1=DEVICE, zum Beispiel --port 1=/dev/ttyUSB0</translation>
@@ -1176,6 +1151,37 @@ Darüber speichern? Nein lässt sie, wie sie jetzt ist; &quot;Speichern unter…
     <message>
         <source>The report is incomplete: %1 of %2 device rows came, the default timing %3.</source>
         <translation>Der Bericht ist unvollständig: %1 von %2 Gerätezeilen kamen, die Standardzeit %3.</translation>
+    </message>
+</context>
+<context>
+    <name>velmar::RestoreCommand</name>
+    <message>
+        <source>standard input: cannot be read: %1</source>
+        <translation>Standardeingabe: kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>refused, left alone: </source>
+        <translation>abgelehnt, unverändert gelassen: </translation>
+    </message>
+    <message>
+        <source>Nothing was written: --strict refuses a file from another system.</source>
+        <translation>Nichts wurde geschrieben: --strict lehnt eine Datei eines anderen Systems ab.</translation>
+    </message>
+    <message>
+        <source>skipped: %1, %2 at its address</source>
+        <translation>übersprungen: %1, %2 an seiner Adresse</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values differ.</source>
+        <translation>%1 von %2 Werten weichen ab.</translation>
+    </message>
+    <message>
+        <source>Nothing was written; give --yes to write.</source>
+        <translation>Nichts wurde geschrieben; mit --yes wird geschrieben.</translation>
     </message>
 </context>
 <context>

@@ -203,7 +203,7 @@ stays on hold after the action has ended.</translation>
     </message>
 </context>
 <context>
-    <name>velmar::BackupCommands</name>
+    <name>velmar::BackupButtons</name>
     <message>
         <source>Backup files (*.json);;All files (*)</source>
         <translation>Backup files (*.json);;All files (*)</translation>
@@ -227,12 +227,27 @@ No keeps %2 as it is and writes the backup beside it, to %3.</translation>
         <translation>Restore: reading the system</translation>
     </message>
     <message>
+        <source>Edit Backup</source>
+        <translation>Edit Backup</translation>
+    </message>
+    <message>
         <source>The port was opened again after the system was read: what the modules hold now is not known. Nothing will be written from this table; close it and choose &quot;Restore…&quot; to read the system again.</source>
         <translation>The port was opened again after the system was read: what the modules hold now is not known. Nothing will be written from this table; close it and choose &quot;Restore…&quot; to read the system again.</translation>
     </message>
+</context>
+<context>
+    <name>velmar::BackupCommand</name>
     <message>
-        <source>Edit Backup</source>
-        <translation>Edit Backup</translation>
+        <source>%1: %2 values: %3</source>
+        <translation>%1: %2 values: %3</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>standard output</translation>
+    </message>
+    <message>
+        <source>missing: </source>
+        <translation>missing: </translation>
     </message>
 </context>
 <context>
@@ -339,46 +354,6 @@ With values missing, %1 was kept as it was.</translation>
 </context>
 <context>
     <name>velmar::CommandLineJob</name>
-    <message>
-        <source>standard input: cannot be read: %1</source>
-        <translation>standard input: cannot be read: %1</translation>
-    </message>
-    <message>
-        <source>%1: %2 values: %3</source>
-        <translation>%1: %2 values: %3</translation>
-    </message>
-    <message>
-        <source>standard output</source>
-        <translation>standard output</translation>
-    </message>
-    <message>
-        <source>missing: </source>
-        <translation>missing: </translation>
-    </message>
-    <message>
-        <source>standard input</source>
-        <translation>standard input</translation>
-    </message>
-    <message>
-        <source>refused, left alone: </source>
-        <translation>refused, left alone: </translation>
-    </message>
-    <message>
-        <source>Nothing was written: --strict refuses a file from another system.</source>
-        <translation>Nothing was written: --strict refuses a file from another system.</translation>
-    </message>
-    <message>
-        <source>skipped: %1, %2 at its address</source>
-        <translation>skipped: %1, %2 at its address</translation>
-    </message>
-    <message>
-        <source>%1 of %2 values differ.</source>
-        <translation>%1 of %2 values differ.</translation>
-    </message>
-    <message>
-        <source>Nothing was written; give --yes to write.</source>
-        <translation>Nothing was written; give --yes to write.</translation>
-    </message>
     <message>
         <source>name its device with --port 1=DEVICE, for example --port 1=/dev/ttyUSB0</source>
         <translation>name its device with --port 1=DEVICE, for example --port 1=/dev/ttyUSB0</translation>
@@ -1176,6 +1151,37 @@ Save over it? No leaves it as it is now; &quot;Save As…&quot; keeps both.</tra
     <message>
         <source>The report is incomplete: %1 of %2 device rows came, the default timing %3.</source>
         <translation>The report is incomplete: %1 of %2 device rows came, the default timing %3.</translation>
+    </message>
+</context>
+<context>
+    <name>velmar::RestoreCommand</name>
+    <message>
+        <source>standard input: cannot be read: %1</source>
+        <translation>standard input: cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standard input</translation>
+    </message>
+    <message>
+        <source>refused, left alone: </source>
+        <translation>refused, left alone: </translation>
+    </message>
+    <message>
+        <source>Nothing was written: --strict refuses a file from another system.</source>
+        <translation>Nothing was written: --strict refuses a file from another system.</translation>
+    </message>
+    <message>
+        <source>skipped: %1, %2 at its address</source>
+        <translation>skipped: %1, %2 at its address</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values differ.</source>
+        <translation>%1 of %2 values differ.</translation>
+    </message>
+    <message>
+        <source>Nothing was written; give --yes to write.</source>
+        <translation>Nothing was written; give --yes to write.</translation>
     </message>
 </context>
 <context>

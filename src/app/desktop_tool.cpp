@@ -1,6 +1,6 @@
 #include "app/desktop_tool.h"
 
-#include "app/backup_commands.h"
+#include "app/backup_buttons.h"
 #include "app/tool_settings.h"
 #include "core/program_name.h"
 #include "link/link.h"
@@ -81,7 +81,7 @@ int RunWindow(const WindowStart& start, ToolSettings& settings)
     }
     if (const QString file = start.editFile; !file.isEmpty()) {
         // In the event loop, so that a refused file's box does not hold up --quit-when-shown.
-        QTimer::singleShot(0, &tool.window(), [&tool, file] { tool.window().backupCommands().editBackup(file); });
+        QTimer::singleShot(0, &tool.window(), [&tool, file] { tool.window().backupButtons().editBackup(file); });
     }
     if (start.quitWhenShown)
         QTimer::singleShot(0, qApp, &QApplication::quit);

@@ -1,6 +1,6 @@
 #include "app/main_window.h"
 
-#include "app/backup_commands.h"
+#include "app/backup_buttons.h"
 #include "app/keyboard_shortcuts.h"
 #include "app/last_folder_file_dialogs.h"
 #include "app/message_log_window.h"
@@ -99,7 +99,7 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
     statusQuery_->setWindowMade(keepPlace);
     new WatchIndicator(layoutWatch(), messageLog(), this);
 
-    backupCommands_ = std::make_unique<BackupCommands>(
+    backupButtons_ = std::make_unique<BackupButtons>(
         BackupContext{link, registry(), hooks, messages_, [this]() -> FileDialogs& { return *folderFiles_; },
                       [this] { return *session_->interfaceBits(); }, this, keepPlace});
     buildBackupButtons();
@@ -113,8 +113,8 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
             close();
     });
     connect(&link, &Link::portLost, this, &MainWindow::removePortEntry);
-    connect(&link, &Link::portLost, this, [this] { backupCommands_->portClosed(); });
-    connect(session_.get(), &SystemSession::portOpened, this, [this] { backupCommands_->portOpened(); });
+    connect(&link, &Link::portLost, this, [this] { backupButtons_->portClosed(); });
+    connect(session_.get(), &SystemSession::portOpened, this, [this] { backupButtons_->portOpened(); });
     session_->setReopener([this](int number) { choosePortEntry(number); });
 
     ScanPorts();
@@ -212,13 +212,13 @@ void MainWindow::buildBackupButtons()
     cmdBackup_->setObjectName(QStringLiteral("cmdBackup"));
     cmdBackup_->setToolTip(tr("Save the configuration of the whole system to a file"));
     twips::place(cmdBackup_, 3945, 780, 1080, 375);
-    connect(cmdBackup_, &QPushButton::clicked, this, [this] { backupCommands_->cmdBackup_Click(); });
+    connect(cmdBackup_, &QPushButton::clicked, this, [this] { backupButtons_->cmdBackup_Click(); });
 
     cmdRestore_ = new QPushButton(tr("Restore…"), this);
     cmdRestore_->setObjectName(QStringLiteral("cmdRestore"));
     cmdRestore_->setToolTip(tr("Write the settings of a backup file back to the modules"));
     twips::place(cmdRestore_, 5085, 780, 1080, 375);
-    connect(cmdRestore_, &QPushButton::clicked, this, [this] { backupCommands_->cmdRestore_Click(); });
+    connect(cmdRestore_, &QPushButton::clicked, this, [this] { backupButtons_->cmdRestore_Click(); });
 
     // The tab row and the top row have no room left, and no spot is free on every page:
     // it goes to the page shown at start, under "WbL-Options", where the page is empty
@@ -228,7 +228,7 @@ void MainWindow::buildBackupButtons()
     cmdEditBackup_->setToolTip(tr("Open a backup file as a layout file: change its values without the system, "
                                   "then write them with \"Write to System…\""));
     twips::placeOnTab(cmdEditBackup_, 360, 3600, 1455, 375);
-    connect(cmdEditBackup_, &QPushButton::clicked, this, [this] { backupCommands_->cmdEditBackup_Click(); });
+    connect(cmdEditBackup_, &QPushButton::clicked, this, [this] { backupButtons_->cmdEditBackup_Click(); });
 }
 
 void MainWindow::installShortcuts()
@@ -332,7 +332,7 @@ void MainWindow::cboPort_Click(int index)
 {
     const int number = cboPort_->itemText(index).trimmed().toInt();
     if (!session_->choosePort(number) && number > 0)
-        backupCommands_->portClosed();
+        backupButtons_->portClosed();
 }
 
 void MainWindow::cmdRefresh_Click()

@@ -18,7 +18,7 @@ class QTabWidget;
 
 namespace velmar {
 
-class BackupCommands;
+class BackupButtons;
 class MessageLogWindow;
 class Clock;
 class InterfacePage;
@@ -58,7 +58,7 @@ public:
     StatusQuery& statusQuery() { return *statusQuery_; }
     LayoutWatch& layoutWatch() { return session_->layoutWatch(); }
     const StatusHooks& statusHooks() const { return session_->statusHooks(); }
-    BackupCommands& backupCommands() { return *backupCommands_; }
+    BackupButtons& backupButtons() { return *backupButtons_; }
     // The window "Traffic", made and shown by the message log's "Traffic…"; null until then.
     TrafficWindow* trafficWindow() const;
     void showTraffic();
@@ -107,7 +107,7 @@ private:
     FileDialogs* files_ = &qtFiles_;
     ToolSettings* settings_;
     std::unique_ptr<LastFolderFileDialogs> folderFiles_; // files_ through the remembered folder
-    std::unique_ptr<BackupCommands> backupCommands_;
+    std::unique_ptr<BackupButtons> backupButtons_;
     bool closeWhenIdle_ = false;
 
     QLabel* lblCom_ = nullptr;

@@ -1,8 +1,8 @@
 #include "backup/configuration_reader.h"
 
-#include "backup/persistent_reads.h"
 #include "backup/power_settings_collector.h"
 #include "backup/progress.h"
+#include "backup/reads_asked_again.h"
 #include "link/link.h"
 #include "modules/track/kv_setting_access.h"
 

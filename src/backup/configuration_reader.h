@@ -12,7 +12,7 @@ class Link;
 // Reads the settings of registered modules, both sets, with the same requests and the
 // same recognition of the answers as the track page's Get buttons and the FzAq page's
 // "Get Configuration". A value whose answer does not come is kept as missing. A read
-// whose exchange fails is asked again (see persistent_reads.h); one that still fails
+// whose exchange fails is asked again (see reads_asked_again.h); one that still fails
 // (a module whose answers arrive damaged, or the line) ends the read of that module,
 // whose remaining values are kept as missing; a second one right after it, with no
 // good exchange between, means the line is lost.

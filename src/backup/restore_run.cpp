@@ -1,9 +1,9 @@
 #include "backup/backup_and_restore.h"
 
 #include "backup/checked_writes.h"
-#include "backup/persistent_reads.h"
 #include "backup/power_settings_collector.h"
 #include "backup/progress.h"
+#include "backup/reads_asked_again.h"
 #include "link/ask_again.h"
 #include "link/link.h"
 #include "link/module_command.h"

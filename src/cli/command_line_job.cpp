@@ -2,12 +2,14 @@
 
 #include "backup/backup_and_restore.h"
 #include "backup/backup_file.h"
+#include "cli/backup_command.h"
 #include "cli/console_feedback.h"
 #include "cli/diff_command.h"
 #include "cli/difference_lines.h"
 #include "cli/file_setting_command.h"
 #include "cli/no_answer_words.h"
 #include "cli/report_command.h"
+#include "cli/restore_command.h"
 #include "cli/setting_command.h"
 #include "cli/status_command.h"
 #include "cli/watch_command.h"
@@ -27,160 +29,6 @@
 namespace velmar {
 
 namespace {
-
-// Refused: the file, or values of it, were refused; WriteFailed: what was read is lost;
-// anything else short of done is not done.
-int exitStatusOf(RunOutcome outcome)
-{
-    switch (outcome) {
-    case RunOutcome::Complete: return kExitDone;
-    case RunOutcome::Refused: return kExitRefused;
-    case RunOutcome::WriteFailed: return kExitNotWritten;
-    case RunOutcome::Incomplete:
-    case RunOutcome::LinkFailed:
-    case RunOutcome::Cancelled:
-    case RunOutcome::PortClosed:
-    case RunOutcome::NoSystem: break;
-    }
-    return kExitNotDone;
-}
-
-// What "-" stands for as a file: standard output for --backup, standard input for --restore.
-const QString kStandardStream = QStringLiteral("-");
-
-// All of standard input, as much as the tool reads of a file.
-std::optional<QByteArray> readStandardInput(QString& error)
-{
-    QFile input;
-    std::optional<QByteArray> bytes;
-    if (input.open(stdin, QIODevice::ReadOnly))
-        bytes = ReadBounded(input, error);
-    else
-        error = input.errorString();
-    if (!bytes)
-        error = QCoreApplication::translate("velmar::CommandLineJob", "standard input: cannot be read: %1").arg(error);
-    return bytes;
-}
-
-// The missing values, a line for each module and reason: a module that stopped
-// answering costs one line, not one for each of its values.
-QStringList groupedMissing(const std::vector<MissingValue>& missing)
-{
-    std::vector<std::pair<const MissingValue*, int>> groups;
-    for (const MissingValue& value : missing) {
-        const auto group = std::find_if(groups.begin(), groups.end(), [&value](const auto& group) {
-            return group.first->module == value.module && group.first->reason == value.reason;
-        });
-        if (group == groups.end())
-            groups.emplace_back(&value, 1);
-        else
-            ++group->second;
-    }
-    QStringList lines;
-    for (const auto& [first, count] : groups)
-        lines << (count == 1 ? first->text()
-                             : QCoreApplication::translate("velmar::CommandLineJob", "%1: %2 values: %3")
-                                   .arg(first->module)
-                                   .arg(count)
-                                   .arg(first->reason));
-    return lines;
-}
-
-// A line that says how things went, or what went wrong.
-void tell(bool wentWell, const QString& text)
-{
-    if (wentWell)
-        PrintNote(text);
-    else
-        PrintToStderr(text);
-}
-
-int backup(SystemSession& session, const QString& file)
-{
-    ConsoleProgress progress;
-    const StatusHooks hooks = HooksWithProgress(session, progress);
-    const QString version = QCoreApplication::applicationVersion();
-    // No window showed the interface page's boxes: what they hold is not known.
-    const std::optional<InterfaceBits> interfaceBits = session.interfaceBits();
-    BackupRunResult result;
-    if (file == kStandardStream) {
-        const auto toStdout = [](const QByteArray& json, QString&) {
-            PrintToStdout(QString::fromUtf8(json));
-            return true;
-        };
-        result = RunBackupTo(session.link(), session.registry(), hooks, progress, interfaceBits, version,
-                             QCoreApplication::translate("velmar::CommandLineJob", "standard output"), toStdout);
-    } else {
-        // A script is never asked: an existing file is kept, and an incomplete backup goes beside it.
-        const auto keepExisting = [](const BackupTally&, const QString&) { return false; };
-        result =
-            RunBackup(session.link(), session.registry(), hooks, progress, interfaceBits, version, file, keepExisting);
-        if (result.written())
-            PrintToStdout(result.path + QLatin1Char('\n'));
-    }
-    tell(result.complete(), result.message);
-    for (const QString& missing : groupedMissing(result.tally.missing))
-        PrintToStderr(QCoreApplication::translate("velmar::CommandLineJob", "missing: ") + missing);
-    return exitStatusOf(result.outcome);
-}
-
-PreparedRestore prepareRestore(SystemSession& session, const QString& file, const StatusHooks& hooks,
-                               const ReadingProgress& reading)
-{
-    if (file != kStandardStream)
-        return PrepareRestore(session.link(), session.registry(), hooks, file, reading);
-    QString error;
-    const auto bytes = readStandardInput(error);
-    auto loaded =
-        bytes ? ParseBackup(*bytes, QCoreApplication::translate("velmar::CommandLineJob", "standard input"), error)
-              : std::nullopt;
-    if (!loaded)
-        return RefusedRestore(error);
-    return PrepareRestore(session.link(), session.registry(), hooks, std::move(*loaded), reading);
-}
-
-int restore(SystemSession& session, const CommandLineJob& job)
-{
-    ConsoleProgress progress;
-    const auto reading = [&progress](const SystemBackup& file) -> Progress& {
-        for (const QString& refused : file.refused)
-            PrintToStderr(QCoreApplication::translate("velmar::CommandLineJob", "refused, left alone: ") + refused);
-        return progress;
-    };
-    const PreparedRestore prepared =
-        prepareRestore(session, job.arguments.value(0), HooksWithProgress(session, progress), reading);
-    if (!prepared.plan) {
-        for (const QString& line : prepared.message)
-            PrintToStderr(line);
-        return exitStatusOf(prepared.outcome);
-    }
-    const RestorePlan& plan = *prepared.plan;
-    if (const QString other = plan.otherSystem(); !other.isEmpty()) {
-        PrintToStderr(other);
-        if (job.strict) {
-            PrintToStderr(QCoreApplication::translate(
-                "velmar::CommandLineJob", "Nothing was written: --strict refuses a file from another system."));
-            return kExitRefused;
-        }
-    }
-    for (const RestoreModule& module : plan.modules()) {
-        if (!module.target)
-            PrintToStderr(QCoreApplication::translate("velmar::CommandLineJob", "skipped: %1, %2 at its address")
-                              .arg(module.name, module.presence));
-    }
-    const std::vector<RestoreRow> rows = plan.rows();
-    const int differing = PrintDifferenceLines(plan, rows, {QStringLiteral("file"), QStringLiteral("now")});
-    PrintNote(QCoreApplication::translate("velmar::CommandLineJob", "%1 of %2 values differ.")
-                  .arg(differing)
-                  .arg(rows.size()));
-    if (!job.yes) {
-        PrintNote(QCoreApplication::translate("velmar::CommandLineJob", "Nothing was written; give --yes to write."));
-        return exitStatusOf(prepared.outcome);
-    }
-    const RestoreResult result = RunRestore(session.link(), plan, rows, SetsToWrite{.allValues = job.all}, progress);
-    tell(result.outcome == RunOutcome::Complete, result.text);
-    return exitStatusOf(result.outcome);
-}
 
 // What can be checked before the line is touched, so that a mistyped command sends nothing.
 bool argumentsHold(const CommandLineJob& job, QString& error)
@@ -243,8 +91,8 @@ bool openPortOne(SystemSession& session, bool portGiven)
 int runOnSystem(SystemSession& session, const CommandLineJob& job)
 {
     switch (job.kind) {
-    case CommandLineJob::Kind::Backup: return backup(session, job.arguments.value(0));
-    case CommandLineJob::Kind::Restore: return restore(session, job);
+    case CommandLineJob::Kind::Backup: return RunBackupCommand(session, job.arguments.value(0));
+    case CommandLineJob::Kind::Restore: return RunRestoreCommand(session, job);
     case CommandLineJob::Kind::Status: return RunStatusCommand(session, job.json);
     case CommandLineJob::Kind::Get:
     case CommandLineJob::Kind::Set: return setting(session, job);
@@ -277,6 +125,23 @@ bool portsHold(const QStringList& ports, QString& error)
 }
 
 } // namespace
+
+// Refused: the file, or values of it, were refused; WriteFailed: what was read is lost;
+// anything else short of done is not done.
+int ExitStatusOf(RunOutcome outcome)
+{
+    switch (outcome) {
+    case RunOutcome::Complete: return kExitDone;
+    case RunOutcome::Refused: return kExitRefused;
+    case RunOutcome::WriteFailed: return kExitNotWritten;
+    case RunOutcome::Incomplete:
+    case RunOutcome::LinkFailed:
+    case RunOutcome::Cancelled:
+    case RunOutcome::PortClosed:
+    case RunOutcome::NoSystem: break;
+    }
+    return kExitNotDone;
+}
 
 int RunCommandLineJob(SystemSession& session, const CommandLineJob& job, bool portGiven)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backup/run_outcome.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +20,9 @@ enum ExitStatus : int {
                          // a file that cannot be written or read where it was named
     kExitNotWritten = 3, // results that could not be written: the backup file after the read, standard output
 };
+
+// What "-" stands for as a file: standard output for --backup, standard input for --restore.
+inline const QString kStandardStream = QStringLiteral("-");
 
 // One action without a window, as the options ask for it.
 struct CommandLineJob {
@@ -44,13 +49,16 @@ struct CommandLineSetup {
     qint64 logFileMaxBytes = 0;
 };
 
+// The exit status of a backup's or a restore's outcome.
+int ExitStatusOf(RunOutcome outcome);
+
 // Runs the action: its arguments are checked first, then (except for --diff) port 1
 // is opened, the action runs on the system, and the port is closed. Results go to
 // standard output, everything else to standard error. Returns an ExitStatus:
 // kExitNotWritten whenever standard output did not take all of them.
 int RunCommandLine(const CommandLineJob& job, const CommandLineSetup& setup);
 
-// The action on the system behind `window`, after its arguments were checked: opens
+// The action on the system of `session`, after its arguments were checked: opens
 // port 1 unless it is open already, runs the action and closes the port.
 int RunCommandLineJob(SystemSession& session, const CommandLineJob& job, bool portGiven = true);
 

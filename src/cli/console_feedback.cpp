@@ -85,6 +85,14 @@ void PrintNote(const QString& line)
         PrintToStderr(line);
 }
 
+void PrintOutcome(bool wentWell, const QString& line)
+{
+    if (wentWell)
+        PrintNote(line);
+    else
+        PrintToStderr(line);
+}
+
 bool DisplayFound()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||

@@ -62,6 +62,8 @@ void PrintToStderr(const QString& line);
 // The same for a line that only says how things went (a summary, a caption): --quiet
 // leaves it out.
 void PrintNote(const QString& line);
+// A line that says how an action went: a note when it went well, else an error.
+void PrintOutcome(bool wentWell, const QString& line);
 // `line` (which carries its own line ends, if any) to standard output, unchanged.
 void PrintToStdout(const QString& text);
 // Empty when all that was printed to standard output reached it; else why not ("No

@@ -1,8 +1,8 @@
 #include "cli/setting_command.h"
 
 #include "backup/checked_writes.h"
-#include "backup/persistent_reads.h"
 #include "backup/power_settings_collector.h"
+#include "backup/reads_asked_again.h"
 #include "cli/command_line_job.h"
 #include "cli/console_feedback.h"
 #include "cli/status_command.h"

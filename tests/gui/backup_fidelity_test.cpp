@@ -7,7 +7,7 @@
 #include "test_files.h"
 #include "tool_fixture.h"
 
-#include "app/backup_commands.h"
+#include "app/backup_buttons.h"
 #include "backup/backup_and_restore.h"
 #include "backup/progress.h"
 #include "backup/restore_dialog.h"
@@ -260,7 +260,7 @@ private slots:
             tool->selectPort();
             files.script({file});
             tool->click(QStringLiteral("cmdRestore"));
-            RestoreDialog* dialog = tool->window().backupCommands().restoreDialog();
+            RestoreDialog* dialog = tool->window().backupButtons().restoreDialog();
             QVERIFY(dialog);
             tool->click(QStringLiteral("cmdRestoreWrite"));
             const QString summary = tool->find<QLabel>(QStringLiteral("lblRestoreSummary"))->text();
@@ -311,7 +311,7 @@ private slots:
 
         files.script({file});
         tool.click(QStringLiteral("cmdRestore"));
-        RestoreDialog* dialog = tool.window().backupCommands().restoreDialog();
+        RestoreDialog* dialog = tool.window().backupButtons().restoreDialog();
         QVERIFY(dialog);
         ReplyTamper tamper;
         // Only reads: a Get has no value after its parameter, a query is no write.
@@ -382,7 +382,7 @@ private slots:
         tool.system().setNoise(noise, static_cast<std::uint32_t>(seed));
         files.script({file});
         tool.click(QStringLiteral("cmdRestore"));
-        RestoreDialog* dialog = tool.window().backupCommands().restoreDialog();
+        RestoreDialog* dialog = tool.window().backupButtons().restoreDialog();
         QVERIFY2(dialog, qPrintable(tool.messages().texts().join('\n')));
         tool.click(QStringLiteral("cmdRestoreWrite"));
         tool.system().setNoise(0, 0);

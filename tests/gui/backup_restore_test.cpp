@@ -5,7 +5,7 @@
 #include "test_files.h"
 #include "tool_fixture.h"
 
-#include "app/backup_commands.h"
+#include "app/backup_buttons.h"
 #include "backup/backup_and_restore.h"
 #include "backup/backup_file.h"
 #include "backup/progress.h"

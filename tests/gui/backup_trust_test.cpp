@@ -6,7 +6,7 @@
 #include "test_files.h"
 #include "tool_fixture.h"
 
-#include "app/backup_commands.h"
+#include "app/backup_buttons.h"
 #include "backup/backup_file.h"
 #include "backup/restore_dialog.h"
 #include "cli/command_line_job.h"

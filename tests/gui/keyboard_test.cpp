@@ -5,7 +5,7 @@
 #include "scripted_file_dialogs.h"
 #include "tool_fixture.h"
 
-#include "app/backup_commands.h"
+#include "app/backup_buttons.h"
 #include "app/message_log_window.h"
 #include "app/traffic_window.h"
 #include "backup/restore_dialog.h"
@@ -294,7 +294,7 @@ private slots:
         QTest::keyClick(&tool.fixture.window(), Qt::Key_B, Qt::ControlModifier);
         activate(&tool.fixture.window()); // back from the backup's progress
         QTest::keyClick(&tool.fixture.window(), Qt::Key_R, Qt::ControlModifier);
-        QPointer<RestoreDialog> restore = tool.fixture.window().backupCommands().restoreDialog();
+        QPointer<RestoreDialog> restore = tool.fixture.window().backupButtons().restoreDialog();
         QVERIFY(restore && restore->isVisible());
         activate(restore);
 

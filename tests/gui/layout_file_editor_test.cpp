@@ -8,7 +8,7 @@
 #include "test_files.h"
 #include "tool_fixture.h"
 
-#include "app/backup_commands.h"
+#include "app/backup_buttons.h"
 #include "app/layout_file_window.h"
 #include "backup/backup_file.h"
 #include "backup/layout_document.h"
@@ -354,7 +354,7 @@ private slots:
             cellOf(editor, QStringLiteral("Device 5 Time (1/60 s)"), SettingsSet::Permanent), 99));
         tool.fixture.clearFrames();
         write->trigger();
-        RestoreDialog* dialog = tool.fixture.window().backupCommands().restoreDialog();
+        RestoreDialog* dialog = tool.fixture.window().backupButtons().restoreDialog();
         QVERIFY(dialog);
         tool.fixture.clearFrames();
         dialog->findChild<QPushButton*>(QStringLiteral("cmdRestoreWrite"))->click();

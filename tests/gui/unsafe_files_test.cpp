@@ -7,7 +7,7 @@
 #include "test_files.h"
 #include "tool_fixture.h"
 
-#include "app/backup_commands.h"
+#include "app/backup_buttons.h"
 #include "app/message_log_window.h"
 #include "app/traffic_window.h"
 #include "backup/restore_dialog.h"
@@ -167,7 +167,7 @@ private slots:
         files.script({file});
         tool.click(QStringLiteral("cmdRestore"));
         QStringList shown = tool.messages().texts();
-        if (RestoreDialog* dialog = tool.window().backupCommands().restoreDialog()) {
+        if (RestoreDialog* dialog = tool.window().backupButtons().restoreDialog()) {
             for (const QLabel* label : dialog->findChildren<QLabel*>())
                 shown << label->text();
             const auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("restoreTable"));

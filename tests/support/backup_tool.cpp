@@ -1,6 +1,6 @@
 #include "backup_tool.h"
 
-#include "app/backup_commands.h"
+#include "app/backup_buttons.h"
 #include "app/main_window.h"
 #include "backup/restore_dialog.h"
 
@@ -25,7 +25,7 @@ velmar::RestoreDialog* BackupTool::openRestore(const QString& path)
 {
     files.script({path});
     tool->click(QStringLiteral("cmdRestore"));
-    return tool->window().backupCommands().restoreDialog();
+    return tool->window().backupButtons().restoreDialog();
 }
 
 QString BackupTool::restoreSummary() const

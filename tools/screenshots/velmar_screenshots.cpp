@@ -2,7 +2,7 @@
 // picture of every window for the README.
 #include "sim_process.h"
 
-#include "app/backup_commands.h"
+#include "app/backup_buttons.h"
 #include "app/desktop_tool.h"
 #include "app/layout_file_window.h"
 #include "app/tool_language.h"
@@ -137,12 +137,12 @@ void photographBackupAndRestore(Photographer& p)
     OneFile chooser(file);
     window.setFileDialogs(chooser);
     p.click(QStringLiteral("cmdRestore"));
-    QWidget* dialog = window.backupCommands().restoreDialog();
+    QWidget* dialog = window.backupButtons().restoreDialog();
     p.shoot(dialog, QStringLiteral("restore-table.png"));
     dialog->close();
 
     // The same file as a layout file, a value planned for both Kv-E modules at once.
-    LayoutFileWindow* editor = window.backupCommands().editBackup(file);
+    LayoutFileWindow* editor = window.backupButtons().editBackup(file);
     auto* modules = p.find<QListWidget>(QStringLiteral("lstLayoutModules"));
     // The first module, Track 0, is the one shown; Track 9 is selected with it.
     for (QListWidgetItem* item : modules->findItems(QStringLiteral("(Kv-E)"), Qt::MatchEndsWith))

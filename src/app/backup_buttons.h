@@ -33,9 +33,9 @@ struct BackupContext {
 
 // The backup buttons of the main window: back up the whole system to a file, restore
 // one through the table of differences, and edit one as a document without the system.
-class BackupCommands {
+class BackupButtons {
 public:
-    explicit BackupCommands(BackupContext context) : context_(std::move(context)) {}
+    explicit BackupButtons(BackupContext context) : context_(std::move(context)) {}
 
     void cmdBackup_Click();
     void cmdRestore_Click();

@@ -1,4 +1,4 @@
-#include "backup/persistent_reads.h"
+#include "backup/reads_asked_again.h"
 
 #include "backup/power_settings_collector.h"
 #include "link/ask_again.h"

@@ -1,4 +1,4 @@
-#include "app/backup_commands.h"
+#include "app/backup_buttons.h"
 
 #include "app/layout_file_window.h"
 #include "backup/backup_and_restore.h"
@@ -24,27 +24,27 @@ namespace {
 
 QString filter()
 {
-    return QCoreApplication::translate("velmar::BackupCommands", "Backup files (*.json);;All files (*)");
+    return QCoreApplication::translate("velmar::BackupButtons", "Backup files (*.json);;All files (*)");
 }
 
 } // namespace
 
-void BackupCommands::cmdBackup_Click()
+void BackupButtons::cmdBackup_Click()
 {
     if (!RequireOpenPort(context_.link))
         return;
     const QString suggested = QStringLiteral("velmar-backup-%1.json").arg(QDate::currentDate().toString(Qt::ISODate));
     const QString path = context_.files().saveFileName(
-        context_.window, QCoreApplication::translate("velmar::BackupCommands", "Backup"), suggested, filter());
+        context_.window, QCoreApplication::translate("velmar::BackupButtons", "Backup"), suggested, filter());
     if (path.isEmpty())
         return;
     BackupRunResult result;
     {
-        ProgressDialog progress(context_.window, QCoreApplication::translate("velmar::BackupCommands", "Backup"));
+        ProgressDialog progress(context_.window, QCoreApplication::translate("velmar::BackupButtons", "Backup"));
         const auto askToReplace = [this](const BackupTally& tally, const QString& existing) {
             return context_.messages.show(
                        QCoreApplication::translate(
-                           "velmar::BackupCommands",
+                           "velmar::BackupButtons",
                            "%1 values could not be read. Replace %2 with this incomplete backup?\n"
                            "No keeps %2 as it is and writes the backup beside it, to %3.")
                            .arg(tally.missing.size())
@@ -59,12 +59,12 @@ void BackupCommands::cmdBackup_Click()
                            MessageButtons::Ok, result.tally.missingLines().join(QLatin1Char('\n')));
 }
 
-void BackupCommands::cmdRestore_Click()
+void BackupButtons::cmdRestore_Click()
 {
     if (!RequireOpenPort(context_.link))
         return;
     const QString path = context_.files().openFileName(
-        context_.window, QCoreApplication::translate("velmar::BackupCommands", "Restore"), {}, filter());
+        context_.window, QCoreApplication::translate("velmar::BackupButtons", "Restore"), {}, filter());
     if (path.isEmpty())
         return;
     QString error;
@@ -76,7 +76,7 @@ void BackupCommands::cmdRestore_Click()
     restoreFrom(std::move(*file), QFileInfo(path).fileName(), context_.window);
 }
 
-void BackupCommands::restoreFrom(SystemBackup file, const QString& name, QWidget* parent)
+void BackupButtons::restoreFrom(SystemBackup file, const QString& name, QWidget* parent)
 {
     if (!RequireOpenPort(context_.link))
         return;
@@ -88,7 +88,7 @@ void BackupCommands::restoreFrom(SystemBackup file, const QString& name, QWidget
             context_.link, context_.registry, context_.hooks, std::move(file),
             [&progress, parent](const SystemBackup&) -> Progress& {
                 return progress.emplace(
-                    parent, QCoreApplication::translate("velmar::BackupCommands", "Restore: reading the system"));
+                    parent, QCoreApplication::translate("velmar::BackupButtons", "Restore: reading the system"));
             });
     }
     if (!prepared.plan) {
@@ -96,7 +96,7 @@ void BackupCommands::restoreFrom(SystemBackup file, const QString& name, QWidget
         return;
     }
     auto runner = [this](const RestorePlan& plan, const std::vector<RestoreRow>& rows, SetsToWrite sets) {
-        ProgressDialog progress(restoreDialog_, QCoreApplication::translate("velmar::BackupCommands", "Restore"));
+        ProgressDialog progress(restoreDialog_, QCoreApplication::translate("velmar::BackupButtons", "Restore"));
         return RunRestore(context_.link, plan, rows, sets, progress);
     };
     if (restoreDialog_)
@@ -108,15 +108,15 @@ void BackupCommands::restoreFrom(SystemBackup file, const QString& name, QWidget
     restoreDialog_->open();
 }
 
-void BackupCommands::cmdEditBackup_Click()
+void BackupButtons::cmdEditBackup_Click()
 {
     const QString path = context_.files().openFileName(
-        context_.window, QCoreApplication::translate("velmar::BackupCommands", "Edit Backup"), {}, filter());
+        context_.window, QCoreApplication::translate("velmar::BackupButtons", "Edit Backup"), {}, filter());
     if (!path.isEmpty())
         editBackup(path);
 }
 
-LayoutFileWindow* BackupCommands::editBackup(const QString& path)
+LayoutFileWindow* BackupButtons::editBackup(const QString& path)
 {
     QString error;
     auto document = LayoutDocument::Open(path, error);
@@ -136,23 +136,23 @@ LayoutFileWindow* BackupCommands::editBackup(const QString& path)
     return window;
 }
 
-void BackupCommands::portOpened()
+void BackupButtons::portOpened()
 {
     updateEditors();
     if (restoreDialog_)
         restoreDialog_->refuseToWrite(QCoreApplication::translate(
-            "velmar::BackupCommands",
+            "velmar::BackupButtons",
             "The port was opened again after the system was read: what the modules hold now is not "
             "known. Nothing will be written from this table; close it and choose \"Restore…\" to "
             "read the system again."));
 }
 
-void BackupCommands::portClosed()
+void BackupButtons::portClosed()
 {
     updateEditors();
 }
 
-void BackupCommands::updateEditors()
+void BackupButtons::updateEditors()
 {
     for (LayoutFileWindow* editor : context_.window->findChildren<LayoutFileWindow*>())
         editor->updateWriteAction();
