@@ -1,18 +1,8 @@
 #include "cli/command_line_job.h"
 
-#include "backup/backup_and_restore.h"
-#include "backup/backup_file.h"
-#include "cli/backup_command.h"
+#include "cli/command_line_actions.h"
 #include "cli/console_feedback.h"
-#include "cli/diff_command.h"
-#include "cli/difference_lines.h"
-#include "cli/file_setting_command.h"
 #include "cli/no_answer_words.h"
-#include "cli/report_command.h"
-#include "cli/restore_command.h"
-#include "cli/setting_command.h"
-#include "cli/status_command.h"
-#include "cli/watch_command.h"
 #include "core/local_ports.h"
 #include "core/system_session.h"
 #include "link/link.h"
@@ -30,51 +20,6 @@ namespace velmar {
 
 namespace {
 
-// What can be checked before the line is touched, so that a mistyped command sends nothing.
-bool argumentsHold(const CommandLineJob& job, QString& error)
-{
-    switch (job.kind) {
-    case CommandLineJob::Kind::Backup:
-        if (job.arguments.value(0) != kStandardStream)
-            error = BackupTargetFault(job.arguments.value(0));
-        return error.isEmpty();
-    case CommandLineJob::Kind::Report: return ParseReportModule(job.arguments.value(0), error).has_value();
-    case CommandLineJob::Kind::Get:
-        return ParseSettingArgument(job.arguments.value(0), job.arguments.value(1), false, error).has_value();
-    case CommandLineJob::Kind::Set: {
-        const auto setting = ParseSettingArgument(job.arguments.value(0), job.arguments.value(1), true, error);
-        if (!setting || !ParseSettingValue(*setting, job.arguments.value(2), error))
-            return false;
-        if (!job.file.isEmpty())
-            error = BackupTargetFault(job.file);
-        return error.isEmpty();
-    }
-    default: return true;
-    }
-}
-
-int setting(SystemSession& session, const CommandLineJob& job)
-{
-    QString error;
-    const bool set = job.kind == CommandLineJob::Kind::Set;
-    const auto setting = ParseSettingArgument(job.arguments.value(0), job.arguments.value(1), set, error);
-    if (!set)
-        return RunGetCommand(session, *setting, job.permanent, job.json);
-    return RunSetCommand(session, *setting, *ParseSettingValue(*setting, job.arguments.value(2), error), job.permanent);
-}
-
-// --get and --set on a layout file: the same names and checks, no line.
-int settingInFile(const CommandLineJob& job)
-{
-    QString error;
-    const bool set = job.kind == CommandLineJob::Kind::Set;
-    const auto setting = ParseSettingArgument(job.arguments.value(0), job.arguments.value(1), set, error);
-    if (!set)
-        return RunFileGetCommand(job.file, *setting, job.permanent, job.json);
-    return RunFileSetCommand(job.file, *setting, *ParseSettingValue(*setting, job.arguments.value(2), error),
-                             job.permanent);
-}
-
 bool openPortOne(SystemSession& session, bool portGiven)
 {
     QString reason;
@@ -86,21 +31,6 @@ bool openPortOne(SystemSession& session, bool portGiven)
         PrintToStderr(QCoreApplication::translate(
             "velmar::CommandLineJob", "name its device with --port 1=DEVICE, for example --port 1=/dev/ttyUSB0"));
     return false;
-}
-
-int runOnSystem(SystemSession& session, const CommandLineJob& job)
-{
-    switch (job.kind) {
-    case CommandLineJob::Kind::Backup: return RunBackupCommand(session, job.arguments.value(0));
-    case CommandLineJob::Kind::Restore: return RunRestoreCommand(session, job);
-    case CommandLineJob::Kind::Status: return RunStatusCommand(session, job.json);
-    case CommandLineJob::Kind::Get:
-    case CommandLineJob::Kind::Set: return setting(session, job);
-    case CommandLineJob::Kind::Report: return RunReportCommand(session, job.arguments.value(0), job.permanent);
-    case CommandLineJob::Kind::Watch: return RunWatchCommand(session, job);
-    case CommandLineJob::Kind::Diff: break;
-    }
-    return kExitRefused;
 }
 
 // The window lists a mistyped --port and goes on; for a script it is a mistyped
@@ -149,7 +79,7 @@ int RunCommandLineJob(SystemSession& session, const CommandLineJob& job, bool po
     // gone may open on the next try, as a scheduled job will.
     if (!session.link().port().isOpen() && !openPortOne(session, portGiven))
         return portGiven ? kExitNotDone : kExitRefused;
-    const int status = runOnSystem(session, job);
+    const int status = CommandLineActionOf(job.kind).onTheSystem(session, job);
     session.link().port().close();
     return status;
 }
@@ -160,14 +90,15 @@ namespace {
 int runChecked(const CommandLineJob& job, const CommandLineSetup& setup)
 {
     SetQuiet(job.quiet);
-    if (job.kind == CommandLineJob::Kind::Diff)
-        return RunDiffCommand(job.arguments.value(0), job.arguments.value(1));
-    if (QString error; !argumentsHold(job, error) || !portsHold(setup.ports, error)) {
+    const CommandLineAction& action = CommandLineActionOf(job.kind);
+    if (!action.onTheSystem)
+        return action.withoutTheLine(job);
+    if (QString error; (action.argumentsHold && !action.argumentsHold(job, error)) || !portsHold(setup.ports, error)) {
         PrintToStderr(error);
         return kExitRefused;
     }
     if (!job.file.isEmpty())
-        return settingInFile(job);
+        return action.withoutTheLine(job);
     // A record that could never be kept is a mistyped command too; one that fails later is
     // told and the action goes on without it.
     if (setup.logFile) {

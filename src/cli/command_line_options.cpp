@@ -1,5 +1,7 @@
 #include "cli/command_line_options.h"
 
+#include "cli/command_line_actions.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -9,9 +11,6 @@
 namespace velmar {
 
 namespace {
-
-// The options that each start an action without a window.
-constexpr std::array kActions{"backup", "restore", "status", "get", "set", "report", "diff", "watch"};
 
 // A day: a longer pace of the watch is a slip of the keyboard.
 constexpr double kLongestWatchPace = 86400.0;
@@ -59,53 +58,15 @@ CommandLineOptions::CommandLineOptions()
                   QT_TR_NOOP("Once FILE passes MB megabytes it is renamed to FILE.1 and a new one begins "
                              "(default 50, at most 1048576)."),
                   QStringLiteral("MB"), QStringLiteral("50")),
-      backup_(QStringLiteral("backup"),
-              QT_TR_NOOP("Without a window: open port 1, run the status query and write the configuration of "
-                         "the whole system to FILE (- for standard output). With values missing, an existing "
-                         "FILE is kept and the backup goes beside it, to FILE.incomplete.json. Exit status 0 "
-                         "only when every value was read."),
-              QStringLiteral("FILE")),
-      restore_(QStringLiteral("restore"),
-               QT_TR_NOOP("Without a window: open port 1, run the status query and show how the system "
-                          "differs from the backup FILE (- for standard input); with --yes, write the values "
-                          "that differ back to the modules at the same addresses and read each back. Exit "
-                          "status 0 only when every value was written and verified."),
-               QStringLiteral("FILE")),
       yes_(QStringLiteral("yes"), QT_TR_NOOP("Let --restore write.")),
       all_(QStringLiteral("all"), QT_TR_NOOP("With --restore: write every value of the file, also those the "
                                              "modules hold already.")),
-      status_(QStringLiteral("status"),
-              QT_TR_NOOP("Without a window: open port 1, run the status query and print the system and every "
-                         "module found, as aligned text.")),
       json_(QStringLiteral("json"),
             QT_TR_NOOP("With --status and --get: print one JSON object instead of text; --get's holds module, "
                        "setting, set, value and caption. With --watch: one JSON object per line.")),
-      get_(QStringLiteral("get"),
-           QT_TR_NOOP("Without a window: open port 1, run the status query and read the setting SETTING "
-                      "(given after MODULE) with the page's Get; prints KEY VALUE. MODULE: 3, 3.1 (a KvAx's "
-                      "secondary part), fz4. SETTING: a backup file's key (hfi, alarmOnDelay, dcShift, ...), "
-                      "for FzAq modules defaultTiming, timing.N or power.N (device N 0..63)."),
-           QStringLiteral("MODULE")),
-      set_(QStringLiteral("set"),
-           QT_TR_NOOP("Without a window: open port 1, run the status query, write VALUE to the setting SETTING "
-                      "(MODULE SETTING VALUE, as for --get) with the page's Set and read it back. VALUE is a "
-                      "decimal number, or for a setting of option buttons the button's caption (--set 3 ocdMode "
-                      "Slow). Exit status 0 only when it read back as written; a value the page cannot set is "
-                      "refused."),
-           QStringLiteral("MODULE")),
-      report_(QStringLiteral("report"),
-              QT_TR_NOOP("Without a window: open port 1, run the status query and print the configuration "
-                         "report of the FzAq module at address N (0..7, or fzN) as the page's result box "
-                         "shows it."),
-              QStringLiteral("N")),
       permanent_(QStringLiteral("permanent"),
                  QT_TR_NOOP("With --get, --set and --report: the permanent settings instead of the active "
                             "ones.")),
-      diff_(QStringLiteral("diff"),
-            QT_TR_NOOP("Compare the backup file A with the backup file B given after it; no port is opened. "
-                       "Prints every value that differs and every module that stands in one file only. Exit "
-                       "status 0 the same, 1 different, 2 a file refused."),
-            QStringLiteral("A")),
       strict_(QStringLiteral("strict"),
               QT_TR_NOOP("With --restore: refuse a file from another system (its licence or interface model "
                          "differs) instead of only warning; exit status 2, nothing written.")),
@@ -117,12 +78,6 @@ CommandLineOptions::CommandLineOptions()
       quiet_(QStringLiteral("quiet"),
              QT_TR_NOOP("Print only results (standard output) and errors (standard error): no progress, no "
                         "summary of an action that went well.")),
-      watch_(QStringLiteral("watch"),
-             QT_TR_NOOP("Without a window: open port 1, run the status query, then watch the layout until "
-                        "SIGINT or SIGTERM (exit status 0): a first line with the whole state, then a line per "
-                        "change, each beginning with the local time (ISO 8601 with its offset), then what "
-                        "changed, from and to. A lost line is told and asked again; port 1 is opened again when "
-                        "the same adapter is back. With --json one JSON object per line.")),
       interval_(QStringLiteral("interval"),
                 QT_TR_NOOP("With --watch: ask the system's state every S seconds (default 2)."), QStringLiteral("S"),
                 QStringLiteral("2")),
@@ -151,6 +106,12 @@ CommandLineOptions::CommandLineOptions()
         "anything is sent) or no device for port 1, 3 when results could not be written (the backup file after\n"
         "the read, or standard output). Every frame carries the stop bit unless --run is given, so the layout\n"
         "stays on hold after the action has ended."));
+    for (const CommandLineAction& action : CommandLineActions()) {
+        actions_.push_back(action.valueName
+                               ? QCommandLineOption(QLatin1String(action.name), QString::fromUtf8(action.help),
+                                                    QLatin1String(action.valueName))
+                               : QCommandLineOption(QLatin1String(action.name), QString::fromUtf8(action.help)));
+    }
     parser_.addHelpOption();
     parser_.addVersionOption();
     for (const QCommandLineOption* option : options())
@@ -159,9 +120,42 @@ CommandLineOptions::CommandLineOptions()
 
 std::vector<const QCommandLineOption*> CommandLineOptions::options() const
 {
-    return {&port_,  &logFile_,  &logFileMax_,   &quitWhenShown_, &noSettings_, &language_, &status_, &json_,   &get_,
-            &set_,   &report_,   &permanent_,    &backup_,        &restore_,    &yes_,      &all_,    &strict_, &diff_,
-            &watch_, &interval_, &modulesEvery_, &file_,          &edit_,       &run_,      &quiet_};
+    using Kind = CommandLineJob::Kind;
+    return {&port_,
+            &logFile_,
+            &logFileMax_,
+            &quitWhenShown_,
+            &noSettings_,
+            &language_,
+            &action(Kind::Status),
+            &json_,
+            &action(Kind::Get),
+            &action(Kind::Set),
+            &action(Kind::Report),
+            &permanent_,
+            &action(Kind::Backup),
+            &action(Kind::Restore),
+            &yes_,
+            &all_,
+            &strict_,
+            &action(Kind::Diff),
+            &action(Kind::Watch),
+            &interval_,
+            &modulesEvery_,
+            &file_,
+            &edit_,
+            &run_,
+            &quiet_};
+}
+
+const QCommandLineOption& CommandLineOptions::action(CommandLineJob::Kind kind) const
+{
+    const auto& actions = CommandLineActions();
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        if (actions[i].kind == kind)
+            return actions_[i];
+    }
+    return actions_.front();
 }
 
 bool CommandLineOptions::takesValue(const QString& name) const
@@ -238,8 +232,8 @@ bool CommandLineOptions::wantsWindow() const
     if (parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("help-all")) ||
         parser_.isSet(QStringLiteral("version")) || !parser_.positionalArguments().isEmpty())
         return false;
-    for (const char* action : kActions) {
-        if (parser_.isSet(QLatin1String(action)))
+    for (const QCommandLineOption& action : actions_) {
+        if (parser_.isSet(action))
             return false;
     }
     // Options that only an action reads: given alone, they are a command short of its action.
@@ -252,21 +246,29 @@ bool CommandLineOptions::wantsWindow() const
 
 std::vector<CommandLineOptions::Companion> CommandLineOptions::companions() const
 {
-    using Kind = CommandLineJob::Kind;
-    const std::vector<Kind> onTheSystem{Kind::Backup, Kind::Restore, Kind::Status, Kind::Get,
-                                        Kind::Set,    Kind::Report,  Kind::Watch};
-    std::vector<Kind> every = onTheSystem;
-    every.push_back(Kind::Diff);
-    return {{&yes_, {Kind::Restore}, &CommandLineJob::yes},
-            {&all_, {Kind::Restore}, &CommandLineJob::all},
-            {&strict_, {Kind::Restore}, &CommandLineJob::strict},
-            {&json_, {Kind::Status, Kind::Get, Kind::Watch}, &CommandLineJob::json},
-            {&interval_, {Kind::Watch}, nullptr},
-            {&modulesEvery_, {Kind::Watch}, nullptr},
-            {&permanent_, {Kind::Get, Kind::Set, Kind::Report}, &CommandLineJob::permanent},
-            {&file_, {Kind::Get, Kind::Set}, nullptr},
-            {&run_, onTheSystem, &CommandLineJob::run},
-            {&quiet_, every, &CommandLineJob::quiet}};
+    const std::vector<std::pair<const QCommandLineOption*, bool CommandLineJob::*>> options{
+        {&yes_, &CommandLineJob::yes},
+        {&all_, &CommandLineJob::all},
+        {&strict_, &CommandLineJob::strict},
+        {&json_, &CommandLineJob::json},
+        {&interval_, nullptr},
+        {&modulesEvery_, nullptr},
+        {&permanent_, &CommandLineJob::permanent},
+        {&file_, nullptr},
+        {&run_, &CommandLineJob::run},
+        {&quiet_, &CommandLineJob::quiet}};
+    std::vector<Companion> companions;
+    for (const auto& [option, flag] : options) {
+        Companion companion{option, {}, flag};
+        for (const CommandLineAction& action : CommandLineActions()) {
+            const auto& goesWith = action.goesWith;
+            if (std::any_of(goesWith.begin(), goesWith.end(),
+                            [option](const char* name) { return option->names().first() == QLatin1String(name); }))
+                companion.kinds.push_back(action.kind);
+        }
+        companions.push_back(companion);
+    }
+    return companions;
 }
 
 void CommandLineOptions::answerHelpAndVersion()
@@ -312,55 +314,31 @@ std::optional<qint64> CommandLineOptions::logFileMaxBytes(QString& error) const
 std::optional<CommandLineJob> CommandLineOptions::job(QString& error) const
 {
     QStringList asked;
-    for (const char* action : kActions) {
-        if (parser_.isSet(QLatin1String(action)))
-            asked << dashed(QLatin1String(action));
+    const CommandLineAction* chosen = nullptr;
+    const auto& actions = CommandLineActions();
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        if (parser_.isSet(actions_[i])) {
+            asked << dashed(QLatin1String(actions[i].name));
+            chosen = &actions[i];
+        }
     }
     if (asked.size() != 1) {
         QStringList all;
-        for (const char* action : kActions)
-            all << dashed(QLatin1String(action));
+        for (const CommandLineAction& action : actions)
+            all << dashed(QLatin1String(action.name));
         error = asked.isEmpty() ? tr("give one of %1").arg(all.join(QStringLiteral(", ")))
                                 : tr("give only one of %1").arg(asked.join(QStringLiteral(", ")));
         return std::nullopt;
     }
 
     CommandLineJob job;
-    int operands = 0; // what the action takes after its own value
-    if (parser_.isSet(backup_)) {
-        job.kind = CommandLineJob::Kind::Backup;
-        job.arguments << parser_.value(backup_);
-    } else if (parser_.isSet(restore_)) {
-        job.kind = CommandLineJob::Kind::Restore;
-        job.arguments << parser_.value(restore_);
-    } else if (parser_.isSet(status_)) {
-        job.kind = CommandLineJob::Kind::Status;
-    } else if (parser_.isSet(get_)) {
-        job.kind = CommandLineJob::Kind::Get;
-        job.arguments << parser_.value(get_);
-        operands = 1;
-    } else if (parser_.isSet(set_)) {
-        job.kind = CommandLineJob::Kind::Set;
-        job.arguments << parser_.value(set_);
-        operands = 2;
-    } else if (parser_.isSet(report_)) {
-        job.kind = CommandLineJob::Kind::Report;
-        job.arguments << parser_.value(report_);
-    } else if (parser_.isSet(watch_)) {
-        job.kind = CommandLineJob::Kind::Watch;
-    } else {
-        job.kind = CommandLineJob::Kind::Diff;
-        job.arguments << parser_.value(diff_);
-        operands = 1;
-    }
+    job.kind = chosen->kind;
+    if (chosen->valueName)
+        job.arguments << parser_.value(QLatin1String(chosen->name));
     const QStringList positional = this->positional();
-    if (positional.size() != operands) {
-        switch (job.kind) {
-        case CommandLineJob::Kind::Diff: error = tr("--diff compares two files: --diff A.json B.json"); break;
-        case CommandLineJob::Kind::Get: error = tr("--get takes a module and a setting: --get 3 hfi"); break;
-        case CommandLineJob::Kind::Set: error = tr("--set takes a module, a setting and a value: --set 3 hfi 7"); break;
-        default: error = tr("unexpected argument \"%1\"").arg(positional.value(0)); break;
-        }
+    if (positional.size() != chosen->operands) {
+        error = chosen->usage ? translated(QString::fromUtf8(chosen->usage))
+                              : tr("unexpected argument \"%1\"").arg(positional.value(0));
         return std::nullopt;
     }
     job.arguments << positional;

@@ -58,6 +58,8 @@ private:
     std::vector<Companion> companions() const;
     // Every option, in the order --help lists them.
     std::vector<const QCommandLineOption*> options() const;
+    // The option that starts the action.
+    const QCommandLineOption& action(CommandLineJob::Kind kind) const;
     QStringList shieldNegativeNumbers(const QStringList& arguments);
     bool takesValue(const QString& name) const;
     // The operands, negative numbers as they were typed.
@@ -73,22 +75,16 @@ private:
     QCommandLineOption language_;
     QCommandLineOption logFile_;
     QCommandLineOption logFileMax_;
-    QCommandLineOption backup_;
-    QCommandLineOption restore_;
     QCommandLineOption yes_;
     QCommandLineOption all_;
-    QCommandLineOption status_;
     QCommandLineOption json_;
-    QCommandLineOption get_;
-    QCommandLineOption set_;
-    QCommandLineOption report_;
     QCommandLineOption permanent_;
-    QCommandLineOption diff_;
     QCommandLineOption strict_;
     QCommandLineOption run_;
     QCommandLineOption quiet_;
     QStringList negativeOperands_;
-    QCommandLineOption watch_;
+    // The options that each start an action, in the order of the table of actions.
+    std::vector<QCommandLineOption> actions_;
     QCommandLineOption interval_;
     QCommandLineOption modulesEvery_;
     QCommandLineOption file_;
