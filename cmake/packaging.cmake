@@ -19,11 +19,15 @@ configure_file(${PROJECT_SOURCE_DIR}/resources/velmarconfig.metainfo.xml.in
                ${VELMAR_PACKAGING_OUT}/${VELMAR_APPSTREAM_ID}.metainfo.xml @ONLY)
 configure_file(${VELMAR_PACKAGING_DIR}/copyright.in ${VELMAR_PACKAGING_OUT}/copyright @ONLY)
 configure_file(${VELMAR_PACKAGING_DIR}/changelog.in ${VELMAR_PACKAGING_OUT}/changelog.Debian @ONLY)
+# The manual pages name the version of the build, as --version does.
+foreach(page IN ITEMS velmarconfig.1 velmar-sim.1)
+    configure_file(${PROJECT_SOURCE_DIR}/docs/man/${page}.in ${VELMAR_PACKAGING_OUT}/${page} @ONLY)
+endforeach()
 
 # Debian wants manual pages and changelogs compressed, without a time stamp in the
 # gzip header so that the package is the same from build to build.
 set(VELMAR_COMPRESSED_FILES)
-foreach(source IN ITEMS ${PROJECT_SOURCE_DIR}/docs/man/velmarconfig.1 ${PROJECT_SOURCE_DIR}/docs/man/velmar-sim.1
+foreach(source IN ITEMS ${VELMAR_PACKAGING_OUT}/velmarconfig.1 ${VELMAR_PACKAGING_OUT}/velmar-sim.1
                         ${VELMAR_PACKAGING_OUT}/changelog.Debian)
     get_filename_component(name ${source} NAME)
     set(compressed ${VELMAR_PACKAGING_OUT}/${name}.gz)

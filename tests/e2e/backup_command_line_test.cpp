@@ -3,6 +3,8 @@
 #include "sim_process.h"
 #include "tool_process.h"
 
+#include "velmar_version.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -43,7 +45,8 @@ private slots:
         QVERIFY2(backup.err.contains(QStringLiteral("600 values read, 0 missing.")), qPrintable(backup.err));
         QFile written(file);
         QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(QJsonDocument::fromJson(written.readAll()).object()["toolVersion"].toString(), QStringLiteral("1.32"));
+        QCOMPARE(QJsonDocument::fromJson(written.readAll()).object()["toolVersion"].toString(),
+                 QLatin1String(velmar::kVersion));
 
         const Run look = runTool({QStringLiteral("--restore"), file});
         QVERIFY2(look.exitCode == 0, qPrintable(look.err));

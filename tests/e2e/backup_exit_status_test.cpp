@@ -5,6 +5,8 @@
 #include "test_files.h"
 #include "tool_process.h"
 
+#include "velmar_version.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -176,7 +178,8 @@ private slots:
             runTool(*demo_, {QStringLiteral("--log-file"), log, QStringLiteral("--backup"), path("logged.json")});
         QCOMPARE(run.exitCode, 0);
         const QString text = QString::fromUtf8(readBytes(log));
-        QVERIFY2(text.contains(QStringLiteral("== velmarconfig 1.32 started")), qPrintable(text.left(400)));
+        QVERIFY2(text.contains(QStringLiteral("== velmarconfig %1 started").arg(QLatin1String(velmar::kVersion))),
+                 qPrintable(text.left(400)));
         // As in the window: which device port 1 was, and whether it runs at low latency.
         QVERIFY2(text.contains(QStringLiteral(", port 1 opened: ")), qPrintable(text.left(400)));
         QVERIFY2(text.contains(QStringLiteral("== port 1: low latency")), qPrintable(text.left(400)));

@@ -3,6 +3,8 @@
 #include "modules/track/kv_setting_table.h"
 #include "tool_process.h"
 
+#include "velmar_version.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -82,7 +84,7 @@ private slots:
         QVERIFY(help.out.contains(QStringLiteral("--port <N=DEVICE>")));
         const ProgramRun version = runTool({QStringLiteral("--version")});
         QCOMPARE(version.exitCode, 0);
-        QVERIFY(version.out.contains(QStringLiteral("velmarconfig 1.32")));
+        QVERIFY(version.out.contains(QStringLiteral("velmarconfig ") + QLatin1String(velmar::kVersion)));
     }
 
     // A script on a machine without a display gets its answer and its exit status, and
@@ -93,7 +95,8 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("said");
         QTest::newRow("help") << QStringList{"--help"} << 0 << "--port <N=DEVICE>";
-        QTest::newRow("version") << QStringList{"--version"} << 0 << "velmarconfig 1.32";
+        QTest::newRow("version") << QStringList{"--version"} << 0
+                                 << QStringLiteral("velmarconfig ") + QLatin1String(velmar::kVersion);
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "Unknown option 'bogus'";
         QTest::newRow("an action's option alone") << QStringList{"--permanent"} << 2 << "give one of --backup";
         QTest::newRow("the window") << QStringList{} << 2 << "no display was found";
@@ -119,8 +122,8 @@ private slots:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("page");
-        QTest::newRow("velmarconfig") << QStringLiteral(VELMAR_TOOL_BINARY) << "velmarconfig.1";
-        QTest::newRow("velmar-sim") << QStringLiteral(VELMAR_SIM_BINARY) << "velmar-sim.1";
+        QTest::newRow("velmarconfig") << QStringLiteral(VELMAR_TOOL_BINARY) << "velmarconfig.1.in";
+        QTest::newRow("velmar-sim") << QStringLiteral(VELMAR_SIM_BINARY) << "velmar-sim.1.in";
     }
     void everyOptionIsInTheManualPage()
     {

@@ -8,6 +8,8 @@
 #include "link/link.h"
 #include "link/message_log.h"
 
+#include "velmar_version.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -88,7 +90,7 @@ private slots:
     void startsClosedWithTheInterfacePageShown()
     {
         Tool tool;
-        QCOMPARE(tool.window->windowTitle(), QStringLiteral("VelmarConfig 1.32"));
+        QCOMPARE(tool.window->windowTitle(), QStringLiteral("VelmarConfig ") + QLatin1String(velmar::kVersion));
         QCOMPARE(tool.window->objectName(), QStringLiteral("frmVelmarConfig"));
         auto* tabs = tool.window->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
         QCOMPARE(tabs->count(), 3);

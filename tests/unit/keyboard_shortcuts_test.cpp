@@ -47,7 +47,7 @@ KeyList readmeKeys()
 // ".TP / .B F5 / Status" entries of the manual page's KEYS, as a reader sees them.
 KeyList manualPageKeys()
 {
-    QString text = section(sourceFile("docs/man/velmarconfig.1"), QStringLiteral(".SH KEYS"), QStringLiteral(".SH"));
+    QString text = section(sourceFile("docs/man/velmarconfig.1.in"), QStringLiteral(".SH KEYS"), QStringLiteral(".SH"));
     text.replace(QStringLiteral("\\&..."), QStringLiteral("…")).replace(QStringLiteral("\\-"), QStringLiteral("-"));
     KeyList keys;
     static const QRegularExpression entry(QStringLiteral("^\\.TP\\n\\.B (.+)\\n(.+)$"),
