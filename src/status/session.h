@@ -6,7 +6,7 @@ class Link;
 class ModuleCommandDispatcher;
 class ModuleRegistry;
 
-// What every page works with; the main window owns all of it.
+// What every page works with; the session with the system (`SystemSession`) owns all of it.
 struct Session {
     Link& link;
     ModuleCommandDispatcher& dispatcher;
