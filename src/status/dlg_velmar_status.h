@@ -6,7 +6,7 @@
 
 namespace velmar {
 
-struct ClassicStatusFields;
+struct StatusResult;
 
 // `dlgVelmarStatus`, the classic status window: system fields, remaining capacity and
 // DIP switches, the accessory power modules on the left, the track modules on the right.
@@ -15,10 +15,13 @@ class DlgVelmarStatus : public StatusWindow {
 public:
     explicit DlgVelmarStatus(QWidget* owner);
 
-    // Replaces every text of the window.
-    void fill(const ClassicStatusFields& fields);
+    // Replaces every text of the window with what a classic query found.
+    void fill(const StatusResult& result);
 
 private:
+    // Every box below the system rows.
+    void showViewFields(const StatusResult& result);
+
     QLineEdit* txtCap_ = nullptr;
     std::array<QLineEdit*, 4> txtDIP_{};
     std::array<QLineEdit*, 16> txtKvstatus_{};

@@ -2,7 +2,8 @@
 
 #include "link/module_ref.h"
 #include "link/protocol.h"
-#include "status/status_fields.h"
+#include "status/status_result.h"
+#include "status/status_words.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -25,10 +26,14 @@ constexpr int kKvPartWidth = 2160;
 constexpr int kKvStatusWidth = 1080;
 constexpr int kKvVersionWidth = 1035; // what the status box and a gap leave of the part
 
-void fillBoxes(std::span<QLineEdit* const> boxes, std::span<const QString> texts)
+// The status and the version of each module in its boxes.
+void fillBoxes(std::span<QLineEdit* const> status, std::span<QLineEdit* const> version,
+               std::span<const ModuleStatus> modules)
 {
-    for (std::size_t k = 0; k < boxes.size(); ++k)
-        boxes[k]->setText(StatusFieldText(texts[k]));
+    for (std::size_t k = 0; k < status.size(); ++k) {
+        status[k]->setText(StatusFieldText(ModuleStateWord(modules[k], StatusView::Newer)));
+        version[k]->setText(StatusFieldText(ModuleVersionWord(modules[k])));
+    }
 }
 
 } // namespace
@@ -117,16 +122,14 @@ void DlgVelmarStatusAx::addModuleTable(const ModuleTable& table, std::span<QLine
     }
 }
 
-void DlgVelmarStatusAx::fill(const NewerStatusFields& fields)
+void DlgVelmarStatusAx::fill(const StatusResult& result)
 {
-    showSystemFields(fields.system);
-    fillBoxes(txtFzstatus_, fields.fzStatus);
-    fillBoxes(txtFzver_, fields.fzVer);
-    fillBoxes(txtKvtype_, fields.kvType);
-    fillBoxes(txtKvstatus_, fields.kvStatus);
-    fillBoxes(txtKvversion_, fields.kvVersion);
-    fillBoxes(txtGystatus_, fields.gyStatus);
-    fillBoxes(txtGyver_, fields.gyVer);
+    showSystemFields(result.system);
+    fillBoxes(txtFzstatus_, txtFzver_, result.power);
+    for (int i = 0; i < 16; ++i)
+        txtKvtype_[i]->setText(StatusFieldText(TrackTypeBoxWord(result.track[i], StatusView::Newer)));
+    fillBoxes(txtKvstatus_, txtKvversion_, result.track);
+    fillBoxes(txtGystatus_, txtGyver_, result.gy);
 }
 
 } // namespace velmar

@@ -7,7 +7,7 @@
 
 namespace velmar {
 
-struct NewerStatusFields;
+struct StatusResult;
 
 // `dlgVelmarStatusAx`, the newer status window: system fields above the accessory
 // power modules on the left, the track modules with both parts of a KvAx in the
@@ -17,8 +17,8 @@ class DlgVelmarStatusAx : public StatusWindow {
 public:
     explicit DlgVelmarStatusAx(QWidget* owner);
 
-    // Replaces every text of the window.
-    void fill(const NewerStatusFields& fields);
+    // Replaces every text of the window with what a newer query found.
+    void fill(const StatusResult& result);
 
 private:
     struct ModuleTable;
