@@ -3,9 +3,9 @@
 #include "link/link.h"
 #include "link/open_port_check.h"
 #include "status/classic_query.h"
-#include "status/dlg_velmar_status.h"
-#include "status/dlg_velmar_status_ax.h"
+#include "status/classic_status_window.h"
 #include "status/newer_query.h"
+#include "status/newer_status_window.h"
 #include "status/opening_exchanges.h"
 
 namespace velmar {
@@ -57,12 +57,12 @@ void StatusQuery::showWindow(QPointer<Window>& window, const StatusResult& resul
     window->activateWindow();
 }
 
-DlgVelmarStatus* StatusQuery::classicWindow() const
+ClassicStatusWindow* StatusQuery::classicWindow() const
 {
     return dlgVelmarStatus_;
 }
 
-DlgVelmarStatusAx* StatusQuery::newerWindow() const
+NewerStatusWindow* StatusQuery::newerWindow() const
 {
     return dlgVelmarStatusAx_;
 }

@@ -16,8 +16,8 @@ class QWidget;
 
 namespace velmar {
 
-class DlgVelmarStatus;
-class DlgVelmarStatusAx;
+class ClassicStatusWindow;
+class NewerStatusWindow;
 class Link;
 
 // The status query without its window: the opening exchanges, then the classic
@@ -45,8 +45,8 @@ public:
     void closeWindows();
 
     // The status windows while they exist (a window the user closed is gone).
-    DlgVelmarStatus* classicWindow() const;
-    DlgVelmarStatusAx* newerWindow() const;
+    ClassicStatusWindow* classicWindow() const;
+    NewerStatusWindow* newerWindow() const;
 
 private:
     template <typename Window>
@@ -57,8 +57,8 @@ private:
     QWidget* windowOwner_;
     std::function<void(QWidget&)> windowMade_;
     // Each window deletes itself when the user closes it; the next query makes it afresh.
-    QPointer<DlgVelmarStatus> dlgVelmarStatus_;
-    QPointer<DlgVelmarStatusAx> dlgVelmarStatusAx_;
+    QPointer<ClassicStatusWindow> dlgVelmarStatus_;
+    QPointer<NewerStatusWindow> dlgVelmarStatusAx_;
 };
 
 } // namespace velmar

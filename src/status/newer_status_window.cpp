@@ -1,4 +1,4 @@
-#include "status/dlg_velmar_status_ax.h"
+#include "status/newer_status_window.h"
 
 #include "link/module_ref.h"
 #include "link/protocol.h"
@@ -40,7 +40,7 @@ void fillBoxes(std::span<QLineEdit* const> status, std::span<QLineEdit* const> v
 
 // A table of one module family: a header row, then per module a row label, its status
 // and its version. Geometry in twips.
-struct DlgVelmarStatusAx::ModuleTable {
+struct NewerStatusWindow::ModuleTable {
     const char* family; // "Fz", "Gy": the names are lbl<family>module, txt<family>status(i) and so on
     int headerRow;
     int labelLeft;
@@ -51,7 +51,7 @@ struct DlgVelmarStatusAx::ModuleTable {
     int versionWidth;
 };
 
-DlgVelmarStatusAx::DlgVelmarStatusAx(QWidget* owner)
+NewerStatusWindow::NewerStatusWindow(QWidget* owner)
     : StatusWindow(owner, QStringLiteral("dlgVelmarStatusAx"), 11985, 6480)
 {
     addSystemRows(QStringLiteral("lblSystem"));
@@ -96,7 +96,7 @@ DlgVelmarStatusAx::DlgVelmarStatusAx(QWidget* owner)
     addModuleTable({"Gy", 0, 9165, 600, 9810, 1005, 10860, 1005}, txtGystatus_, txtGyver_);
 }
 
-void DlgVelmarStatusAx::addModuleTable(const ModuleTable& table, std::span<QLineEdit*> status,
+void NewerStatusWindow::addModuleTable(const ModuleTable& table, std::span<QLineEdit*> status,
                                        std::span<QLineEdit*> version)
 {
     const QString family = QLatin1String(table.family);
@@ -122,7 +122,7 @@ void DlgVelmarStatusAx::addModuleTable(const ModuleTable& table, std::span<QLine
     }
 }
 
-void DlgVelmarStatusAx::fill(const StatusResult& result)
+void NewerStatusWindow::fill(const StatusResult& result)
 {
     showSystemFields(result.system);
     fillBoxes(txtFzstatus_, txtFzver_, result.power);

@@ -1,4 +1,4 @@
-#include "status/dlg_velmar_status.h"
+#include "status/classic_status_window.h"
 
 #include "status/status_result.h"
 #include "status/status_words.h"
@@ -34,7 +34,8 @@ constexpr int kFzHeaderRow = 7;
 
 } // namespace
 
-DlgVelmarStatus::DlgVelmarStatus(QWidget* owner) : StatusWindow(owner, QStringLiteral("dlgVelmarStatus"), 6315, 6480)
+ClassicStatusWindow::ClassicStatusWindow(QWidget* owner)
+    : StatusWindow(owner, QStringLiteral("dlgVelmarStatus"), 6315, 6480)
 {
     addSystemRows(QStringLiteral("lblStatus"));
     txtCap_ =
@@ -91,13 +92,13 @@ DlgVelmarStatus::DlgVelmarStatus(QWidget* owner) : StatusWindow(owner, QStringLi
     showViewFields(nothingKnown);
 }
 
-void DlgVelmarStatus::fill(const StatusResult& result)
+void ClassicStatusWindow::fill(const StatusResult& result)
 {
     showSystemFields(result.system);
     showViewFields(result);
 }
 
-void DlgVelmarStatus::showViewFields(const StatusResult& result)
+void ClassicStatusWindow::showViewFields(const StatusResult& result)
 {
     constexpr StatusView view = StatusView::Classic;
     txtCap_->setText(

@@ -10,10 +10,10 @@ struct StatusResult;
 
 // `dlgVelmarStatus`, the classic status window: system fields, remaining capacity and
 // DIP switches, the accessory power modules on the left, the track modules on the right.
-class DlgVelmarStatus : public StatusWindow {
+class ClassicStatusWindow : public StatusWindow {
     Q_OBJECT
 public:
-    explicit DlgVelmarStatus(QWidget* owner);
+    explicit ClassicStatusWindow(QWidget* owner);
 
     // Replaces every text of the window with what a classic query found.
     void fill(const StatusResult& result);
