@@ -3,17 +3,12 @@
 #include "backup/system_backup.h"
 #include "link/ask_again.h"
 #include "link/link.h"
-#include "status/status_fields.h"
 #include "status/status_query.h"
+#include "status/status_words.h"
 
 namespace velmar {
 
 namespace {
-
-QString versionOrNothing(const QString& text)
-{
-    return text == kNoAnswerText || text == kUnknownText ? QString() : text;
-}
 
 QStringList namesOf(const StatusAsking& asking)
 {
@@ -31,16 +26,15 @@ QStringList namesOf(const StatusAsking& asking)
 std::optional<SystemSurvey> SurveySystem(Link& link, ModuleRegistry& registry, const StatusHooks& hooks)
 {
     StatusAsking asking{kReadRetries, {}, {}};
-    const auto findings = RunStatusQuery(link, registry, hooks, false, asking);
-    if (!findings)
+    const auto result = RunStatusQuery(link, registry, hooks, false, asking);
+    if (!result)
         return std::nullopt;
-    SystemSurvey survey{findings->answers, {}, {}, namesOf(asking)};
-    if (const auto* fields = std::get_if<NewerStatusFields>(&findings->fields)) {
-        for (int index = 0; index < kTrackIndices; ++index)
-            survey.trackVersion[index] = versionOrNothing(fields->kvVersion[index]);
-        for (int address = 0; address < kPowerAddresses; ++address)
-            survey.powerVersion[address] = versionOrNothing(fields->fzVer[address]);
-    }
+    // The classic view tells no versions: ToldVersion leaves them empty.
+    SystemSurvey survey{result->system, {}, {}, namesOf(asking)};
+    for (int index = 0; index < kTrackIndices; ++index)
+        survey.trackVersion[index] = ToldVersion(result->track[index]);
+    for (int address = 0; address < kPowerAddresses; ++address)
+        survey.powerVersion[address] = ToldVersion(result->power[address]);
     return survey;
 }
 

@@ -7,6 +7,8 @@
 #include "link/ask_again.h"
 #include "link/link.h"
 #include "link/module_kinds.h"
+#include "status/display_steps.h"
+#include "status/status_words.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -29,18 +31,32 @@ QString moduleName(const ListedModule& module)
     return ModuleArgumentName(module.module, module.twoParts);
 }
 
+bool isClassic(const StatusListing& listing)
+{
+    return listing.view == StatusView::Classic;
+}
+
+// What the listing's module kinds, states and versions read as: the status windows'
+// words, untranslated.
+QString kindWord(const ListedModule& module, StatusView view)
+{
+    return module.module.family == kTrackModules ? TrackKindWord(module.kind, view) : FamilyName(module.module.family);
+}
+
 QString systemLine(const StatusListing& listing)
 {
     QString line = QStringLiteral("System %1, protocol %2, %3 %4, licence %5")
-                       .arg(listing.systemStatus, orUnknown(listing.protocolVersion), listing.interfaceModel,
-                            orUnknown(listing.interfaceVersion),
+                       .arg(SystemStatusText(listing.system.systemStatus), orUnknown(listing.protocolVersion),
+                            listing.interfaceModel, orUnknown(listing.interfaceVersion),
                             listing.licence ? QString::number(*listing.licence) : QStringLiteral("Unknown"));
-    if (listing.classic) {
+    if (isClassic(listing)) {
         QStringList dip;
-        for (const QString& position : listing.dipSwitches)
-            dip << orUnknown(position);
+        for (const std::optional<bool> position : listing.dipSwitchOn)
+            dip << orUnknown(DipSwitchWord(position));
         line += QStringLiteral(", remaining capacity %1, DIP switches %2")
-                    .arg(orUnknown(listing.remainingCapacity), dip.join(QLatin1Char(' ')));
+                    .arg(listing.remainingCapacity ? QString::number(*listing.remainingCapacity)
+                                                   : QStringLiteral("Unknown"),
+                         dip.join(QLatin1Char(' ')));
     }
     return line;
 }
@@ -65,9 +81,12 @@ QString StatusText(const StatusListing& listing)
 {
     std::vector<QStringList> rows{{QStringLiteral("Module"), QStringLiteral("Family"), QStringLiteral("Kind"),
                                    QStringLiteral("State"), QStringLiteral("Version")}};
-    for (const ListedModule& module : listing.modules)
-        rows.push_back({moduleName(module), FamilyName(module.module.family), module.kind, module.state,
-                        module.version.isEmpty() ? QStringLiteral("-") : module.version});
+    for (const ListedModule& module : listing.modules) {
+        const QString version = ToldVersion(module.status);
+        rows.push_back({moduleName(module), FamilyName(module.module.family), kindWord(module, listing.view),
+                        ModuleStateWord(module.status, listing.view),
+                        version.isEmpty() ? QStringLiteral("-") : version});
+    }
     std::vector<qsizetype> widths(rows.front().size(), 0);
     for (const QStringList& row : rows) {
         for (qsizetype column = 0; column < row.size(); ++column)
@@ -86,18 +105,17 @@ QString StatusText(const StatusListing& listing)
 
 QByteArray StatusJson(const StatusListing& listing)
 {
-    QJsonObject system{{QStringLiteral("status"), listing.systemStatus},
+    QJsonObject system{{QStringLiteral("status"), SystemStatusText(listing.system.systemStatus)},
                        {QStringLiteral("protocolVersion"), textOrNull(listing.protocolVersion)},
                        {QStringLiteral("interfaceModel"), listing.interfaceModel},
                        {QStringLiteral("interfaceVersion"), textOrNull(listing.interfaceVersion)},
                        {QStringLiteral("licence"), listing.licence ? QJsonValue(*listing.licence) : QJsonValue()}};
-    if (listing.classic) {
-        bool isNumber = false;
-        const int capacity = listing.remainingCapacity.toInt(&isNumber);
-        system[QStringLiteral("remainingCapacity")] = isNumber ? QJsonValue(capacity) : QJsonValue();
+    if (isClassic(listing)) {
+        system[QStringLiteral("remainingCapacity")] =
+            listing.remainingCapacity ? QJsonValue(*listing.remainingCapacity) : QJsonValue();
         QJsonArray dip;
-        for (const QString& position : listing.dipSwitches)
-            dip.append(textOrNull(position));
+        for (const std::optional<bool> position : listing.dipSwitchOn)
+            dip.append(textOrNull(DipSwitchWord(position)));
         system[QStringLiteral("dipSwitches")] = dip;
     }
     QJsonArray modules;
@@ -106,13 +124,13 @@ QByteArray StatusJson(const StatusListing& listing)
                                    {QStringLiteral("family"), familyKey(module.module.family)},
                                    {QStringLiteral("address"), module.module.address},
                                    {QStringLiteral("part"), module.module.part},
-                                   {QStringLiteral("kind"), module.kind},
-                                   {QStringLiteral("state"), module.state},
-                                   {QStringLiteral("version"), textOrNull(module.version)}});
+                                   {QStringLiteral("kind"), kindWord(module, listing.view)},
+                                   {QStringLiteral("state"), ModuleStateWord(module.status, listing.view)},
+                                   {QStringLiteral("version"), textOrNull(ToldVersion(module.status))}});
     const QJsonObject root{
         {QStringLiteral("format"), QStringLiteral("VelmarConfig status")},
         {QStringLiteral("formatVersion"), kStatusJsonVersion},
-        {QStringLiteral("view"), listing.classic ? QStringLiteral("classic") : QStringLiteral("newer")},
+        {QStringLiteral("view"), isClassic(listing) ? QStringLiteral("classic") : QStringLiteral("newer")},
         {QStringLiteral("system"), system},
         {QStringLiteral("modules"), modules},
         {QStringLiteral("unanswered"), QJsonArray::fromStringList(listing.unanswered)}};
@@ -140,13 +158,13 @@ std::optional<StatusListing> QueryStatusOnConsole(SystemSession& session)
     ConsoleProgress progress;
     // A script cannot press "Status" again: a question without a valid answer is asked again.
     StatusAsking asking{kReadRetries, {}, {}};
-    const auto findings = session.queryStatus(false, asking, progressTo(progress));
-    if (!findings) {
+    const auto result = session.queryStatus(false, asking, progressTo(progress));
+    if (!result) {
         PrintToStderr(QCoreApplication::translate("velmar::StatusCommand",
                                                   "The interface module did not answer the status query."));
         return std::nullopt;
     }
-    return ListStatus(*findings);
+    return ListStatus(*result);
 }
 
 int RunStatusCommand(SystemSession& session, bool json)

@@ -49,16 +49,16 @@ SystemSession::~SystemSession()
     port_.close();
 }
 
-std::optional<StatusFindings> SystemSession::queryStatus(bool classicView, StatusAsking& asking,
-                                                         const std::function<void(const QString&, int, int)>& progress)
+std::optional<StatusResult> SystemSession::queryStatus(bool classicView, StatusAsking& asking,
+                                                       const std::function<void(const QString&, int, int)>& progress)
 {
     StatusHooks hooks = hooks_;
     if (progress)
         hooks.progress = progress;
-    auto findings = RunStatusQuery(*link_, registry_, hooks, classicView, asking);
-    if (findings)
-        lastStatus_ = findings;
-    return findings;
+    auto result = RunStatusQuery(*link_, registry_, hooks, classicView, asking);
+    if (result)
+        lastStatus_ = result;
+    return result;
 }
 
 std::optional<InterfaceBits> SystemSession::interfaceBits() const

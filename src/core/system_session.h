@@ -67,10 +67,10 @@ public:
     // The status query on the open port: fills the registry, calls the hooks (and
     // `progress` before each module), and keeps what it found. Empty when the interface
     // module did not answer; the last findings stay as they were then.
-    std::optional<StatusFindings> queryStatus(bool classicView, StatusAsking& asking,
-                                              const std::function<void(const QString&, int, int)>& progress = {});
+    std::optional<StatusResult> queryStatus(bool classicView, StatusAsking& asking,
+                                            const std::function<void(const QString&, int, int)>& progress = {});
     // What the last status query that got an answer found.
-    const std::optional<StatusFindings>& lastStatus() const { return lastStatus_; }
+    const std::optional<StatusResult>& lastStatus() const { return lastStatus_; }
 
     // The configuration and option bits of the interface, where a window shows them;
     // none on the command line, where nobody has set them.
@@ -129,7 +129,7 @@ private:
     ModuleRegistry registry_;
     std::unique_ptr<Session> pages_;
     StatusHooks hooks_;
-    std::optional<StatusFindings> lastStatus_;
+    std::optional<StatusResult> lastStatus_;
     std::unique_ptr<LayoutWatch> watch_;
     std::function<InterfaceBits()> interfaceBits_;
     std::unique_ptr<LogRecord> record_;

@@ -2,7 +2,7 @@
 
 #include "link/ask_again.h"
 #include "link/link.h"
-#include "link/module_kinds.h"
+#include "link/module_state.h"
 #include "link/protocol.h"
 #include "status/display_steps.h"
 #include "status/module_registry.h"
@@ -15,9 +15,6 @@
 namespace velmar {
 
 namespace {
-
-const QString kActive = QStringLiteral("Active");
-const QString kNotFound = QStringLiteral("Not found");
 
 class ClassicQuestions {
 public:
@@ -53,17 +50,19 @@ private:
 
 } // namespace
 
-ClassicStatusFields RunClassicQuery(Link& link, ModuleRegistry& registry, const StatusHooks& hooks,
-                                    const OpeningAnswers& answers, StatusAsking& asking)
+StatusResult RunClassicQuery(Link& link, ModuleRegistry& registry, const StatusHooks& hooks,
+                             const OpeningAnswers& answers, StatusAsking& asking)
 {
-    ClassicStatusFields fields;
+    StatusResult result;
+    result.view = StatusView::Classic;
+    result.system = answers;
     registry.resetForClassicQuery();
 
-    ShowSystemFields(fields.system, answers, hooks);
+    ShowInterfaceModel(answers, hooks);
 
     ClassicQuestions questions(link, asking.retries);
     if (questions.ask(kAskCapacity, 4, {kToInterface, kAskClassicStatus, kCapacityAnswer}))
-        fields.cap = QString::number(ClassicNumberOf(questions.reply()));
+        result.remainingCapacity = ClassicNumberOf(questions.reply());
 
     questions.send(kProbe);
 
@@ -71,22 +70,23 @@ ClassicStatusFields RunClassicQuery(Link& link, ModuleRegistry& registry, const 
         DipSwitchAnswered(DipSwitchBitsOf(questions.reply()))) {
         const int bits = DipSwitchBitsOf(questions.reply());
         for (int i = 0; i < kDipSwitches; ++i)
-            fields.dip[i] = DipSwitchOff(bits, i) ? QStringLiteral("Off") : QStringLiteral("On");
+            result.dipSwitchOn[i] = !DipSwitchOff(bits, i);
     }
 
     // Each of these questions answers for a whole family: one that fails leaves every
     // module it would have found unidentified.
-    // Which track modules the presence answer reported "Active": the answer's bits
-    // decide, not the text shown for them.
+    // Which track modules the presence answer reported active.
     std::array<bool, kTrackAddresses> active{};
     if (questions.askBits(kAskTrackPresence, 6)) {
         for (int i = 0; i < kTrackAddresses; ++i) {
             active[i] = questions.moduleBit(i);
-            fields.kvStatus[i] = active[i] ? kActive : kNotFound;
+            result.track[i].presence = active[i] ? Presence::There : Presence::NotFound;
         }
     } else {
-        for (int i = 0; i < kTrackAddresses; ++i)
+        for (int i = 0; i < kTrackAddresses; ++i) {
+            result.track[i].presence = Presence::NoAnswer;
             asking.unidentifiedTrack.push_back(ModuleRef::track(i));
+        }
     }
 
     const bool typed = questions.askBits(kAskTrackType, 6);
@@ -98,23 +98,16 @@ ClassicStatusFields RunClassicQuery(Link& link, ModuleRegistry& registry, const 
     }
     if (typed) {
         for (int i = 0; i < kTrackAddresses; ++i) {
-            if (!active[i]) {
-                fields.kvType[i] = QStringLiteral("N.A.");
-                registry.recordTrackKind(ModuleRef::track(i), kKvNone);
-            } else if (questions.moduleBit(i)) {
-                fields.kvType[i] = QString::fromLatin1(TrackKind(kNeboR).classicName);
-                registry.recordTrackKind(ModuleRef::track(i), kNeboR);
-            } else {
-                fields.kvType[i] = QString::fromLatin1(TrackKind(kKvE).classicName);
-                registry.recordTrackKind(ModuleRef::track(i), kKvE);
-            }
+            const KvType kind = !active[i] ? kKvNone : questions.moduleBit(i) ? kNeboR : kKvE;
+            result.track[i].kind = kind;
+            registry.recordTrackKind(ModuleRef::track(i), kind);
         }
     }
 
     if (questions.askBits(kAskTrackState, 6)) {
         for (int i = 0; i < kTrackAddresses; ++i) {
             if (active[i])
-                fields.kvStatus[i] = questions.moduleBit(i) ? QStringLiteral("Fault") : QStringLiteral("OK");
+                result.track[i].state = questions.moduleBit(i) ? ModuleState::Fault : ModuleState::Active;
         }
     }
 
@@ -123,21 +116,24 @@ ClassicStatusFields RunClassicQuery(Link& link, ModuleRegistry& registry, const 
     if (questions.askBits(kAskPowerPresence, 4)) {
         for (int j = 0; j < kPowerAddresses; ++j) {
             if (questions.moduleBit(j)) {
-                fields.fzStatus[j] = QStringLiteral("OK");
+                result.power[j].presence = Presence::There;
+                result.power[j].state = ModuleState::Active;
                 registry.recordPowerModule(ModuleRef::power(j));
             } else {
-                fields.fzStatus[j] = kNotFound;
+                result.power[j].presence = Presence::NotFound;
             }
         }
     } else {
-        for (int j = 0; j < kPowerAddresses; ++j)
+        for (int j = 0; j < kPowerAddresses; ++j) {
+            result.power[j].presence = Presence::NoAnswer;
             asking.unidentifiedPower.push_back(ModuleRef::power(j));
+        }
     }
 
     hooks.rebuildFzList();
 
     link.sendEmptyFrame();
-    return fields;
+    return result;
 }
 
 } // namespace velmar

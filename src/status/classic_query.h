@@ -1,6 +1,6 @@
 #pragma once
 
-#include "status/status_fields.h"
+#include "status/status_result.h"
 
 namespace velmar {
 
@@ -13,10 +13,10 @@ struct StatusHooks;
 // The classic status questions, each answered with one bit per module: remaining
 // capacity, DIP switches, track-module presence, type and state, accessory
 // power-module presence. Registers the modules found and rebuilds both target lists;
-// returns the texts of the classic status window. An exchange that fails or a reply
-// that does not repeat its question leaves its fields at their reset texts; `asking`
+// returns what it found. An exchange that fails or a reply that does not repeat its
+// question leaves what it would have told unknown; `asking`
 // says how often such a question is asked again and collects the modules left unknown.
-ClassicStatusFields RunClassicQuery(Link& link, ModuleRegistry& registry, const StatusHooks& hooks,
-                                    const OpeningAnswers& answers, StatusAsking& asking);
+StatusResult RunClassicQuery(Link& link, ModuleRegistry& registry, const StatusHooks& hooks,
+                             const OpeningAnswers& answers, StatusAsking& asking);
 
 } // namespace velmar

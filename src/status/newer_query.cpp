@@ -16,12 +16,6 @@
 
 namespace velmar {
 
-namespace {
-
-const QString kNotFound = ModuleStateText(ModuleState::NotFound);
-
-} // namespace
-
 std::optional<ModuleAnswer> AskModule(Link& link, ModuleRef module, int retries)
 {
     const std::uint8_t selector = module.selector();
@@ -38,58 +32,67 @@ std::optional<ModuleAnswer> AskModule(Link& link, ModuleRef module, int retries)
 
 namespace {
 
-// Shows the state and version of `module`; returns its answer when the module is there.
+// Records the state and version of `module`; returns its answer when the module is there.
 // `unidentified` is set when no answer counted.
-std::optional<ModuleAnswer> ShowModule(Link& link, ModuleRef module, int retries, QString& status, QString& version,
+std::optional<ModuleAnswer> ShowModule(Link& link, ModuleRef module, int retries, ModuleStatus& status,
                                        bool& unidentified)
 {
     const auto answer = AskModule(link, module, retries);
     unidentified = !answer;
-    if (!answer)
-        return std::nullopt;
-    if (!ModulePresent(answer->state)) {
-        status = kNotFound;
+    if (!answer) {
+        status.presence = Presence::NoAnswer;
         return std::nullopt;
     }
-    status = ModuleStateText(module.family, answer->state);
-    version = ModuleVersionText(answer->version);
+    if (!ModulePresent(answer->state)) {
+        status.presence = Presence::NotFound;
+        return std::nullopt;
+    }
+    status.presence = Presence::There;
+    status.state = ModuleStateFrom(module.family, answer->state);
+    status.version = answer->version;
     return answer;
 }
 
-void AskTrackModule(Link& link, ModuleRegistry& registry, NewerStatusFields& fields, int address, StatusAsking& asking)
+void AskTrackModule(Link& link, ModuleRegistry& registry, StatusResult& result, int address, StatusAsking& asking)
 {
     bool unidentified = false;
-    const auto primary = ShowModule(link, ModuleRef::track(address), asking.retries, fields.kvStatus[address],
-                                    fields.kvVersion[address], unidentified);
+    ModuleStatus& primaryStatus = result.track[address];
+    const auto primary = ShowModule(link, ModuleRef::track(address), asking.retries, primaryStatus, unidentified);
     if (unidentified)
         asking.unidentifiedTrack.push_back(ModuleRef::track(address));
+    if (primaryStatus.presence == Presence::NotFound)
+        primaryStatus.kind = kKvNone;
     if (!primary)
         return;
-    const KvTypeOfState type = KvTypeFromState(primary->state);
-    fields.kvType[address] = type.text;
-    fields.kvKind[address] = type.type;
-    registry.recordTrackKind(ModuleRef::track(address), type.type);
-    if (type.type != kKvAx)
+    const KvType type = KvTypeFromState(primary->state).type;
+    primaryStatus.kind = type;
+    registry.recordTrackKind(ModuleRef::track(address), type);
+    if (type != kKvAx)
         return;
 
     const ModuleRef secondaryPart = ModuleRef::track(address, 1);
-    // The window's boxes of a secondary part stand at its track index.
-    const int secondaryIndex = secondaryPart.trackIndex();
+    ModuleStatus& secondaryStatus = result.track[secondaryPart.trackIndex()];
     const auto secondary = AskModule(link, secondaryPart, asking.retries);
     if (!secondary) {
+        secondaryStatus.presence = Presence::NoAnswer;
         asking.unidentifiedTrack.push_back(secondaryPart);
         return;
     }
     if (!ModulePresent(secondary->state)) {
-        fields.kvStatus[secondaryIndex] = kNotFound;
-    } else if (KvTypeFromState(secondary->state).type != kKvAx) {
+        secondaryStatus.presence = Presence::NotFound;
+        secondaryStatus.kind = kKvNone;
+        return;
+    }
+    secondaryStatus.kind = KvTypeFromState(secondary->state).type;
+    if (secondaryStatus.kind != kKvAx) {
         // A secondary part must be a KvAx too; anything else is a faulty answer.
-        fields.kvStatus[secondaryIndex] = QStringLiteral("Error");
+        secondaryStatus.presence = Presence::WrongKind;
         asking.unidentifiedTrack.push_back(secondaryPart);
     } else {
         registry.recordTrackKind(secondaryPart, kKvAx);
-        fields.kvStatus[secondaryIndex] = ModuleStateText(kTrackModules, secondary->state);
-        fields.kvVersion[secondaryIndex] = ModuleVersionText(secondary->version);
+        secondaryStatus.presence = Presence::There;
+        secondaryStatus.state = ModuleStateFrom(kTrackModules, secondary->state);
+        secondaryStatus.version = secondary->version;
     }
 }
 
@@ -105,25 +108,26 @@ void tellProgress(const StatusHooks& hooks, const QString& family, int address, 
 
 } // namespace
 
-NewerStatusFields RunNewerQuery(Link& link, ModuleRegistry& registry, const StatusHooks& hooks,
-                                const OpeningAnswers& answers, StatusAsking& asking)
+StatusResult RunNewerQuery(Link& link, ModuleRegistry& registry, const StatusHooks& hooks,
+                           const OpeningAnswers& answers, StatusAsking& asking)
 {
-    NewerStatusFields fields;
+    StatusResult result;
+    result.view = StatusView::Newer;
+    result.system = answers;
     registry.resetForNewerQuery();
 
-    ShowSystemFields(fields.system, answers, hooks);
+    ShowInterfaceModel(answers, hooks);
 
     for (int address = 0; address < kTrackAddresses; ++address) {
         tellProgress(hooks, FamilyName(kTrackModules), address, address);
-        AskTrackModule(link, registry, fields, address, asking);
+        AskTrackModule(link, registry, result, address, asking);
     }
     hooks.rebuildKvList(KvListVariant::Newer);
 
     for (int address = 0; address < kPowerAddresses; ++address) {
         tellProgress(hooks, FamilyName(kPowerModules), address, kTrackAddresses + address);
         bool unidentified = false;
-        if (ShowModule(link, ModuleRef::power(address), asking.retries, fields.fzStatus[address], fields.fzVer[address],
-                       unidentified))
+        if (ShowModule(link, ModuleRef::power(address), asking.retries, result.power[address], unidentified))
             registry.recordPowerModule(ModuleRef::power(address));
         if (unidentified)
             asking.unidentifiedPower.push_back(ModuleRef::power(address));
@@ -134,12 +138,11 @@ NewerStatusFields RunNewerQuery(Link& link, ModuleRegistry& registry, const Stat
     for (int address = 0; address < kGyAddresses; ++address) {
         tellProgress(hooks, FamilyName(kGyModules), address, kTrackAddresses + kPowerAddresses + address);
         bool unidentified = false;
-        ShowModule(link, ModuleRef::gy(address), asking.retries, fields.gyStatus[address], fields.gyVer[address],
-                   unidentified);
+        ShowModule(link, ModuleRef::gy(address), asking.retries, result.gy[address], unidentified);
     }
 
     link.sendEmptyFrame();
-    return fields;
+    return result;
 }
 
 } // namespace velmar

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "link/module_ref.h"
-#include "status/status_fields.h"
+#include "status/status_result.h"
 
 #include <cstdint>
 #include <optional>
@@ -27,10 +27,10 @@ std::optional<ModuleAnswer> AskModule(Link& link, ModuleRef module, int retries)
 
 // Asks every module one by one: the sixteen track-module addresses (and the secondary
 // part of every KvAx), the eight accessory power modules and the sixteen Gy modules.
-// Registers the modules found and rebuilds both target lists; returns the texts of the
-// newer status window. A module whose answer does not count keeps "-"; `asking` says
+// Registers the modules found and rebuilds both target lists; returns what it found.
+// A module whose answer does not count is left without an answer; `asking` says
 // how often such a question is asked again and collects the modules left unknown.
-NewerStatusFields RunNewerQuery(Link& link, ModuleRegistry& registry, const StatusHooks& hooks,
-                                const OpeningAnswers& answers, StatusAsking& asking);
+StatusResult RunNewerQuery(Link& link, ModuleRegistry& registry, const StatusHooks& hooks,
+                           const OpeningAnswers& answers, StatusAsking& asking);
 
 } // namespace velmar

@@ -3,23 +3,23 @@
 #include "link/link.h"
 #include "link/open_port_check.h"
 #include "status/classic_query.h"
-#include "status/dlg_velmar_status.h"
-#include "status/dlg_velmar_status_ax.h"
+#include "status/classic_status_window.h"
 #include "status/newer_query.h"
+#include "status/newer_status_window.h"
 #include "status/opening_exchanges.h"
 
 namespace velmar {
 
-std::optional<StatusFindings> RunStatusQuery(Link& link, ModuleRegistry& registry, const StatusHooks& hooks,
-                                             bool classicFlag, StatusAsking& asking)
+std::optional<StatusResult> RunStatusQuery(Link& link, ModuleRegistry& registry, const StatusHooks& hooks,
+                                           bool classicFlag, StatusAsking& asking)
 {
     auto sequence = link.beginSequence();
     const auto answers = RunOpeningExchanges(link, asking.retries);
     if (!answers)
         return std::nullopt;
     if (ClassicViewChosen(classicFlag, answers->protocolVersion))
-        return StatusFindings{*answers, RunClassicQuery(link, registry, hooks, *answers, asking)};
-    return StatusFindings{*answers, RunNewerQuery(link, registry, hooks, *answers, asking)};
+        return RunClassicQuery(link, registry, hooks, *answers, asking);
+    return RunNewerQuery(link, registry, hooks, *answers, asking);
 }
 
 StatusQuery::StatusQuery(Link& link, Run run, QWidget* windowOwner)
@@ -34,35 +34,35 @@ void StatusQuery::cmdStatus_MouseDown(Qt::MouseButton button, Qt::KeyboardModifi
         return;
     // "Status" asks every question once and shows what came.
     StatusAsking once;
-    const auto findings = run_(ClassicFlag(button, modifiers), once);
-    if (!findings)
+    const auto result = run_(ClassicFlag(button, modifiers), once);
+    if (!result)
         return;
-    if (const auto* classic = std::get_if<ClassicStatusFields>(&findings->fields))
-        showWindow(dlgVelmarStatus_, *classic);
+    if (result->view == StatusView::Classic)
+        showWindow(dlgVelmarStatus_, *result);
     else
-        showWindow(dlgVelmarStatusAx_, std::get<NewerStatusFields>(findings->fields));
+        showWindow(dlgVelmarStatusAx_, *result);
 }
 
-template <typename Window, typename Fields>
-void StatusQuery::showWindow(QPointer<Window>& window, const Fields& fields)
+template <typename Window>
+void StatusQuery::showWindow(QPointer<Window>& window, const StatusResult& result)
 {
     if (!window) {
         window = new Window(windowOwner_);
         if (windowMade_)
             windowMade_(*window);
     }
-    window->fill(fields);
+    window->fill(result);
     window->show();
     window->raise();
     window->activateWindow();
 }
 
-DlgVelmarStatus* StatusQuery::classicWindow() const
+ClassicStatusWindow* StatusQuery::classicWindow() const
 {
     return dlgVelmarStatus_;
 }
 
-DlgVelmarStatusAx* StatusQuery::newerWindow() const
+NewerStatusWindow* StatusQuery::newerWindow() const
 {
     return dlgVelmarStatusAx_;
 }

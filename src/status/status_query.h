@@ -3,44 +3,37 @@
 #include "status/module_registry.h"
 #include "status/opening_exchanges.h"
 #include "status/status_asking.h"
-#include "status/status_fields.h"
 #include "status/status_hooks.h"
+#include "status/status_result.h"
 
 #include <QPointer>
 #include <Qt>
 
 #include <functional>
 #include <optional>
-#include <variant>
 
 class QWidget;
 
 namespace velmar {
 
-class DlgVelmarStatus;
-class DlgVelmarStatusAx;
+class ClassicStatusWindow;
+class NewerStatusWindow;
 class Link;
-
-// What one status query found, with the texts of the window of the view it ran in.
-struct StatusFindings {
-    OpeningAnswers answers;
-    std::variant<ClassicStatusFields, NewerStatusFields> fields;
-};
 
 // The status query without its window: the opening exchanges, then the classic
 // questions (asked for, or all the interface module knows) or the newer ones. Fills
 // the registry and calls the hooks as "Status" does. Empty when the interface module
 // did not answer at all; nothing has changed then. `asking` says how often a question
 // is asked again and collects the modules that stayed unidentified.
-std::optional<StatusFindings> RunStatusQuery(Link& link, ModuleRegistry& registry, const StatusHooks& hooks,
-                                             bool classicFlag, StatusAsking& asking);
+std::optional<StatusResult> RunStatusQuery(Link& link, ModuleRegistry& registry, const StatusHooks& hooks,
+                                           bool classicFlag, StatusAsking& asking);
 
 // "Status": reads the state of the whole system through `run` (the session's query,
 // which fills the module registry and keeps what it found) and shows the classic or
 // the newer status window.
 class StatusQuery {
 public:
-    using Run = std::function<std::optional<StatusFindings>(bool classicView, StatusAsking& asking)>;
+    using Run = std::function<std::optional<StatusResult>(bool classicView, StatusAsking& asking)>;
 
     StatusQuery(Link& link, Run run, QWidget* windowOwner);
     ~StatusQuery();
@@ -52,20 +45,20 @@ public:
     void closeWindows();
 
     // The status windows while they exist (a window the user closed is gone).
-    DlgVelmarStatus* classicWindow() const;
-    DlgVelmarStatusAx* newerWindow() const;
+    ClassicStatusWindow* classicWindow() const;
+    NewerStatusWindow* newerWindow() const;
 
 private:
-    template <typename Window, typename Fields>
-    void showWindow(QPointer<Window>& window, const Fields& fields);
+    template <typename Window>
+    void showWindow(QPointer<Window>& window, const StatusResult& result);
 
     Link& link_;
     Run run_;
     QWidget* windowOwner_;
     std::function<void(QWidget&)> windowMade_;
     // Each window deletes itself when the user closes it; the next query makes it afresh.
-    QPointer<DlgVelmarStatus> dlgVelmarStatus_;
-    QPointer<DlgVelmarStatusAx> dlgVelmarStatusAx_;
+    QPointer<ClassicStatusWindow> dlgVelmarStatus_;
+    QPointer<NewerStatusWindow> dlgVelmarStatusAx_;
 };
 
 } // namespace velmar

@@ -1,6 +1,6 @@
 #include "status/status_window.h"
 
-#include "status/status_fields.h"
+#include "status/status_words.h"
 #include "widgets/accessibility.h"
 #include "widgets/twips.h"
 
@@ -43,7 +43,7 @@ QLabel* StatusWindow::addLabel(const QString& name, const QString& caption, int 
 
 QLineEdit* StatusWindow::addBox(const QString& name, const QString& accessibleName, int left, int top, int width)
 {
-    auto* box = new QLineEdit(kUnknownText, this);
+    auto* box = new QLineEdit(kUnknownWord, this);
     box->setObjectName(name);
     box->setReadOnly(true);
     box->setAccessibleName(accessibleName);
@@ -76,12 +76,19 @@ void StatusWindow::addSystemRows(const QString& statusLabelName)
                       QStringLiteral("txtLicense"), 3);
 }
 
-void StatusWindow::showSystemFields(const SystemFields& fields)
+void StatusWindow::showSystemFields(const OpeningAnswers& system)
 {
-    txtSystem_->setText(StatusFieldText(fields.system));
-    txtSysVer_->setText(StatusFieldText(fields.sysVer));
-    txtProtVer_->setText(StatusFieldText(fields.protVer));
-    txtLicense_->setText(StatusFieldText(fields.license));
+    const SystemWords words = SystemStatusWords(system);
+    txtSystem_->setText(StatusFieldText(words.system));
+    txtSysVer_->setText(StatusFieldText(words.sysVer));
+    txtProtVer_->setText(StatusFieldText(words.protVer));
+    txtLicense_->setText(StatusFieldText(words.license));
+}
+
+void StatusWindow::showSystemUnknown()
+{
+    for (QLineEdit* box : {txtSystem_, txtSysVer_, txtProtVer_, txtLicense_})
+        box->setText(StatusFieldText(kUnknownWord));
 }
 
 QString StatusFieldText(const QString& value)

@@ -8,12 +8,12 @@ class QLineEdit;
 
 namespace velmar {
 
-struct SystemFields;
+struct OpeningAnswers;
 
-// A value of the status query as its box shows it: the words of states and kinds
-// ("Active", "Not Found", "Fault", "Unknown", ...) in the chosen language, versions,
-// numbers and names as they are. The query's own results keep the design's words: the
-// command line prints them.
+// A word of the status query's values (status_words.h) as its box shows it: the words
+// of states and kinds ("Active", "Not Found", "Fault", "Unknown", ...) in the chosen
+// language, versions, numbers and names as they are. The command line prints the
+// design's words untranslated.
 QString StatusFieldText(const QString& value);
 
 // What both status windows share: caption, window kind and lifetime, the system
@@ -47,7 +47,9 @@ protected:
     // The four system rows at the top of the left column; the first row's label is
     // called `statusLabelName`, which differs between the two windows.
     void addSystemRows(const QString& statusLabelName);
-    void showSystemFields(const SystemFields& fields);
+    void showSystemFields(const OpeningAnswers& system);
+    // The system rows' reset texts, before any query.
+    void showSystemUnknown();
 
 private:
     QLineEdit* txtSystem_ = nullptr;

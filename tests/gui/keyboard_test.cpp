@@ -10,8 +10,8 @@
 #include "app/traffic_window.h"
 #include "backup/restore_dialog.h"
 #include "link/message_log.h"
-#include "status/dlg_velmar_status.h"
-#include "status/dlg_velmar_status_ax.h"
+#include "status/classic_status_window.h"
+#include "status/newer_status_window.h"
 #include "status/status_query.h"
 
 #include <QAccessible>

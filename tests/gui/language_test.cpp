@@ -6,7 +6,7 @@
 #include "app/tool_language.h"
 #include "app/tool_settings.h"
 #include "cli/command_line_options.h"
-#include "status/dlg_velmar_status_ax.h"
+#include "status/newer_status_window.h"
 #include "status/status_query.h"
 
 #include <QLineEdit>

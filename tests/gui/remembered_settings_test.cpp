@@ -10,7 +10,7 @@
 #include "app/tool_settings.h"
 #include "app/traffic_model.h"
 #include "app/traffic_window.h"
-#include "status/dlg_velmar_status_ax.h"
+#include "status/newer_status_window.h"
 #include "status/status_query.h"
 
 #include <QCheckBox>

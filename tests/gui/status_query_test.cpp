@@ -6,8 +6,8 @@
 #include "tool_fixture.h"
 
 #include "link/link.h"
-#include "status/dlg_velmar_status.h"
-#include "status/dlg_velmar_status_ax.h"
+#include "status/classic_status_window.h"
+#include "status/newer_status_window.h"
 #include "status/status_query.h"
 
 #include <QComboBox>
@@ -100,7 +100,7 @@ private slots:
                                         {}}));
         QVERIFY(tool.messages().shown().isEmpty());
         QVERIFY(!query(tool).newerWindow());
-        DlgVelmarStatus* window = query(tool).classicWindow();
+        ClassicStatusWindow* window = query(tool).classicWindow();
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QVERIFY(!window->isModal());
@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(tool.frames(), expected);
         QVERIFY(tool.messages().shown().isEmpty());
         QVERIFY(!query(tool).classicWindow());
-        DlgVelmarStatusAx* window = query(tool).newerWindow();
+        NewerStatusWindow* window = query(tool).newerWindow();
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QVERIFY(!window->isModal());
@@ -280,7 +280,7 @@ private slots:
         ToolFixture tool(QStringLiteral("systems/classic.json"));
         tool.selectPort();
         tool.pressStatus();
-        QPointer<DlgVelmarStatus> first = query(tool).classicWindow();
+        QPointer<ClassicStatusWindow> first = query(tool).classicWindow();
         QVERIFY(first);
         QCOMPARE(first->parentWidget(), &tool.window());
         QVERIFY(first->isWindow());
@@ -305,8 +305,8 @@ private slots:
         // The newer view on the same system, then both windows go with the main window.
         tool.system().state().interfaceModule.protocolVersion = {25, 1};
         tool.pressStatus();
-        QPointer<DlgVelmarStatus> classic = query(tool).classicWindow();
-        QPointer<DlgVelmarStatusAx> newer = query(tool).newerWindow();
+        QPointer<ClassicStatusWindow> classic = query(tool).classicWindow();
+        QPointer<NewerStatusWindow> newer = query(tool).newerWindow();
         QVERIFY(classic && newer);
         QVERIFY(classic->isVisible() && newer->isVisible());
         tool.window().close();

@@ -6,8 +6,8 @@
 #include "frames.h"
 #include "scripted_link.h"
 
-#include "status/dlg_velmar_status.h"
-#include "status/dlg_velmar_status_ax.h"
+#include "status/classic_status_window.h"
+#include "status/newer_status_window.h"
 #include "status/status_query.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The two status windows as laid out: size, captions, column order, nothing cut off
 // or overlapping, read-only boxes that a screen reader can name.
-#include "status/dlg_velmar_status.h"
-#include "status/dlg_velmar_status_ax.h"
+#include "status/classic_status_window.h"
+#include "status/newer_status_window.h"
 #include "widgets/twips.h"
 
 #include <QAccessible>
@@ -20,8 +20,8 @@ enum class Kind { Classic, Newer };
 StatusWindow* makeWindow(Kind kind, QWidget* owner)
 {
     if (kind == Kind::Classic)
-        return new DlgVelmarStatus(owner);
-    return new DlgVelmarStatusAx(owner);
+        return new ClassicStatusWindow(owner);
+    return new NewerStatusWindow(owner);
 }
 
 QRect geometryOf(const QWidget* window, const QString& name)
@@ -109,7 +109,7 @@ private slots:
     void classicLayout()
     {
         QWidget owner;
-        auto* window = new DlgVelmarStatus(&owner);
+        auto* window = new ClassicStatusWindow(&owner);
 
         const QStringList captions{
             "lblStatus=System Status",
@@ -163,7 +163,7 @@ private slots:
     void newerLayout()
     {
         QWidget owner;
-        auto* window = new DlgVelmarStatusAx(&owner);
+        auto* window = new NewerStatusWindow(&owner);
 
         const QStringList captions{
             "lblSystem=System Status",

@@ -7,18 +7,18 @@
 
 namespace velmar {
 
-struct NewerStatusFields;
+struct StatusResult;
 
 // `dlgVelmarStatusAx`, the newer status window: system fields above the accessory
 // power modules on the left, the track modules with both parts of a KvAx in the
 // middle, the Gy modules on the right.
-class DlgVelmarStatusAx : public StatusWindow {
+class NewerStatusWindow : public StatusWindow {
     Q_OBJECT
 public:
-    explicit DlgVelmarStatusAx(QWidget* owner);
+    explicit NewerStatusWindow(QWidget* owner);
 
-    // Replaces every text of the window.
-    void fill(const NewerStatusFields& fields);
+    // Replaces every text of the window with what a newer query found.
+    void fill(const StatusResult& result);
 
 private:
     struct ModuleTable;

@@ -1,8 +1,9 @@
-#include "status/dlg_velmar_status_ax.h"
+#include "status/newer_status_window.h"
 
 #include "link/module_ref.h"
 #include "link/protocol.h"
-#include "status/status_fields.h"
+#include "status/status_result.h"
+#include "status/status_words.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -25,17 +26,21 @@ constexpr int kKvPartWidth = 2160;
 constexpr int kKvStatusWidth = 1080;
 constexpr int kKvVersionWidth = 1035; // what the status box and a gap leave of the part
 
-void fillBoxes(std::span<QLineEdit* const> boxes, std::span<const QString> texts)
+// The status and the version of each module in its boxes.
+void fillBoxes(std::span<QLineEdit* const> status, std::span<QLineEdit* const> version,
+               std::span<const ModuleStatus> modules)
 {
-    for (std::size_t k = 0; k < boxes.size(); ++k)
-        boxes[k]->setText(StatusFieldText(texts[k]));
+    for (std::size_t k = 0; k < status.size(); ++k) {
+        status[k]->setText(StatusFieldText(ModuleStateWord(modules[k], StatusView::Newer)));
+        version[k]->setText(StatusFieldText(ModuleVersionWord(modules[k])));
+    }
 }
 
 } // namespace
 
 // A table of one module family: a header row, then per module a row label, its status
 // and its version. Geometry in twips.
-struct DlgVelmarStatusAx::ModuleTable {
+struct NewerStatusWindow::ModuleTable {
     const char* family; // "Fz", "Gy": the names are lbl<family>module, txt<family>status(i) and so on
     int headerRow;
     int labelLeft;
@@ -46,7 +51,7 @@ struct DlgVelmarStatusAx::ModuleTable {
     int versionWidth;
 };
 
-DlgVelmarStatusAx::DlgVelmarStatusAx(QWidget* owner)
+NewerStatusWindow::NewerStatusWindow(QWidget* owner)
     : StatusWindow(owner, QStringLiteral("dlgVelmarStatusAx"), 11985, 6480)
 {
     addSystemRows(QStringLiteral("lblSystem"));
@@ -91,7 +96,7 @@ DlgVelmarStatusAx::DlgVelmarStatusAx(QWidget* owner)
     addModuleTable({"Gy", 0, 9165, 600, 9810, 1005, 10860, 1005}, txtGystatus_, txtGyver_);
 }
 
-void DlgVelmarStatusAx::addModuleTable(const ModuleTable& table, std::span<QLineEdit*> status,
+void NewerStatusWindow::addModuleTable(const ModuleTable& table, std::span<QLineEdit*> status,
                                        std::span<QLineEdit*> version)
 {
     const QString family = QLatin1String(table.family);
@@ -117,16 +122,14 @@ void DlgVelmarStatusAx::addModuleTable(const ModuleTable& table, std::span<QLine
     }
 }
 
-void DlgVelmarStatusAx::fill(const NewerStatusFields& fields)
+void NewerStatusWindow::fill(const StatusResult& result)
 {
-    showSystemFields(fields.system);
-    fillBoxes(txtFzstatus_, fields.fzStatus);
-    fillBoxes(txtFzver_, fields.fzVer);
-    fillBoxes(txtKvtype_, fields.kvType);
-    fillBoxes(txtKvstatus_, fields.kvStatus);
-    fillBoxes(txtKvversion_, fields.kvVersion);
-    fillBoxes(txtGystatus_, fields.gyStatus);
-    fillBoxes(txtGyver_, fields.gyVer);
+    showSystemFields(result.system);
+    fillBoxes(txtFzstatus_, txtFzver_, result.power);
+    for (int i = 0; i < 16; ++i)
+        txtKvtype_[i]->setText(StatusFieldText(TrackTypeBoxWord(result.track[i], StatusView::Newer)));
+    fillBoxes(txtKvstatus_, txtKvversion_, result.track);
+    fillBoxes(txtGystatus_, txtGyver_, result.gy);
 }
 
 } // namespace velmar

@@ -1,6 +1,7 @@
-#include "status/dlg_velmar_status.h"
+#include "status/classic_status_window.h"
 
-#include "status/status_fields.h"
+#include "status/status_result.h"
+#include "status/status_words.h"
 #include "widgets/twips.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,8 @@ constexpr int kFzHeaderRow = 7;
 
 } // namespace
 
-DlgVelmarStatus::DlgVelmarStatus(QWidget* owner) : StatusWindow(owner, QStringLiteral("dlgVelmarStatus"), 6315, 6480)
+ClassicStatusWindow::ClassicStatusWindow(QWidget* owner)
+    : StatusWindow(owner, QStringLiteral("dlgVelmarStatus"), 6315, 6480)
 {
     addSystemRows(QStringLiteral("lblStatus"));
     txtCap_ =
@@ -83,21 +85,32 @@ DlgVelmarStatus::DlgVelmarStatus(QWidget* owner) : StatusWindow(owner, QStringLi
                    row + QCoreApplication::translate("velmar::StatusWindow", " Type"), kKvTypeLeft, top, kKvTypeWidth);
     }
 
-    fill(ClassicStatusFields{});
+    // Before any query nothing is known, and the DIP switches are left empty.
+    showSystemUnknown();
+    StatusResult nothingKnown;
+    nothingKnown.view = StatusView::Classic;
+    showViewFields(nothingKnown);
 }
 
-void DlgVelmarStatus::fill(const ClassicStatusFields& fields)
+void ClassicStatusWindow::fill(const StatusResult& result)
 {
-    showSystemFields(fields.system);
-    txtCap_->setText(StatusFieldText(fields.cap));
+    showSystemFields(result.system);
+    showViewFields(result);
+}
+
+void ClassicStatusWindow::showViewFields(const StatusResult& result)
+{
+    constexpr StatusView view = StatusView::Classic;
+    txtCap_->setText(
+        StatusFieldText(result.remainingCapacity ? QString::number(*result.remainingCapacity) : kUnknownWord));
     for (int i = 0; i < 4; ++i)
-        txtDIP_[i]->setText(StatusFieldText(fields.dip[i]));
+        txtDIP_[i]->setText(StatusFieldText(DipSwitchWord(result.dipSwitchOn[i])));
     for (int i = 0; i < 16; ++i) {
-        txtKvstatus_[i]->setText(StatusFieldText(fields.kvStatus[i]));
-        txtKvtype_[i]->setText(StatusFieldText(fields.kvType[i]));
+        txtKvstatus_[i]->setText(StatusFieldText(ModuleStateWord(result.track[i], view)));
+        txtKvtype_[i]->setText(StatusFieldText(TrackTypeBoxWord(result.track[i], view)));
     }
     for (int j = 0; j < 8; ++j)
-        txtFzstatus_[j]->setText(StatusFieldText(fields.fzStatus[j]));
+        txtFzstatus_[j]->setText(StatusFieldText(ModuleStateWord(result.power[j], view)));
 }
 
 } // namespace velmar

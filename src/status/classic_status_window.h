@@ -6,19 +6,22 @@
 
 namespace velmar {
 
-struct ClassicStatusFields;
+struct StatusResult;
 
 // `dlgVelmarStatus`, the classic status window: system fields, remaining capacity and
 // DIP switches, the accessory power modules on the left, the track modules on the right.
-class DlgVelmarStatus : public StatusWindow {
+class ClassicStatusWindow : public StatusWindow {
     Q_OBJECT
 public:
-    explicit DlgVelmarStatus(QWidget* owner);
+    explicit ClassicStatusWindow(QWidget* owner);
 
-    // Replaces every text of the window.
-    void fill(const ClassicStatusFields& fields);
+    // Replaces every text of the window with what a classic query found.
+    void fill(const StatusResult& result);
 
 private:
+    // Every box below the system rows.
+    void showViewFields(const StatusResult& result);
+
     QLineEdit* txtCap_ = nullptr;
     std::array<QLineEdit*, 4> txtDIP_{};
     std::array<QLineEdit*, 16> txtKvstatus_{};
