@@ -30,7 +30,7 @@ SystemSession::SystemSession(SerialPort& port, Clock& clock, MessageBoxes& messa
 {
     link_ = std::make_unique<Link>(port_, clock, messages_, *log_);
     dispatcher_ = std::make_unique<ModuleCommandDispatcher>(*link_);
-    pages_ = std::make_unique<Session>(Session{*link_, *dispatcher_, registry_});
+    pages_ = std::make_unique<PageContext>(PageContext{*link_, *dispatcher_, registry_});
     watch_ = std::make_unique<LayoutWatch>(*link_, registry_);
     // Without a window nothing shows the lists and the interface's frames: the window
     // puts its pages in.

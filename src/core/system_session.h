@@ -4,7 +4,7 @@
 #include "link/device_identity.h"
 #include "link/module_command.h"
 #include "status/module_registry.h"
-#include "status/session.h"
+#include "status/page_context.h"
 #include "status/status_hooks.h"
 #include "status/status_query.h"
 
@@ -51,7 +51,7 @@ public:
     ModuleRegistry& registry() { return registry_; }
     MessageLog& messageLog() { return *log_; }
     // What the pages work with.
-    Session& pages() { return *pages_; }
+    PageContext& pages() { return *pages_; }
     // Watches the system's state and the modules' while the tool is idle.
     LayoutWatch& layoutWatch() { return *watch_; }
     // What the status query changes outside its windows: the window wires its pages in.
@@ -127,7 +127,7 @@ private:
     std::unique_ptr<Link> link_;
     std::unique_ptr<ModuleCommandDispatcher> dispatcher_;
     ModuleRegistry registry_;
-    std::unique_ptr<Session> pages_;
+    std::unique_ptr<PageContext> pages_;
     StatusHooks hooks_;
     std::optional<StatusResult> lastStatus_;
     std::unique_ptr<LayoutWatch> watch_;

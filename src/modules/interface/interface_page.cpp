@@ -2,7 +2,7 @@
 
 #include "link/module_command.h"
 #include "modules/interface/decoder_test_panel.h"
-#include "status/session.h"
+#include "status/page_context.h"
 #include "widgets/twips.h"
 
 #include <QCheckBox>
@@ -63,7 +63,7 @@ std::array<QCheckBox*, 8> makeBoxes(QFrame* frame, const char* arrayName, const 
 
 } // namespace
 
-InterfacePage::InterfacePage(Session& session, QWidget* parent) : QWidget(parent), session_(session)
+InterfacePage::InterfacePage(PageContext& context, QWidget* parent) : QWidget(parent), context_(context)
 {
     chkWbperm_ = new QCheckBox(tr("Permanent"), this);
     chkWbperm_->setObjectName(QStringLiteral("chkWbperm"));
@@ -85,7 +85,7 @@ InterfacePage::InterfacePage(Session& session, QWidget* parent) : QWidget(parent
     buildOptionFrame();
     build64DeviceFrame();
 
-    frameTest_ = new DecoderTestPanel(session_.link, this);
+    frameTest_ = new DecoderTestPanel(context_.link, this);
     twips::placeOnTab(frameTest_, 120, 5760, 6975, 1335);
     frameTest_->hide();
 }
@@ -155,14 +155,14 @@ std::uint8_t InterfacePage::tickedBits(const CheckArray& boxes)
 void InterfacePage::cmdConfig_Click()
 {
     const ConfigurationValues values = ConfigurationToValues(configurationBits());
-    session_.dispatcher.SendModuleCommand(
+    context_.dispatcher.SendModuleCommand(
         kInterfaceModule, ModuleCommand(ConfigurationCommand(chkWbperm_->isChecked()), values.low, values.high));
 }
 
 void InterfacePage::cmdOptions_Click()
 {
     // Options have a single set; "Permanent" only concerns the configuration.
-    session_.dispatcher.SendModuleCommand(kInterfaceModule, ModuleCommand(kWriteOptions, optionBits()));
+    context_.dispatcher.SendModuleCommand(kInterfaceModule, ModuleCommand(kWriteOptions, optionBits()));
 }
 
 void InterfacePage::ShowWbFrames(const WbFrameFlags& flags)

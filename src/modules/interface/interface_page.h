@@ -14,14 +14,14 @@ class QLabel;
 namespace velmar {
 
 class DecoderTestPanel;
-struct Session;
+struct PageContext;
 
 // The tab page "Wb-L / Nebo": configuration and option bits of the interface module,
 // and the decoder function test panel.
 class InterfacePage : public QWidget {
     Q_OBJECT
 public:
-    explicit InterfacePage(Session& session, QWidget* parent = nullptr);
+    explicit InterfacePage(PageContext& context, QWidget* parent = nullptr);
 
     // Shows the frames and boxes the interface model knows. Ticks are left alone: a
     // hidden ticked box still counts in the next command.
@@ -46,7 +46,7 @@ private:
     // Bit i set for every ticked box i of `boxes`.
     static std::uint8_t tickedBits(const CheckArray& boxes);
 
-    Session& session_;
+    PageContext& context_;
     QCheckBox* chkWbperm_ = nullptr;
     QLabel* lblWbtype_ = nullptr;
     QFrame* frmConfig_ = nullptr;

@@ -6,7 +6,7 @@
 #include "modules/power/fz_config_report.h"
 #include "modules/power/fz_write_command.h"
 #include "status/module_registry.h"
-#include "status/session.h"
+#include "status/page_context.h"
 #include "widgets/accessibility.h"
 #include "widgets/erase_confirmation.h"
 #include "widgets/file_access.h"
@@ -73,7 +73,7 @@ void makeSpinner(QWidget* page, QLineEdit* buddy, const char* name, int maximum,
 
 } // namespace
 
-PowerPage::PowerPage(Session& session, QWidget* parent) : QWidget(parent), session_(session)
+PowerPage::PowerPage(PageContext& context, QWidget* parent) : QWidget(parent), context_(context)
 {
     buildSelectionRow();
     buildDeviceRows();
@@ -165,7 +165,7 @@ void PowerPage::buildReport()
 
 void PowerPage::RebuildFzList()
 {
-    const TargetList list = BuildFzList(session_.registry);
+    const TargetList list = BuildFzList(context_.registry);
     FillTargetCombo(cboFz_, list);
     if (list.selectedIndex >= 0)
         UpdateFzPanel();
@@ -202,30 +202,30 @@ void PowerPage::cmdDeviceTime_Click()
 {
     const std::uint8_t timing = ReadNumberBox(txtFztime_, 0, kMaxTiming);
     const std::uint8_t device = ReadNumberBox(txtFzdevice_, 0, kMaxDevice);
-    session_.dispatcher.SendModuleCommand(
+    context_.dispatcher.SendModuleCommand(
         kPowerModules, FzSettingWrite(FzSetting::DeviceTiming, device, timing, chkFzperm_->isChecked()));
 }
 
 void PowerPage::cmdDevicePower_Click()
 {
     const std::uint8_t device = ReadNumberBox(txtFzdevice_, 0, kMaxDevice);
-    session_.dispatcher.SendModuleCommand(
+    context_.dispatcher.SendModuleCommand(
         kPowerModules, FzSettingWrite(FzSetting::DevicePower, device, powerLevel(), chkFzperm_->isChecked()));
 }
 
 void PowerPage::cmdTIME_Click()
 {
     const std::uint8_t timing = ReadNumberBox(txtFztime_, 0, kMaxTiming);
-    session_.dispatcher.SendModuleCommand(kPowerModules,
+    context_.dispatcher.SendModuleCommand(kPowerModules,
                                           FzSettingWrite(FzSetting::DefaultTiming, 0, timing, chkFzperm_->isChecked()));
 }
 
 void PowerPage::cmdFzerase_Click()
 {
-    if (!ConfirmEraseAll(session_.link.messages(), tr("FzAq-units")))
+    if (!ConfirmEraseAll(context_.link.messages(), tr("FzAq-units")))
         return;
     // Erasing wipes both sets, so the "Permanent" box plays no part.
-    session_.dispatcher.SendModuleCommand(kPowerModules, ModuleCommand(kEraseAll));
+    context_.dispatcher.SendModuleCommand(kPowerModules, ModuleCommand(kEraseAll));
 }
 
 void PowerPage::cmdGetFzConfig_Click()
@@ -233,7 +233,7 @@ void PowerPage::cmdGetFzConfig_Click()
     // A status query that found no module empties the list but leaves the button up.
     const TargetSelection target = fzTargets();
     if (target.entryCount == 0 || target.selectedCode < 0 || target.selectedCode >= kPowerAddresses) {
-        session_.link.messages().show(
+        context_.link.messages().show(
             tr("There is no FzAq module to query. Request Status and choose one module in the list."),
             MessageIcon::Exclamation);
         return;
@@ -243,7 +243,7 @@ void PowerPage::cmdGetFzConfig_Click()
     textFzReport_->show();
     cmdHideFzConfig_->show();
     cmdSaveFzConfig_->show();
-    FzConfigReport report(session_.link, static_cast<std::uint8_t>(target.selectedCode), chkFzperm_->isChecked(),
+    FzConfigReport report(context_.link, static_cast<std::uint8_t>(target.selectedCode), chkFzperm_->isChecked(),
                           [this](const QString& piece) { appendToReport(piece); });
     report.run();
 }
@@ -278,7 +278,7 @@ void PowerPage::cmdSaveFzConfig_Click()
     text.remove(QLatin1Char('\r'));
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     if (QString error; !WriteTextFile(path, text, error))
-        session_.link.messages().show(tr("The report could not be saved to %1: %2").arg(path, error),
+        context_.link.messages().show(tr("The report could not be saved to %1: %2").arg(path, error),
                                       MessageIcon::Exclamation);
 }
 

@@ -16,14 +16,14 @@ class QPushButton;
 
 namespace velmar {
 
-struct Session;
+struct PageContext;
 
 // The tab page "FzAq": device settings of the accessory power modules and the
 // configuration report.
 class PowerPage : public QWidget {
     Q_OBJECT
 public:
-    explicit PowerPage(Session& session, QWidget* parent = nullptr);
+    explicit PowerPage(PageContext& context, QWidget* parent = nullptr);
 
     // Refills `cboFz` from the registry and, when it selected an entry, updates the panel.
     void RebuildFzList();
@@ -55,7 +55,7 @@ private:
     std::uint8_t powerLevel() const;
     void appendToReport(const QString& piece);
 
-    Session& session_;
+    PageContext& context_;
     QComboBox* cboFz_ = nullptr;
     QCheckBox* chkFzperm_ = nullptr;
     QLineEdit* txtFzdevice_ = nullptr;

@@ -4,7 +4,7 @@
 #include "modules/track/kv_reply.h"
 #include "modules/track/kv_setting_frame.h"
 #include "modules/track/master_slave_check.h"
-#include "status/session.h"
+#include "status/page_context.h"
 #include "widgets/accessibility.h"
 #include "widgets/erase_confirmation.h"
 #include "widgets/target_combo.h"
@@ -20,7 +20,7 @@
 
 namespace velmar {
 
-TrackPage::TrackPage(Session& session, QWidget* parent) : QWidget(parent), session_(session)
+TrackPage::TrackPage(PageContext& context, QWidget* parent) : QWidget(parent), context_(context)
 {
     buildHeaderRow();
     for (const KvSettingRow& row : KvSettingTable()) {
@@ -65,7 +65,7 @@ void TrackPage::buildHeaderRow()
 
 void TrackPage::RebuildKvList(KvListVariant variant)
 {
-    const TargetList list = BuildKvList(session_.registry, variant);
+    const TargetList list = BuildKvList(context_.registry, variant);
     FillTargetCombo(cboKv_, list);
     if (list.selectedIndex >= 0)
         UpdateKvPanel();
@@ -76,7 +76,7 @@ void TrackPage::UpdateKvPanel()
     const int index = cboKv_->currentIndex();
     if (index < 0)
         return;
-    const KvPanel panel = KvPanelFor(ItemCode(cboKv_, index), session_.registry);
+    const KvPanel panel = KvPanelFor(ItemCode(cboKv_, index), context_.registry);
     ShowKvFrames(panel.flags);
     ShowKvGetButtons(panel.getMode);
     if (panel.masterSlaveFrame)
@@ -117,22 +117,22 @@ void TrackPage::ShowKvGetButtons(KvGetMode mode)
 void TrackPage::settingButtonClicked(KvSettingFrame* setting, int index)
 {
     if (setting->row().setting == KvSetting::MasterSlave && allKvxxSelected()) {
-        MasterSlaveCheck(session_.link, session_.registry).run();
+        MasterSlaveCheck(context_.link, context_.registry).run();
         return;
     }
     const std::uint8_t value = setting->readValue();
     const std::uint8_t parameter = ParameterByte(setting->row(), chkKvperm_->isChecked(), variants());
     // A Get carries the parameter alone.
     const bool set = index == 0;
-    session_.dispatcher.SendModuleCommand(kTrackModules, set ? ModuleCommand(kTrackSetting, parameter, value)
+    context_.dispatcher.SendModuleCommand(kTrackModules, set ? ModuleCommand(kTrackSetting, parameter, value)
                                                              : ModuleCommand(kTrackSetting, parameter));
 }
 
 void TrackPage::cmdErase_Click()
 {
-    if (!ConfirmEraseAll(session_.link.messages(), tr("Kv-units")))
+    if (!ConfirmEraseAll(context_.link.messages(), tr("Kv-units")))
         return;
-    session_.dispatcher.SendModuleCommand(kTrackModules,
+    context_.dispatcher.SendModuleCommand(kTrackModules,
                                           ModuleCommand(kTrackSetting, PermanentFlag(true) + kEraseAllParameter));
 }
 
@@ -142,7 +142,7 @@ void TrackPage::ApplyKvReply()
     if (index < 0)
         return;
     const auto decoded =
-        DecodeKvReply(session_.link.replyBytes(), ItemCode(cboKv_, index), chkKvperm_->isChecked(), variants());
+        DecodeKvReply(context_.link.replyBytes(), ItemCode(cboKv_, index), chkKvperm_->isChecked(), variants());
     if (decoded)
         frame(decoded->setting)->showReadBack(decoded->value);
 }

@@ -16,14 +16,14 @@ class QPushButton;
 namespace velmar {
 
 class KvSettingFrame;
-struct Session;
+struct PageContext;
 
 // The tab page "Kvxx / Nebo-r": target choice, the setting commands of the track
 // modules, their answers and the master/slave check.
 class TrackPage : public QWidget {
     Q_OBJECT
 public:
-    explicit TrackPage(Session& session, QWidget* parent = nullptr);
+    explicit TrackPage(PageContext& context, QWidget* parent = nullptr);
 
     // Refills `cboKv` from the registry and, when it selected an entry, updates the panel.
     void RebuildKvList(KvListVariant variant);
@@ -44,7 +44,7 @@ private:
     KvVariants variants() const;
     KvSettingFrame* frame(KvSetting setting) const;
 
-    Session& session_;
+    PageContext& context_;
     QLabel* lbKv_ = nullptr;
     QComboBox* cboKv_ = nullptr;
     QCheckBox* chkKvperm_ = nullptr;

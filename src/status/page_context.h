@@ -7,7 +7,7 @@ class ModuleCommandDispatcher;
 class ModuleRegistry;
 
 // What every page works with; the session with the system (`SystemSession`) owns all of it.
-struct Session {
+struct PageContext {
     Link& link;
     ModuleCommandDispatcher& dispatcher;
     ModuleRegistry& registry;
