@@ -11,6 +11,7 @@
 #include "app/traffic_window.h"
 #include "backup/backup_and_restore.h"
 #include "backup/progress.h"
+#include "basics/message_boxes.h"
 #include "core/traffic_vocabulary.h"
 #include "link/clock.h"
 #include "link/exchange_words.h"
@@ -22,7 +23,7 @@
 #include "link/qt_serial_port.h"
 #include "link/traffic_store.h"
 #include "status/status_query.h"
-#include "widgets/message_boxes.h"
+#include "status/windows/status_windows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -265,7 +266,7 @@ void onTheWire(const Paths& paths, std::vector<Figure>& figures)
     }
     ToolOnSim tool(sim.device());
     ReferenceClient reference(sim.device());
-    const auto status = [&] { tool.window->statusQuery().cmdStatus_MouseDown(Qt::LeftButton, Qt::NoModifier); };
+    const auto status = [&] { tool.window->statusWindows().cmdStatus_MouseDown(Qt::LeftButton, Qt::NoModifier); };
     againstReference(tool, reference, 5, QStringLiteral("status"), QStringLiteral("newer status query"), status,
                      figures);
     usbLatencyCost(QStringLiteral("status"), QStringLiteral("newer status query"), runTool(tool, status), figures);
@@ -375,7 +376,7 @@ void trafficWords(const Paths& paths, std::vector<Figure>& figures)
     ToolOnSim tool(sim.device());
     TrafficStore& traffic = tool.link().traffic();
     const qint64 first = traffic.endNumber();
-    tool.window->statusQuery().cmdStatus_MouseDown(Qt::LeftButton, Qt::NoModifier);
+    tool.window->statusWindows().cmdStatus_MouseDown(Qt::LeftButton, Qt::NoModifier);
     const ExchangeVocabulary vocabulary = TrafficVocabulary(tool.window->registry());
     constexpr int kRounds = 200;
     std::vector<double> perExchange;

@@ -3,14 +3,14 @@
 #include "app/layout_file_window.h"
 #include "backup/backup_and_restore.h"
 #include "backup/backup_file.h"
+#include "backup/dialogs/progress_dialog.h"
+#include "backup/dialogs/restore_dialog.h"
 #include "backup/layout_document.h"
-#include "backup/progress_dialog.h"
-#include "backup/restore_dialog.h"
+#include "basics/message_boxes.h"
 #include "link/link.h"
 #include "link/open_port_check.h"
 #include "link/serial_port.h"
 #include "widgets/file_dialogs.h"
-#include "widgets/message_boxes.h"
 
 #include <QCoreApplication>
 #include <QDate>

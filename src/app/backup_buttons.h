@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backup/restore_dialog.h"
+#include "backup/dialogs/restore_dialog.h"
 #include "backup/system_backup.h"
 
 #include <QPointer>

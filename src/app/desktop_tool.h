@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/main_window.h"
+#include "basics/message_boxes.h"
 #include "core/local_ports.h"
-#include "widgets/message_boxes.h"
 
 #include <QStringList>
 

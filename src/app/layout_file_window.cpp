@@ -3,8 +3,8 @@
 #include "app/layout_edit_command.h"
 #include "app/layout_value_delegate.h"
 #include "app/layout_values_model.h"
+#include "basics/message_boxes.h"
 #include "widgets/file_dialogs.h"
-#include "widgets/message_boxes.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "app/layout_values_model.h"
 
-#include "widgets/quoted_text.h"
+#include "basics/quoted_text.h"
 
 #include <QBrush>
 #include <QColor>

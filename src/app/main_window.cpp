@@ -7,20 +7,20 @@
 #include "app/tool_settings.h"
 #include "app/traffic_window.h"
 #include "app/watch_indicator.h"
+#include "basics/message_boxes.h"
 #include "core/traffic_vocabulary.h"
 #include "link/link.h"
 #include "link/module_kinds.h"
 #include "link/open_port_check.h"
 #include "link/protocol.h"
 #include "link/serial_port.h"
-#include "modules/interface/interface_page.h"
-#include "modules/power/power_page.h"
-#include "modules/track/track_page.h"
+#include "modules/pages/interface_page.h"
+#include "modules/pages/power_page.h"
+#include "modules/pages/track_page.h"
 #include "status/layout_watch.h"
-#include "status/status_query.h"
+#include "status/windows/status_windows.h"
 #include "velmar_version.h"
 #include "widgets/accessibility.h"
-#include "widgets/message_boxes.h"
 #include "widgets/twips.h"
 
 #include <QApplication>
@@ -71,6 +71,8 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
         else
             QApplication::restoreOverrideCursor();
     });
+    link.setWindowTest(
+        [](const QObject& object) { return object.isWidgetType() && static_cast<const QWidget&>(object).isWindow(); });
 
     buildTopRow();
     buildPages();
@@ -92,11 +94,11 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
     hooks.rebuildFzList = [this] { powerPage_->RebuildFzList(); };
     hooks.showWbFrames = [this](const WbFrameFlags& flags) { interfacePage_->ShowWbFrames(flags); };
     hooks.showWbType = [this](const QString& caption) { interfacePage_->showWbType(caption); };
-    statusQuery_ = std::make_unique<StatusQuery>(
+    statusWindows_ = std::make_unique<StatusWindows>(
         link, [this](bool classicView, StatusAsking& asking) { return session_->queryStatus(classicView, asking); },
         this);
     const auto keepPlace = [this](QWidget& window) { settings_->keepPlaceOf(window); };
-    statusQuery_->setWindowMade(keepPlace);
+    statusWindows_->setWindowMade(keepPlace);
     new WatchIndicator(layoutWatch(), messageLog(), this);
 
     backupButtons_ = std::make_unique<BackupButtons>(
@@ -379,7 +381,7 @@ void MainWindow::cmdStatus_MouseDown(Qt::MouseButton button, Qt::KeyboardModifie
 {
     // The query runs on the press itself; the button shows pressed while it runs.
     cmdStatus_->setDown(true);
-    statusQuery_->cmdStatus_MouseDown(button, modifiers);
+    statusWindows_->cmdStatus_MouseDown(button, modifiers);
     cmdStatus_->setDown(false);
 }
 
@@ -406,7 +408,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     layoutWatch().stop();
-    statusQuery_->closeWindows();
+    statusWindows_->closeWindows();
     if (trafficWindow_)
         trafficWindow_->close();
     if (logWindow_)

@@ -26,7 +26,7 @@ class LastFolderFileDialogs;
 class MessageBoxes;
 class PowerPage;
 class SerialPort;
-class StatusQuery;
+class StatusWindows;
 class ToolSettings;
 class TrackPage;
 class TrafficWindow;
@@ -55,7 +55,7 @@ public:
     // The log's window; null in a run without one.
     MessageLogWindow* messageLogWindow() const { return logWindow_; }
     TrackPage* trackPage() const { return trackPage_; }
-    StatusQuery& statusQuery() { return *statusQuery_; }
+    StatusWindows& statusWindows() { return *statusWindows_; }
     LayoutWatch& layoutWatch() { return session_->layoutWatch(); }
     const StatusHooks& statusHooks() const { return session_->statusHooks(); }
     BackupButtons& backupButtons() { return *backupButtons_; }
@@ -102,7 +102,7 @@ private:
     SerialPort& port_;
     MessageBoxes& messages_;
     MessageLogWindow* logWindow_ = nullptr;
-    std::unique_ptr<StatusQuery> statusQuery_;
+    std::unique_ptr<StatusWindows> statusWindows_;
     QtFileDialogs qtFiles_;
     FileDialogs* files_ = &qtFiles_;
     ToolSettings* settings_;

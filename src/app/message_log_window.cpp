@@ -2,10 +2,10 @@
 
 #include "app/keyboard_shortcuts.h"
 #include "app/tool_settings.h"
+#include "basics/file_access.h"
+#include "basics/message_boxes.h"
 #include "link/message_log.h"
-#include "widgets/file_access.h"
 #include "widgets/file_dialogs.h"
-#include "widgets/message_boxes.h"
 #include "widgets/twips.h"
 
 #include <QCheckBox>

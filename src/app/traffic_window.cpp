@@ -2,9 +2,9 @@
 
 #include "app/tool_settings.h"
 #include "app/traffic_model.h"
-#include "widgets/file_access.h"
+#include "basics/file_access.h"
+#include "basics/message_boxes.h"
 #include "widgets/file_dialogs.h"
-#include "widgets/message_boxes.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>

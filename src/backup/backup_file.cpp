@@ -1,10 +1,10 @@
 #include "backup/backup_file.h"
 
+#include "basics/file_access.h"
+#include "basics/quoted_text.h"
 #include "link/fz_setting_table.h"
 #include "link/module_kinds.h"
 #include "modules/track/kv_setting_table.h"
-#include "widgets/file_access.h"
-#include "widgets/quoted_text.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #include "backup/layout_document.h"
 
 #include "backup/backup_file.h"
-#include "widgets/file_access.h"
+#include "basics/file_access.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 #include "backup/restore_plan.h"
 
+#include "basics/quoted_text.h"
 #include "link/module_kinds.h"
 #include "modules/track/kv_setting_table.h"
-#include "widgets/quoted_text.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "cli/command_line_job.h"
 
+#include "basics/file_access.h"
 #include "cli/command_line_actions.h"
 #include "cli/console_feedback.h"
 #include "cli/no_answer_words.h"
@@ -8,7 +9,6 @@
 #include "link/link.h"
 #include "link/port_catalog.h"
 #include "link/serial_port.h"
-#include "widgets/file_access.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backup/progress.h"
-#include "widgets/message_boxes.h"
+#include "basics/message_boxes.h"
 
 #include <cstdio>
 

@@ -1,11 +1,11 @@
 #include "cli/file_setting_command.h"
 
 #include "backup/layout_document.h"
+#include "basics/quoted_text.h"
 #include "cli/command_line_job.h"
 #include "cli/console_feedback.h"
 #include "core/module_argument.h"
 #include "link/protocol.h"
-#include "widgets/quoted_text.h"
 
 #include <QCoreApplication>
 

@@ -1,5 +1,6 @@
 #include "core/system_session.h"
 
+#include "basics/message_boxes.h"
 #include "link/link.h"
 #include "link/log_record.h"
 #include "link/low_latency.h"
@@ -7,7 +8,6 @@
 #include "link/serial_port.h"
 #include "status/layout_watch.h"
 #include "status/status_asking.h"
-#include "widgets/message_boxes.h"
 
 #include <QCoreApplication>
 #include <QTimer>

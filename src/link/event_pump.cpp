@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QWidget>
+#include <QMetaObject>
 
 namespace velmar {
 
@@ -22,14 +22,11 @@ void EventPump::pump()
 
 bool EventPump::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Close && watched->isWidgetType()) {
-        auto* widget = static_cast<QWidget*>(watched);
-        if (widget->isWindow()) {
-            if (!heldCloses_.contains(widget))
-                heldCloses_.append(widget);
-            event->ignore();
-            return true;
-        }
+    if (event->type() == QEvent::Close && isWindow_ && isWindow_(*watched)) {
+        if (!heldCloses_.contains(watched))
+            heldCloses_.append(watched);
+        event->ignore();
+        return true;
     }
     return false;
 }
@@ -37,9 +34,10 @@ bool EventPump::eventFilter(QObject* watched, QEvent* event)
 void EventPump::releaseHeldCloses()
 {
     const auto held = std::exchange(heldCloses_, {});
-    for (const QPointer<QWidget>& widget : held) {
-        if (widget)
-            widget->close();
+    // close() is a slot of every window, so it is called by name.
+    for (const QPointer<QObject>& window : held) {
+        if (window)
+            QMetaObject::invokeMethod(window, "close");
     }
 }
 

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QPointer>
 
-class QWidget;
+#include <functional>
 
 namespace velmar {
 
@@ -17,6 +17,10 @@ class EventPump : public QObject {
     Q_OBJECT
 public:
     void pump();
+    // Says which objects are windows, whose close requests are held back: the link
+    // knows no widgets, so the face that shows windows tells it. Without it nothing is
+    // held, as on the command line, which has no windows.
+    void setWindowTest(std::function<bool(const QObject&)> isWindow) { isWindow_ = std::move(isWindow); }
     // Carries out the close requests that arrived while busy.
     void releaseHeldCloses();
 
@@ -25,7 +29,8 @@ protected:
 
 private:
     bool pumping_ = false;
-    QList<QPointer<QWidget>> heldCloses_;
+    std::function<bool(const QObject&)> isWindow_;
+    QList<QPointer<QObject>> heldCloses_;
 };
 
 } // namespace velmar

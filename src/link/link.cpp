@@ -1,10 +1,10 @@
 #include "link/link.h"
 
+#include "basics/message_boxes.h"
 #include "link/clock.h"
 #include "link/message_log.h"
 #include "link/protocol.h"
 #include "link/serial_port.h"
-#include "widgets/message_boxes.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

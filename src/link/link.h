@@ -62,6 +62,8 @@ public:
     // Told when a sequence of exchanges begins (true) and when it has ended (false): a
     // window shows the wait cursor meanwhile.
     void setWaitShown(std::function<void(bool waiting)> show) { showWait_ = std::move(show); }
+    // Says which objects are windows: their close requests wait until the sequence is over.
+    void setWindowTest(std::function<bool(const QObject&)> isWindow) { pump_.setWindowTest(std::move(isWindow)); }
     // Words put beside "Geen antwoord van Velmar" to say which exchange got no answer:
     // the command line has no Traffic window to look in. Without it (the window) the
     // message is the design's bare text.

@@ -1,6 +1,6 @@
 #include "link/log_record.h"
 
-#include "widgets/file_access.h"
+#include "basics/file_access.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #include "link/module_command.h"
 
+#include "basics/message_boxes.h"
 #include "link/link.h"
 #include "link/open_port_check.h"
-#include "widgets/message_boxes.h"
 
 #include <QCoreApplication>
 

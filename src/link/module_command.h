@@ -1,9 +1,9 @@
 #pragma once
 
+#include "basics/target_list.h"
 #include "link/frame.h"
 #include "link/module_ref.h"
 #include "link/protocol.h"
-#include "widgets/target_list.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "link/open_port_check.h"
 
+#include "basics/message_boxes.h"
 #include "link/link.h"
 #include "link/serial_port.h"
-#include "widgets/message_boxes.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "basics/target_list.h"
 #include "link/module_ref.h"
 #include "link/protocol.h"
-#include "widgets/target_list.h"
 
 #include <array>
 #include <cstdint>

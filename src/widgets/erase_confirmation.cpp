@@ -1,6 +1,6 @@
 #include "widgets/erase_confirmation.h"
 
-#include "widgets/message_boxes.h"
+#include "basics/message_boxes.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "widgets/file_dialogs.h"
 
-#include "widgets/message_boxes.h"
+#include "basics/message_boxes.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/target_list.h"
+#include "basics/target_list.h"
 
 class QComboBox;
 

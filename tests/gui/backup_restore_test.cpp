@@ -8,8 +8,8 @@
 #include "app/backup_buttons.h"
 #include "backup/backup_and_restore.h"
 #include "backup/backup_file.h"
+#include "backup/dialogs/restore_dialog.h"
 #include "backup/progress.h"
-#include "backup/restore_dialog.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -8,7 +8,7 @@
 
 #include "app/backup_buttons.h"
 #include "backup/backup_file.h"
-#include "backup/restore_dialog.h"
+#include "backup/dialogs/restore_dialog.h"
 #include "cli/command_line_job.h"
 #include "cli/setting_command.h"
 

@@ -8,11 +8,11 @@
 #include "app/backup_buttons.h"
 #include "app/message_log_window.h"
 #include "app/traffic_window.h"
-#include "backup/restore_dialog.h"
+#include "backup/dialogs/restore_dialog.h"
 #include "link/message_log.h"
-#include "status/classic_status_window.h"
-#include "status/newer_status_window.h"
 #include "status/status_query.h"
+#include "status/windows/classic_status_window.h"
+#include "status/windows/newer_status_window.h"
 
 #include <QAccessible>
 #include <QDialog>

@@ -6,8 +6,8 @@
 #include "app/tool_language.h"
 #include "app/tool_settings.h"
 #include "cli/command_line_options.h"
-#include "status/newer_status_window.h"
-#include "status/status_query.h"
+#include "status/windows/newer_status_window.h"
+#include "status/windows/status_windows.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -108,7 +108,7 @@ private slots:
         ToolFixture tool;
         tool.window().show();
         tool.registerModules();
-        QWidget* window = tool.window().statusQuery().newerWindow();
+        QWidget* window = tool.window().statusWindows().newerWindow();
         QVERIFY(window);
         QStringList shown;
         for (const char* box :

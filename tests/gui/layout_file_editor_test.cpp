@@ -11,8 +11,8 @@
 #include "app/backup_buttons.h"
 #include "app/layout_file_window.h"
 #include "backup/backup_file.h"
+#include "backup/dialogs/restore_dialog.h"
 #include "backup/layout_document.h"
-#include "backup/restore_dialog.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -10,8 +10,8 @@
 #include "app/tool_settings.h"
 #include "app/traffic_model.h"
 #include "app/traffic_window.h"
-#include "status/newer_status_window.h"
-#include "status/status_query.h"
+#include "status/windows/newer_status_window.h"
+#include "status/windows/status_windows.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -61,7 +61,7 @@ struct Start {
     QWidget* showStatus()
     {
         tool->pressStatus();
-        return tool->window().statusQuery().newerWindow();
+        return tool->window().statusWindows().newerWindow();
     }
     // Where "Backup…" and "Restore…" start their file choices (both cancelled).
     QStringList fileChoiceStarts()

@@ -6,9 +6,9 @@
 #include "tool_fixture.h"
 
 #include "link/link.h"
-#include "status/classic_status_window.h"
-#include "status/newer_status_window.h"
-#include "status/status_query.h"
+#include "status/windows/classic_status_window.h"
+#include "status/windows/newer_status_window.h"
+#include "status/windows/status_windows.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,9 +22,9 @@ Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
 
 namespace {
 
-StatusQuery& query(ToolFixture& tool)
+StatusWindows& query(ToolFixture& tool)
 {
-    return tool.window().statusQuery();
+    return tool.window().statusWindows();
 }
 
 // Each entry of a module list as "text=code", the selected one marked with "*".

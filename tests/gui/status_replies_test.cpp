@@ -6,9 +6,10 @@
 #include "frames.h"
 #include "scripted_link.h"
 
-#include "status/classic_status_window.h"
-#include "status/newer_status_window.h"
 #include "status/status_query.h"
+#include "status/windows/classic_status_window.h"
+#include "status/windows/newer_status_window.h"
+#include "status/windows/status_windows.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -24,11 +25,11 @@ struct Tool : ScriptedLink {
     ModuleRegistry registry;
     // What the query told the pages, each with the number of frames written before it.
     QStringList events;
-    StatusQuery query{link,
-                      [this](bool classicView, StatusAsking& asking) {
-                          return RunStatusQuery(link, registry, hooks(), classicView, asking);
-                      },
-                      &owner};
+    StatusWindows query{link,
+                        [this](bool classicView, StatusAsking& asking) {
+                            return RunStatusQuery(link, registry, hooks(), classicView, asking);
+                        },
+                        &owner};
 
     StatusHooks hooks()
     {

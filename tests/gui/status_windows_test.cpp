@@ -1,7 +1,7 @@
 // The two status windows as laid out: size, captions, column order, nothing cut off
 // or overlapping, read-only boxes that a screen reader can name.
-#include "status/classic_status_window.h"
-#include "status/newer_status_window.h"
+#include "status/windows/classic_status_window.h"
+#include "status/windows/newer_status_window.h"
 #include "widgets/twips.h"
 
 #include <QAccessible>

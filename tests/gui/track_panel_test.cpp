@@ -2,7 +2,7 @@
 // type label, the bank rule, and what a screen reader hears.
 #include "tool_fixture.h"
 
-#include "modules/track/track_page.h"
+#include "modules/pages/track_page.h"
 
 #include <QAccessible>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "tool_fixture.h"
 
 #include "link/link.h"
-#include "modules/track/track_page.h"
+#include "modules/pages/track_page.h"
 #include "widgets/up_down.h"
 
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "app/backup_buttons.h"
 #include "app/message_log_window.h"
 #include "app/traffic_window.h"
-#include "backup/restore_dialog.h"
+#include "backup/dialogs/restore_dialog.h"
 
 #include <QDir>
 #include <QFile>

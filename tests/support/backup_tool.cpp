@@ -2,7 +2,7 @@
 
 #include "app/backup_buttons.h"
 #include "app/main_window.h"
-#include "backup/restore_dialog.h"
+#include "backup/dialogs/restore_dialog.h"
 
 #include <QLabel>
 #include <QTableWidget>

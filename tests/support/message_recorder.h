@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/message_boxes.h"
+#include "basics/message_boxes.h"
 
 #include <QList>
 #include <QString>

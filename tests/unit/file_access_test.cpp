@@ -3,7 +3,7 @@
 // and nothing of it is replaced, waited for or swallowed whole.
 #include "test_files.h"
 
-#include "widgets/file_access.h"
+#include "basics/file_access.h"
 
 #include <QBuffer>
 #include <QDir>

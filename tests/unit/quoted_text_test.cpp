@@ -1,6 +1,6 @@
 // Text from a file reaches a terminal, a message box or a label only through QuotedText:
 // whatever it holds, it comes out as one line in quotes that steers nothing.
-#include "widgets/quoted_text.h"
+#include "basics/quoted_text.h"
 
 #include <QTest>
 

@@ -8,8 +8,8 @@
 #include "app/tool_language.h"
 #include "app/tool_settings.h"
 #include "backup/backup_and_restore.h"
+#include "backup/dialogs/progress_dialog.h"
 #include "backup/layout_setting.h"
-#include "backup/progress_dialog.h"
 #include "velmar_version.h"
 #include "widgets/file_dialogs.h"
 

@@ -6,7 +6,7 @@
 #include "app/desktop_tool.h"
 #include "link/link.h"
 #include "link/message_log.h"
-#include "status/status_query.h"
+#include "status/windows/status_windows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -56,7 +56,7 @@ int main(int argc, char* argv[])
     auto* ports = window.findChild<QComboBox*>(QStringLiteral("cboPort"));
     ports->setCurrentIndex(0);
     emit ports->activated(0);
-    window.statusQuery().cmdStatus_MouseDown(Qt::LeftButton, Qt::NoModifier);
+    window.statusWindows().cmdStatus_MouseDown(Qt::LeftButton, Qt::NoModifier);
 
     // Every second a Get request whose answer comes back on a keep-alive frame.
     QTimer requests;

@@ -1,11 +1,11 @@
 #include "modules/track/master_slave_check.h"
 
+#include "basics/message_boxes.h"
 #include "link/link.h"
 #include "link/open_port_check.h"
 #include "link/protocol.h"
 #include "modules/track/master_slave_report.h"
 #include "status/module_registry.h"
-#include "widgets/message_boxes.h"
 
 namespace velmar {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "basics/message_boxes.h"
 #include "link/frame.h"
 #include "link/module_ref.h"
 #include "link/protocol.h"
 #include "status/module_registry.h"
-#include "widgets/message_boxes.h"
 
 #include <QString>
 

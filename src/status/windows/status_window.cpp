@@ -1,4 +1,4 @@
-#include "status/status_window.h"
+#include "status/windows/status_window.h"
 
 #include "status/status_words.h"
 #include "widgets/accessibility.h"

@@ -1,4 +1,4 @@
-#include "status/classic_status_window.h"
+#include "status/windows/classic_status_window.h"
 
 #include "status/status_result.h"
 #include "status/status_words.h"

@@ -1,8 +1,8 @@
-#include "modules/track/track_page.h"
+#include "modules/pages/track_page.h"
 
 #include "link/link.h"
+#include "modules/pages/kv_setting_frame.h"
 #include "modules/track/kv_reply.h"
-#include "modules/track/kv_setting_frame.h"
 #include "modules/track/master_slave_check.h"
 #include "status/page_context.h"
 #include "widgets/accessibility.h"

@@ -1,10 +1,10 @@
-#include "modules/interface/decoder_test_panel.h"
+#include "modules/pages/decoder_test_panel.h"
 
+#include "basics/message_boxes.h"
 #include "link/link.h"
 #include "link/serial_port.h"
 #include "modules/interface/decoder_function_frame.h"
 #include "widgets/accessibility.h"
-#include "widgets/message_boxes.h"
 #include "widgets/number_box.h"
 #include "widgets/twips.h"
 

@@ -1,4 +1,4 @@
-#include "status/newer_status_window.h"
+#include "status/windows/newer_status_window.h"
 
 #include "link/module_ref.h"
 #include "link/protocol.h"

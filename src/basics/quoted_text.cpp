@@ -1,4 +1,4 @@
-#include "widgets/quoted_text.h"
+#include "basics/quoted_text.h"
 
 namespace velmar {
 

@@ -1,7 +1,7 @@
-#include "modules/interface/interface_page.h"
+#include "modules/pages/interface_page.h"
 
 #include "link/module_command.h"
-#include "modules/interface/decoder_test_panel.h"
+#include "modules/pages/decoder_test_panel.h"
 #include "status/page_context.h"
 #include "widgets/twips.h"
 

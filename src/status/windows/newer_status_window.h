@@ -1,6 +1,6 @@
 #pragma once
 
-#include "status/status_window.h"
+#include "status/windows/status_window.h"
 
 #include <array>
 #include <span>

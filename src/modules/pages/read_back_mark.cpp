@@ -1,4 +1,4 @@
-#include "modules/track/read_back_mark.h"
+#include "modules/pages/read_back_mark.h"
 
 #include <QApplication>
 #include <QPalette>

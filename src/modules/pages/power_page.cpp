@@ -1,5 +1,7 @@
-#include "modules/power/power_page.h"
+#include "modules/pages/power_page.h"
 
+#include "basics/file_access.h"
+#include "basics/message_boxes.h"
 #include "link/fz_setting_table.h"
 #include "link/link.h"
 #include "link/protocol.h"
@@ -9,8 +11,6 @@
 #include "status/page_context.h"
 #include "widgets/accessibility.h"
 #include "widgets/erase_confirmation.h"
-#include "widgets/file_access.h"
-#include "widgets/message_boxes.h"
 #include "widgets/number_box.h"
 #include "widgets/target_combo.h"
 #include "widgets/twips.h"

@@ -1,4 +1,4 @@
-#include "backup/progress_dialog.h"
+#include "backup/dialogs/progress_dialog.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "modules/track/kv_setting_frame.h"
+#include "modules/pages/kv_setting_frame.h"
 
-#include "modules/track/read_back_mark.h"
+#include "modules/pages/read_back_mark.h"
 #include "widgets/number_box.h"
 #include "widgets/twips.h"
 #include "widgets/up_down.h"

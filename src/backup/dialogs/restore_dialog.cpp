@@ -1,6 +1,6 @@
-#include "backup/restore_dialog.h"
+#include "backup/dialogs/restore_dialog.h"
 
-#include "widgets/quoted_text.h"
+#include "basics/quoted_text.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

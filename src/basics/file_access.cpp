@@ -1,4 +1,4 @@
-#include "widgets/file_access.h"
+#include "basics/file_access.h"
 
 #include <QCoreApplication>
 #include <QFile>

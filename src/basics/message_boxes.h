@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QWidget;
-
 namespace velmar {
 
 enum class MessageIcon { None, Exclamation, Critical };
