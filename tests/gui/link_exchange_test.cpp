@@ -217,6 +217,24 @@ private slots:
         QVERIFY(tool.messages.shown().isEmpty());
     }
 
+    void aWindowAskedToCloseDuringASequenceClosesWhenItEnds()
+    {
+        Tool tool;
+        QWidget other; // any window of the tool, the message log's say
+        other.show();
+        tool.port.queueReply(ReplyFrame({}), 0.5);
+        tool.port.queueReply(ReplyFrame({}));
+        QTimer::singleShot(0, &other, [&] { other.close(); });
+        {
+            auto sequence = tool.link.beginSequence();
+            QVERIFY(tool.link.SendFrame({1, 0}));
+            QVERIFY(other.isVisible()); // the close arrived while the reply was awaited
+            QVERIFY(tool.link.SendFrame({1, 0}));
+            QVERIFY(other.isVisible()); // and waits for the whole sequence
+        }
+        QVERIFY(!other.isVisible());
+    }
+
     void keepAlive()
     {
         Tool tool;
