@@ -7,7 +7,6 @@
 #include "test_files.h"
 #include "tool_process.h"
 
-#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -96,11 +95,7 @@ private slots:
                       settings[QStringLiteral("hfi")] = QJsonObject{{"active", 3}, {"permanent", 3}};
                       module[QStringLiteral("settings")] = settings;
                   }));
-        QVERIFY(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600) == 0);
-        QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("folder")));
-        QFile large(path("large"));
-        QVERIFY(large.open(QIODevice::WriteOnly));
-        QVERIFY(large.resize(17 * 1024 * 1024)); // sparse: costs no disk
+        makeUnsafeFiles(dir_.path());
         // A device like /dev/full, but our own: today's code would replace whatever it is given.
         device_ = ::mknod(QFile::encodeName(path("device")).constData(), S_IFCHR | 0600, makedev(1, 7)) == 0;
     }

@@ -12,8 +12,6 @@
 #include "app/traffic_window.h"
 #include "backup/dialogs/restore_dialog.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,8 +24,6 @@
 #include <QTest>
 
 #include <algorithm>
-
-#include <sys/stat.h>
 
 using namespace velmar;
 
@@ -71,11 +67,7 @@ private:
     QString path(const QString& name) const { return dir_.filePath(name); }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600) == 0);
-        QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("folder")));
-    }
+    void initTestCase() { makeUnsafeFiles(dir_.path()); }
 
     void everySaveWritesOnlyARegularOrANewFile_data()
     {

@@ -1,5 +1,8 @@
 #include "test_files.h"
 
+#include "basics/file_access.h"
+
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTest>
@@ -33,4 +36,14 @@ bool isFifo(const QString& path)
 {
     struct stat status {};
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
+void makeUnsafeFiles(const QString& folder)
+{
+    const QDir dir(folder);
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo"))).constData(), 0600) == 0);
+    QVERIFY(dir.mkdir(QStringLiteral("folder")));
+    QFile large(dir.filePath(QStringLiteral("large")));
+    QVERIFY(large.open(QIODevice::WriteOnly));
+    QVERIFY(large.resize(velmar::kMaxInputFileBytes + 1));
 }

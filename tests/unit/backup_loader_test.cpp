@@ -6,8 +6,6 @@
 
 #include "backup/backup_file.h"
 
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,8 +13,6 @@
 #include <QTest>
 
 #include <functional>
-
-#include <sys/stat.h>
 
 using namespace velmar;
 
@@ -115,14 +111,7 @@ private:
     QString path(const QString& name) const { return dir_.filePath(name); }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600) == 0);
-        QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("folder")));
-        QFile large(path("large.json"));
-        QVERIFY(large.open(QIODevice::WriteOnly));
-        QVERIFY(large.resize(17 * 1024 * 1024)); // sparse: costs no disk
-    }
+    void initTestCase() { makeUnsafeFiles(dir_.path()); }
 
     // The good file itself loads without a word: every refusal below is the row's doing.
     void theGoodFileLoads()
@@ -146,7 +135,7 @@ private slots:
             << path("fifo") << QByteArray() << true << "cannot be read: it is a FIFO, not a regular file";
         QTest::newRow("a folder") << path("folder") << QByteArray() << true << "cannot be read: it is a folder";
         QTest::newRow("larger than a backup can be")
-            << path("large.json") << QByteArray() << true
+            << path("large") << QByteArray() << true
             << "cannot be read: it holds more than 16 MiB, more than the tool reads of a file";
         QTest::newRow("an endless device")
             << "/dev/zero" << QByteArray() << true << "cannot be read: it is a device, not a regular file";

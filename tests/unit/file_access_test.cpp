@@ -12,8 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
-
 using namespace velmar;
 
 class FileAccessTest : public QObject {
@@ -32,11 +30,7 @@ private slots:
         regular.close();
         QVERIFY(QFile::link(path("regular.json"), path("link.json")));
         QVERIFY(QFile::link(path("gone.json"), path("dangling.json")));
-        QVERIFY(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600) == 0);
-        QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("folder")));
-        QFile large(path("large.json"));
-        QVERIFY(large.open(QIODevice::WriteOnly));
-        QVERIFY(large.resize(kMaxInputFileBytes + 1)); // sparse: costs no disk
+        makeUnsafeFiles(dir_.path());
     }
 
     void onlyARegularOrANewFileIsWritten_data()
@@ -102,7 +96,7 @@ private slots:
         QTest::newRow("a FIFO nobody writes to") << path("fifo") << "it is a FIFO, not a regular file";
         QTest::newRow("a folder") << path("folder") << "it is a folder";
         QTest::newRow("larger than any file of the tool")
-            << path("large.json") << "it holds more than 16 MiB, more than the tool reads of a file";
+            << path("large") << "it holds more than 16 MiB, more than the tool reads of a file";
         QTest::newRow("not there") << path("gone.json") << "No such file or directory";
         QTest::newRow("no name") << ""
                                  << "no file name was given";
