@@ -110,20 +110,21 @@ bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString& error
     if (!error.isEmpty())
         return false;
     QSaveFile file(path);
-    // Unbuffered and piece by piece until a write takes nothing: a short write (a full
-    // disk, a file-size limit) says no reason, the write after it does.
-    qint64 written = 0;
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        for (qint64 piece = 0; written < bytes.size(); written += piece) {
-            piece = file.write(bytes.constData() + written, bytes.size() - written);
-            if (piece <= 0)
-                break;
-        }
-    }
-    if (written == bytes.size() && file.commit())
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAll(file, bytes) && file.commit())
         return true;
     error = file.errorString();
     return false;
+}
+
+bool WriteAll(QIODevice& device, const QByteArray& bytes)
+{
+    qint64 written = 0;
+    for (qint64 piece = 0; written < bytes.size(); written += piece) {
+        piece = device.write(bytes.constData() + written, bytes.size() - written);
+        if (piece <= 0)
+            return false;
+    }
+    return true;
 }
 
 bool WriteTextFile(const QString& path, const QString& text, QString& error)

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 #include <optional>
 
 class QIODevice;
@@ -30,6 +32,10 @@ QString WriteTargetFault(const QString& path, WriteMode mode = WriteMode::Replac
 bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString& error);
 // The same with `text` as UTF-8.
 bool WriteTextFile(const QString& path, const QString& text, QString& error);
+// Writes all of `bytes` to an unbuffered `device`, piece by piece until a write takes
+// nothing: a short write (a full disk, a file-size limit) says no reason, the write
+// after it does, in the device's errorString(). False when not all was written.
+bool WriteAll(QIODevice& device, const QByteArray& bytes);
 
 // The whole of the regular file at `path`, at most `maxBytes`; empty with the reason in
 // `error` when it is something else (a device, a FIFO, a folder), larger, or unreadable.

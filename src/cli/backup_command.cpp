@@ -1,16 +1,12 @@
 #include "cli/backup_command.h"
 
 #include "backup/backup_and_restore.h"
-#include "backup/backup_file.h"
-#include "basics/file_access.h"
 #include "cli/command_line_job.h"
 #include "cli/console_feedback.h"
 #include "cli/status_command.h"
 #include "core/system_session.h"
-#include "link/link.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <algorithm>
 

@@ -5,15 +5,12 @@
 #include "basics/file_access.h"
 #include "cli/command_line_job.h"
 #include "cli/console_feedback.h"
+#include "cli/difference_lines.h"
 #include "cli/status_command.h"
 #include "core/system_session.h"
-#include "link/link.h"
 
 #include <QCoreApplication>
 #include <QFile>
-
-#include "cli/difference_lines.h"
-#include <algorithm>
 
 namespace velmar {
 

@@ -110,7 +110,7 @@ void LogRecord::write(const QString& text)
     if (!file_.isOpen())
         return;
     const QByteArray bytes = text.toUtf8();
-    if (file_.write(bytes) != bytes.size())
+    if (!WriteAll(file_, bytes))
         fail(file_.errorString());
     size_ += bytes.size();
 }

@@ -12,7 +12,38 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace velmar;
+
+namespace {
+
+// A disk with room for `room` more bytes: a write takes what fits and says nothing,
+// as a file system does; only the write after it fails, with the reason.
+class FillingDevice : public QIODevice {
+public:
+    explicit FillingDevice(qint64 room) : room_(room) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    QByteArray taken;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        if (room_ == 0) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        const qint64 piece = std::min(size, room_);
+        taken.append(data, piece);
+        room_ -= piece;
+        return piece;
+    }
+
+private:
+    qint64 room_;
+};
+
+} // namespace
 
 class FileAccessTest : public QObject {
     Q_OBJECT
@@ -138,6 +169,26 @@ private slots:
             QCOMPARE(bytes->size(), size);
         else
             QCOMPARE(error, QStringLiteral("it holds more than 100000 bytes, more than the tool reads of a file"));
+    }
+
+    void aShortWriteIsToldWithTheReasonOfTheWriteAfterIt_data()
+    {
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("room for all") << qint64{5} << true;
+        QTest::newRow("room for part") << qint64{3} << false;
+        QTest::newRow("no room") << qint64{0} << false;
+    }
+
+    void aShortWriteIsToldWithTheReasonOfTheWriteAfterIt()
+    {
+        QFETCH(qint64, room);
+        QFETCH(bool, written);
+        FillingDevice device(room);
+        QCOMPARE(WriteAll(device, "12345"), written);
+        QCOMPARE(device.taken, QByteArray("12345").left(room));
+        if (!written)
+            QCOMPARE(device.errorString(), QStringLiteral("No space left on device"));
     }
 };
 
