@@ -89,7 +89,7 @@ int main(int argc, char* argv[])
     const auto logFileMaxBytes = options.logFileMaxBytes(error);
     if (!logFileMaxBytes) {
         velmar::PrintToStderr(error);
-        return 1;
+        return velmar::kExitRefused;
     }
     return velmar::RunWindow({.ports = options.ports(),
                               .portGiven = options.portGiven(),

@@ -58,8 +58,7 @@ std::function<QString(int)> within(int low, int high)
 
 QString cannotBeWritten(const QString& path, const QString& reason)
 {
-    return QCoreApplication::translate("velmar::BackupFile", "%1: cannot be written: %2")
-        .arg(path.isEmpty() ? QStringLiteral("\"\"") : path, reason);
+    return QCoreApplication::translate("velmar::BackupFile", "%1: cannot be written: %2").arg(QuotedText(path), reason);
 }
 
 // Walks the document, keeping the path of the field at hand for the message of the
@@ -73,8 +72,8 @@ public:
     bool fail(const QString& field, const QString& reason)
     {
         if (error_.isEmpty())
-            error_ =
-                QStringLiteral("%1: %2: %3").arg(fileName_, field.isEmpty() ? QStringLiteral("(file)") : field, reason);
+            error_ = field.isEmpty() ? QStringLiteral("%1: %2").arg(fileName_, reason)
+                                     : QStringLiteral("%1: %2: %3").arg(fileName_, field, reason);
         return false;
     }
     const QString& error() const { return error_; }
@@ -468,10 +467,11 @@ std::optional<SystemBackup> LoadBackup(const QString& path, QString& error)
 {
     const auto bytes = ReadInputFile(path, error);
     if (!bytes) {
-        error = QCoreApplication::translate("velmar::BackupFile", "%1: cannot be read: %2").arg(path, error);
+        error =
+            QCoreApplication::translate("velmar::BackupFile", "%1: cannot be read: %2").arg(QuotedText(path), error);
         return std::nullopt;
     }
-    return ParseBackup(*bytes, path, error);
+    return ParseBackup(*bytes, QuotedText(path), error);
 }
 
 std::optional<SystemBackup> ParseBackup(const QByteArray& json, const QString& fileName, QString& error)

@@ -29,7 +29,7 @@ bool SaveBackup(const SystemBackup& backup, const QString& path, QString& error)
 bool SaveBackupJson(const QByteArray& json, const QString& path, QString& error);
 
 // Reads and checks a backup file: a regular file of at most kMaxInputFileBytes, else
-// "FILE: cannot be read: REASON". On a fault of its structure (not JSON, a newer
+// "\"FILE\": cannot be read: REASON". On a fault of its structure (not JSON, a newer
 // format, a missing field, a setting the module's kind does not have) returns nothing
 // and fills `error` with "FILE: FIELD: REASON", one line whatever the file holds: text
 // of the file in it is quoted (QuotedText). A single value that is no whole number
@@ -37,7 +37,8 @@ bool SaveBackupJson(const QByteArray& json, const QString& path, QString& error)
 // named in the backup's `refused`, "FILE: FIELD: REASON".
 std::optional<SystemBackup> LoadBackup(const QString& path, QString& error);
 
-// The same, on the file's bytes; `fileName` only names the file in the message.
+// The same, on the file's bytes; `fileName` only names the file in the message, as it
+// stands there (a file's path quoted, as LoadBackup gives it).
 std::optional<SystemBackup> ParseBackup(const QByteArray& json, const QString& fileName, QString& error);
 QByteArray BackupToJson(const SystemBackup& backup);
 // A value as the file holds it: the number, or {"missing": reason}.

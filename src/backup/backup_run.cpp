@@ -2,6 +2,7 @@
 
 #include "backup/backup_file.h"
 #include "backup/system_reader.h"
+#include "basics/quoted_text.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -82,10 +83,11 @@ BackupRunResult RunBackup(Link& link, ModuleRegistry& registry, const StatusHook
         result.message = error + QCoreApplication::translate("velmar::BackupRun", ". Nothing was written.");
         return result;
     }
-    tellWritten(result, result.path, tally);
+    tellWritten(result, QuotedText(result.path), tally);
     if (beside)
         result.message +=
-            QCoreApplication::translate("velmar::BackupRun", "\nWith values missing, %1 was kept as it was.").arg(path);
+            QCoreApplication::translate("velmar::BackupRun", "\nWith values missing, %1 was kept as it was.")
+                .arg(QuotedText(path));
     return result;
 }
 

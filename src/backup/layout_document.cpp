@@ -2,6 +2,7 @@
 
 #include "backup/backup_file.h"
 #include "basics/file_access.h"
+#include "basics/quoted_text.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -124,13 +125,14 @@ std::optional<LayoutDocument> LayoutDocument::Open(const QString& path, QString&
 {
     const auto bytes = ReadInputFile(path, error);
     if (!bytes) {
-        error = QCoreApplication::translate("velmar::LayoutDocument", "%1: cannot be read: %2").arg(path, error);
+        error = QCoreApplication::translate("velmar::LayoutDocument", "%1: cannot be read: %2")
+                    .arg(QuotedText(path), error);
         return std::nullopt;
     }
     LayoutDocument document;
     document.path_ = path;
     document.savedBytes_ = *bytes;
-    auto backup = ParseBackup(*bytes, path, error);
+    auto backup = ParseBackup(*bytes, QuotedText(path), error);
     if (!backup)
         return std::nullopt;
     document.backup_ = *backup;
@@ -180,7 +182,7 @@ bool LayoutDocument::setValue(const ValuePlace& place, const ReadValue& value)
 
 bool LayoutDocument::reload(QString& error)
 {
-    auto backup = ParseBackup(QJsonDocument(root_).toJson(), path_, error);
+    auto backup = ParseBackup(QJsonDocument(root_).toJson(), QuotedText(path_), error);
     if (!backup)
         return false;
     backup_ = std::move(*backup);

@@ -1,6 +1,7 @@
 #include "cli/command_line_job.h"
 
 #include "basics/file_access.h"
+#include "basics/quoted_text.h"
 #include "cli/command_line_actions.h"
 #include "cli/console_feedback.h"
 #include "cli/no_answer_words.h"
@@ -104,7 +105,7 @@ int runChecked(const CommandLineJob& job, const CommandLineSetup& setup)
     if (setup.logFile) {
         if (const QString fault = WriteTargetFault(*setup.logFile, WriteMode::Append); !fault.isEmpty()) {
             PrintToStderr(QCoreApplication::translate("velmar::CommandLineJob", "--log-file %1: cannot be written: %2")
-                              .arg(*setup.logFile, fault));
+                              .arg(QuotedText(*setup.logFile), fault));
             return kExitRefused;
         }
     }

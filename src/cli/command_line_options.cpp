@@ -1,12 +1,14 @@
 #include "cli/command_line_options.h"
 
 #include "cli/command_line_actions.h"
+#include "cli/console_feedback.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace velmar {
 
@@ -213,10 +215,16 @@ QStringList CommandLineOptions::positional() const
 bool CommandLineOptions::parse(const QStringList& arguments)
 {
     negativeOperands_.clear();
-    if (parser_.parse(shieldNegativeNumbers(arguments)))
-        return true;
-    error_ = parser_.errorText();
-    return false;
+    if (!parser_.parse(shieldNegativeNumbers(arguments))) {
+        error_ = parser_.errorText();
+        return false;
+    }
+    // Standard output holds an action's results, and the window has none to share it with.
+    if (parser_.isSet(logFile_) && parser_.value(logFile_) == kStandardStream) {
+        error_ = tr("--log-file -: the record goes to a file; standard output is not one");
+        return false;
+    }
+    return true;
 }
 
 bool CommandLineOptions::parse(int argc, char* argv[])
@@ -285,10 +293,22 @@ void CommandLineOptions::answerHelpAndVersion()
             inLanguage.setDescription(translated(option->description()));
             help.addOption(inLanguage);
         }
-        help.showHelp(0);
+        exitAfterPrinting(help.helpText());
     }
     if (parser_.isSet(QStringLiteral("version")))
-        parser_.showVersion();
+        exitAfterPrinting(
+            QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
+}
+
+// As every action's results: a help or version that did not arrive is told and makes the status 3.
+void CommandLineOptions::exitAfterPrinting(const QString& text)
+{
+    PrintToStdout(text);
+    if (const QString fault = StandardOutputFault(); !fault.isEmpty()) {
+        PrintToStderr(tr("standard output could not be written: %1").arg(fault));
+        std::exit(kExitNotWritten);
+    }
+    std::exit(kExitDone);
 }
 
 std::optional<QString> CommandLineOptions::logFile() const
@@ -353,6 +373,10 @@ std::optional<CommandLineJob> CommandLineOptions::job(QString& error) const
         }
         if (companion.flag)
             job.*companion.flag = true;
+    }
+    if (job.all && !job.yes) {
+        error = tr("--all says which values --yes writes; without --yes nothing is written");
+        return std::nullopt;
     }
     if (!readPace(interval_, false, job.interval, error) || !readPace(modulesEvery_, true, job.modulesEvery, error))
         return std::nullopt;

@@ -61,6 +61,7 @@ private:
     // The option that starts the action.
     const QCommandLineOption& action(CommandLineJob::Kind kind) const;
     QStringList shieldNegativeNumbers(const QStringList& arguments);
+    [[noreturn]] static void exitAfterPrinting(const QString& text);
     bool takesValue(const QString& name) const;
     // The operands, negative numbers as they were typed.
     QStringList positional() const;

@@ -71,10 +71,19 @@ int RunRestoreCommand(SystemSession& session, const CommandLineJob& job)
             return kExitRefused;
         }
     }
+    // A licence the file does not hold cannot show that it comes from this system.
+    if (job.strict && !plan.file().licence) {
+        PrintToStderr(QCoreApplication::translate(
+            "velmar::RestoreCommand", "Nothing was written: --strict refuses a file that holds no licence."));
+        return kExitRefused;
+    }
+    int skipped = 0;
     for (const RestoreModule& module : plan.modules()) {
-        if (!module.target)
-            PrintToStderr(QCoreApplication::translate("velmar::RestoreCommand", "skipped: %1, %2 at its address")
-                              .arg(module.name, module.presence));
+        if (module.target)
+            continue;
+        ++skipped;
+        PrintToStderr(QCoreApplication::translate("velmar::RestoreCommand", "skipped: %1, %2 at its address")
+                          .arg(module.name, module.presence));
     }
     const std::vector<RestoreRow> rows = plan.rows();
     const int differing = PrintDifferenceLines(plan, rows, {QStringLiteral("file"), QStringLiteral("now")});
@@ -83,7 +92,8 @@ int RunRestoreCommand(SystemSession& session, const CommandLineJob& job)
                   .arg(rows.size()));
     if (!job.yes) {
         PrintNote(QCoreApplication::translate("velmar::RestoreCommand", "Nothing was written; give --yes to write."));
-        return ExitStatusOf(prepared.outcome);
+        // As the write would end: a module that would be skipped leaves the restore short.
+        return skipped > 0 ? kExitNotDone : ExitStatusOf(prepared.outcome);
     }
     const RestoreResult result = RunRestore(session.link(), plan, rows, SetsToWrite{.allValues = job.all}, progress);
     PrintOutcome(result.outcome == RunOutcome::Complete, result.text);

@@ -1,6 +1,7 @@
 #include "link/log_record.h"
 
 #include "basics/file_access.h"
+#include "basics/quoted_text.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -29,7 +30,7 @@ bool LogRecord::open(QString& error)
         reason = file_.errorString();
     if (!reason.isEmpty()) {
         error = QCoreApplication::translate("velmar::LogRecord", "The log file %1 cannot be opened: %2")
-                    .arg(file_.fileName(), reason);
+                    .arg(QuotedText(file_.fileName()), reason);
         return false;
     }
     size_ = file_.size();
@@ -38,7 +39,7 @@ bool LogRecord::open(QString& error)
         return true;
     // It opened, but took not even the heading (a full disk, a limit on the file's size).
     error = QCoreApplication::translate("velmar::LogRecord", "The log file %1 cannot be written: %2")
-                .arg(file_.fileName(), failure_);
+                .arg(QuotedText(file_.fileName()), failure_);
     return false;
 }
 
@@ -94,7 +95,7 @@ void LogRecord::rotate()
     // lose it to a crash in between.
     if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(older).constData()) != 0) {
         fail(QCoreApplication::translate("velmar::LogRecord", "cannot be renamed to %1: %2")
-                 .arg(older, QString::fromLocal8Bit(std::strerror(errno))));
+                 .arg(QuotedText(older), QString::fromLocal8Bit(std::strerror(errno))));
         return;
     }
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
@@ -123,7 +124,7 @@ void LogRecord::fail(const QString& what)
         std::exchange(onFailure_, {})(
             QCoreApplication::translate("velmar::LogRecord",
                                         "Writing the log file %1 failed (%2); the tool goes on without it.")
-                .arg(file_.fileName(), what));
+                .arg(QuotedText(file_.fileName()), what));
 }
 
 } // namespace velmar

@@ -1,6 +1,5 @@
 #include "link/port_lock.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,17 +39,25 @@ QString lockName(const QString& path)
     return name.replace(QLatin1Char('/'), QLatin1Char('_'));
 }
 
+// The kernel keeps a process's command name to this many bytes.
+constexpr qsizetype kCommandNameLength = 15;
+
+// The name the process goes by; the kernel ends it with a line break.
 QString processName(qint64 pid)
 {
     QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
     if (!comm.open(QIODevice::ReadOnly))
-        return QCoreApplication::translate("velmar::PortLock", "another program");
-    return QString::fromLocal8Bit(comm.readAll()).trimmed();
+        return {};
+    QByteArray name = comm.read(64);
+    if (name.endsWith('\n'))
+        name.chop(1);
+    return QString::fromLocal8Bit(name);
 }
 
-// Every lock file of the device that exists, with what it says.
+// Every lock file of the device that exists, with what it says (nothing when it cannot
+// be read as a lock).
 template <typename Visit>
-void forEachLock(const QString& devicePath, const QStringList& lockFolders, Visit visit)
+void forEachLockFile(const QString& devicePath, const QStringList& lockFolders, Visit visit)
 {
     const QStringList names = LockFileNames(devicePath);
     for (const QString& folder : lockFolders) {
@@ -60,10 +67,19 @@ void forEachLock(const QString& devicePath, const QStringList& lockFolders, Visi
                 continue;
             const auto lock = ParseLockFile(file.read(4096));
             file.close();
-            if (lock && visit(file.fileName(), *lock))
+            if (visit(file.fileName(), lock))
                 return;
         }
     }
+}
+
+// Every lock file of the device that can be read as a lock.
+template <typename Visit>
+void forEachLock(const QString& devicePath, const QStringList& lockFolders, Visit visit)
+{
+    forEachLockFile(devicePath, lockFolders, [&](const QString& path, const std::optional<LockFile>& lock) {
+        return lock && visit(path, *lock);
+    });
 }
 
 } // namespace
@@ -94,6 +110,14 @@ std::optional<LockFile> ParseLockFile(const QByteArray& content)
     return lock;
 }
 
+bool LockHolder::lockNamesAnother() const
+{
+    if (lockNames.isEmpty() || program.isEmpty())
+        return false;
+    // A lock may name the program by its path; the kernel keeps the start of its file name.
+    return QFileInfo(lockNames).fileName().left(kCommandNameLength) != program;
+}
+
 QStringList DefaultLockFolders()
 {
     return {QStringLiteral("/var/lock"), QStringLiteral("/run/lock")};
@@ -114,10 +138,22 @@ std::optional<LockHolder> LockHolderOf(const QString& devicePath, const QStringL
     forEachLock(devicePath, lockFolders, [&](const QString&, const LockFile& lock) {
         if (!ofThisMachine(lock) || !isRunning(lock.pid))
             return false;
-        holder = LockHolder{lock.pid, lock.program.isEmpty() ? processName(lock.pid) : lock.program};
+        holder = LockHolder{lock.pid, processName(lock.pid), lock.program};
         return true;
     });
     return holder;
+}
+
+QString ForeignLockOf(const QString& devicePath, const QStringList& lockFolders)
+{
+    QString foreign;
+    forEachLockFile(devicePath, lockFolders, [&](const QString& path, const std::optional<LockFile>& lock) {
+        if (lock && ofThisMachine(*lock))
+            return false;
+        foreign = path;
+        return true;
+    });
+    return foreign;
 }
 
 void RemoveStaleLocks(const QString& devicePath, const QStringList& lockFolders)

@@ -21,7 +21,11 @@ std::optional<LockFile> ParseLockFile(const QByteArray& content);
 
 struct LockHolder {
     qint64 pid = 0;
-    QString program;
+    QString program;   // the process's own command name; empty when it cannot be read
+    QString lockNames; // the program its lock file names, as written there; empty when none
+    // Whether the lock file names another program than the one running under its id
+    // (the file is anyone's to write, or the id went to another process).
+    bool lockNamesAnother() const;
 };
 
 // The folders where lock files of serial devices are kept on this machine.
@@ -31,9 +35,14 @@ QStringList DefaultLockFolders();
 // opened by (the serial port library's own), one from the kernel's node.
 QStringList LockFileNames(const QString& devicePath);
 
-// The running program that has locked this device, with its name (from the lock file,
-// else from /proc/PID/comm). Nothing when no lock names a live process of this machine.
+// The running program that has locked this device, named by the process itself
+// (/proc/PID/comm) and by its lock file. Nothing when no lock names a live process of
+// this machine.
 std::optional<LockHolder> LockHolderOf(const QString& devicePath, const QStringList& lockFolders);
+
+// A lock file of this device that names no running process of this machine: another
+// machine's, or one in a format this tool cannot read. Its path; empty when there is none.
+QString ForeignLockOf(const QString& devicePath, const QStringList& lockFolders);
 
 // Removes the locks of this device that name a process of this machine that is no
 // longer running: left behind by a program that crashed, they would keep the port

@@ -1,5 +1,7 @@
 #include "link/serial_permission.h"
 
+#include "basics/quoted_text.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -80,8 +82,18 @@ OpenFailure DiagnoseOpenFailure(const QString& path, const QString& systemText, 
         case ENOENT:
         case ENODEV:
         case ENXIO: failure.problem = Problem::Missing; break;
-        default: break;
+        default:
+            // The device itself opens: a lock that names no program of this machine keeps it closed.
+            failure.lockFile = ForeignLockOf(path, lockFolders);
+            if (!failure.lockFile.isEmpty())
+                failure.problem = Problem::ForeignLock;
+            break;
         }
+    }
+    if (failure.problem == Problem::NoPermission) {
+        const QFileInfo device(path);
+        failure.owner = device.owner();
+        failure.group = device.group();
     }
     return failure;
 }
@@ -94,10 +106,26 @@ QString OpenFailureText(int number, const OpenFailure& failure)
         return QCoreApplication::translate("velmar::SerialPermission",
                                            "Port %1 does not exist (is the adapter plugged in?).")
             .arg(which);
-    case OpenFailure::Problem::Locked:
+    case OpenFailure::Problem::Locked: {
+        const LockHolder& holder = failure.holder;
+        const QString program = holder.program.isEmpty()
+                                    ? QCoreApplication::translate("velmar::SerialPermission", "another program")
+                                    : QuotedText(holder.program);
+        if (holder.lockNamesAnother())
+            return QCoreApplication::translate("velmar::SerialPermission",
+                                               "Port %1 is in use by %2 (process %3), though its lock file names %4.")
+                .arg(which, program)
+                .arg(holder.pid)
+                .arg(QuotedText(holder.lockNames));
         return QCoreApplication::translate("velmar::SerialPermission", "Port %1 is in use by %2 (process %3).")
-            .arg(which, failure.holder.program)
-            .arg(failure.holder.pid);
+            .arg(which, program)
+            .arg(holder.pid);
+    }
+    case OpenFailure::Problem::ForeignLock:
+        return QCoreApplication::translate("velmar::SerialPermission",
+                                           "Port %1 is locked by the file %2, which names no program running on this "
+                                           "computer; if no program uses the port, remove that file.")
+            .arg(which, QuotedText(failure.lockFile));
     case OpenFailure::Problem::Busy: {
         QString text =
             QCoreApplication::translate("velmar::SerialPermission", "Port %1 is in use by another program.").arg(which);
@@ -110,6 +138,12 @@ QString OpenFailureText(int number, const OpenFailure& failure)
         return text;
     }
     case OpenFailure::Problem::NoPermission:
+        // Joining dialout helps only with a device of that group (a pseudo-terminal, say, is its maker's).
+        if (!failure.group.isEmpty() && failure.group != QLatin1String("dialout"))
+            return QCoreApplication::translate("velmar::SerialPermission",
+                                               "No permission to use port %1: it belongs to %2 (group %3), and this "
+                                               "user may not read and write it.")
+                .arg(which, QuotedText(failure.owner), QuotedText(failure.group));
         return QCoreApplication::translate("velmar::SerialPermission", "No permission to use port %1: %2.")
             .arg(which, DialoutAdvice());
     case OpenFailure::Problem::Other: break;

@@ -26,11 +26,14 @@ std::optional<QString> DialoutHint(const PortCatalog& catalog, bool portsGiven,
 
 // Why a device could not be opened, worked out after the serial port refused it.
 struct OpenFailure {
-    enum class Problem { Missing, Locked, Busy, NoPermission, Other };
+    enum class Problem { Missing, Locked, ForeignLock, Busy, NoPermission, Other };
     Problem problem = Problem::Other;
     QString device;     // the path as the user knows it
     LockHolder holder;  // Locked: who has it
     QString systemText; // Other: what the system said
+    QString lockFile;   // ForeignLock: the lock file that keeps it closed
+    QString group;      // NoPermission: the device's group and owner, when known
+    QString owner;
 };
 
 // Looks at the device, its lock files and, when neither tells, opens it briefly to see
@@ -41,8 +44,9 @@ OpenFailure DiagnoseOpenFailure(const QString& path, const QString& systemText,
 
 // The sentence for a port that cannot be opened, the same in the window's message box,
 // the port list's tool tip and on the command line: "Port 1 (/dev/ttyUSB0) is in use
-// by velmarconfig (process 20885)." A busy ACM adapter gets a word on the modem
-// manager, which probes new ones; only a permission problem gets the dialout advice.
+// by "velmarconfig" (process 20885)." A busy ACM adapter gets a word on the modem
+// manager, which probes new ones; only a device of the dialout group that this user may
+// not open gets the dialout advice. Names that came from outside are quoted.
 QString OpenFailureText(int number, const OpenFailure& failure);
 
 } // namespace velmar

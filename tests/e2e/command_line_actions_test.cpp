@@ -6,6 +6,7 @@
 #include "tool_fixture.h"
 #include "tool_process.h"
 
+#include "cli/command_line_actions.h"
 #include "link/version_rules.h"
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -463,6 +465,8 @@ private slots:
         QTest::newRow("report with a plus") << QStringList{"--report", "+1"} << true << "--report +1: expected";
         QTest::newRow("port given twice")
             << QStringList{"--port", "1=/dev/null", "--status"} << true << "--port 1=/dev/null: port 1 is given twice";
+        QTest::newRow("all without yes") << QStringList{"--restore", "a.json", "--all"} << true
+                                         << "--all says which values --yes writes; without --yes nothing is written";
         QTest::newRow("strict without a restore")
             << QStringList{"--status", "--strict"} << true << "--strict does not go with --status";
         // More operands than the action takes.
@@ -490,6 +494,56 @@ private slots:
             withPort ? runTool(*sim_, arguments) : RunWithoutDisplay(QStringLiteral(VELMAR_TOOL_BINARY), arguments);
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.contains(said), qPrintable(run.err));
+        QCOMPARE(run.out, QString());
+        QCOMPARE(ReceivedFramesInLog(simLog_).size(), framesBefore);
+    }
+
+    // Every action against every option that some other action takes and it does not:
+    // the rows come from the table of actions, so a new action or option is tried at once.
+    void anOptionTheActionDoesNotTakeIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("said");
+        // The options that take a value, with one they accept.
+        const std::map<QString, QString> values{{QStringLiteral("interval"), QStringLiteral("2")},
+                                                {QStringLiteral("modules-every"), QStringLiteral("60")},
+                                                {QStringLiteral("file"), QStringLiteral("layout.json")}};
+        const auto& actions = velmar::CommandLineActions();
+        QStringList companions;
+        for (const velmar::CommandLineAction& action : actions) {
+            for (const char* option : action.goesWith) {
+                if (!companions.contains(QLatin1String(option)))
+                    companions << QLatin1String(option);
+            }
+        }
+        for (const velmar::CommandLineAction& action : actions) {
+            const QString name = QStringLiteral("--") + QLatin1String(action.name);
+            QStringList command{name};
+            // Operands of the right number, so that only the option is wrong.
+            for (int operand = action.valueName ? -1 : 0; operand < action.operands; ++operand)
+                command << QStringLiteral("1");
+            for (const QString& option : companions) {
+                const auto& goesWith = action.goesWith;
+                if (std::any_of(goesWith.begin(), goesWith.end(),
+                                [&option](const char* taken) { return option == QLatin1String(taken); }))
+                    continue;
+                QStringList arguments = command;
+                arguments << QStringLiteral("--") + option;
+                if (const auto value = values.find(option); value != values.end())
+                    arguments << value->second;
+                QTest::newRow(qPrintable(QStringLiteral("%1 --%2").arg(name, option)))
+                    << arguments << QStringLiteral("--%1 does not go with %2").arg(option, name);
+            }
+        }
+    }
+    void anOptionTheActionDoesNotTakeIsRefused()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, said);
+        const std::size_t framesBefore = ReceivedFramesInLog(simLog_).size();
+        const ProgramRun run = runTool(*sim_, arguments);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.err.trimmed(), QStringLiteral("velmarconfig: ") + said);
         QCOMPARE(run.out, QString());
         QCOMPARE(ReceivedFramesInLog(simLog_).size(), framesBefore);
     }

@@ -87,6 +87,18 @@ private slots:
         QVERIFY(version.out.contains(QStringLiteral("velmarconfig ") + QLatin1String(velmar::kVersion)));
     }
 
+    // A help or a version that did not arrive is a result that could not be written.
+    void helpAndVersionToAFullDisk()
+    {
+        for (const QString& option : {QStringLiteral("--help"), QStringLiteral("--version")}) {
+            const ProgramRun run =
+                RunWithoutDisplay(QStringLiteral(VELMAR_TOOL_BINARY), {option}, QStringLiteral("/dev/full"));
+            QCOMPARE(run.exitCode, 3);
+            QVERIFY2(run.err.startsWith(QStringLiteral("velmarconfig: standard output could not be written: ")),
+                     qPrintable(run.err));
+        }
+    }
+
     // A script on a machine without a display gets its answer and its exit status, and
     // hears nothing of Qt's; a mistyped command never falls through to the window.
     void withoutADisplayNothingWaitsForOne_data()
@@ -102,6 +114,10 @@ private slots:
         QTest::newRow("the window") << QStringList{} << 2 << "no display was found";
         QTest::newRow("the window, quitting at once")
             << QStringList{"--quit-when-shown"} << 2 << "the command-line actions (--status";
+        QTest::newRow("record to standard output, with an action")
+            << QStringList{"--log-file", "-", "--status"} << 2 << "--log-file -: the record goes to a file";
+        QTest::newRow("record to standard output, the window")
+            << QStringList{"--log-file", "-"} << 2 << "--log-file -: the record goes to a file";
     }
     void withoutADisplayNothingWaitsForOne()
     {
@@ -227,12 +243,14 @@ private slots:
         const QString path = QStringLiteral("/velmar-no-such-folder/traffic.log");
         const ProgramRun run = runTool({QStringLiteral("--log-file"), path, QStringLiteral("--quit-when-shown")});
         QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.err.contains(QStringLiteral("The log file %1 cannot be opened").arg(path)), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("The log file \"%1\" cannot be opened").arg(path)),
+                 qPrintable(run.err));
         QCOMPARE(run.err.count(path), 1);
 
+        // A usage error, as with an action.
         const ProgramRun zero =
             runTool({QStringLiteral("--log-file-max"), QStringLiteral("0"), QStringLiteral("--quit-when-shown")});
-        QCOMPARE(zero.exitCode, 1);
+        QCOMPARE(zero.exitCode, 2);
         QVERIFY(zero.err.contains(QStringLiteral("--log-file-max 0")));
     }
 };

@@ -1,6 +1,11 @@
 // Lock files of serial devices in the formats programs write them, who holds a device,
 // and the locks a crashed program left behind, in a lock folder of the test's own.
 #include "link/port_lock.h"
+#include "link/serial_permission.h"
+
+#include "hostile_text.h"
+
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +17,8 @@
 #include <cstring>
 #include <memory>
 
+#include <sys/prctl.h>
+
 using namespace velmar;
 
 namespace {
@@ -22,6 +29,9 @@ QByteArray binaryPid(qint32 pid)
     std::memcpy(bytes.data(), &pid, sizeof pid);
     return bytes;
 }
+
+// A name a process may give itself, as long as the kernel keeps one.
+const QString kHostileCommand = kHostile.left(15);
 
 // A process that runs for the length of a test, and the id of one that has ended.
 struct Processes {
@@ -113,27 +123,63 @@ private slots:
         QCOMPARE(LockFileNames(link), (QStringList{linkName, QStringLiteral("null")}));
     }
 
-    // Each lock is written under one of the device's names in a folder of two.
+    // Each lock is written under one of the device's names in a folder of two. The holder
+    // is named by its process; the lock's own word for it is only reported beside.
     void findsTheLiveHolder_data()
     {
-        QTest::addColumn<QString>("content"); // $RUNNING and $ENDED stand for the process ids
+        QTest::addColumn<QString>("content"); // $RUNNING, $ENDED and $SELF stand for process ids
         QTest::addColumn<bool>("held");
         QTest::addColumn<QString>("program");
-        QTest::newRow("named in the file") << "$RUNNING\nvelmarconfig\n$HOST\n" << true << "velmarconfig";
-        QTest::newRow("not named: from /proc") << "      $RUNNING\n" << true << "sleep";
-        QTest::newRow("ended process") << "$ENDED\nvelmarconfig\n$HOST\n" << false << "";
-        QTest::newRow("another machine") << "$RUNNING\nvelmarconfig\nother-machine-x\n" << false << "";
-        QTest::newRow("unreadable") << "locked by someone" << false << "";
+        QTest::addColumn<QString>("lockNames");
+        QTest::addColumn<QString>("said"); // $PID: the holder's id
+        const QString sleepSaid = QStringLiteral("Port 1 (/dev/ttyUSB9) is in use by \"sleep\" (process $PID)");
+        QTest::newRow("named rightly") << "$RUNNING\nsleep\n$HOST\n"
+                                       << true << "sleep"
+                                       << "sleep" << sleepSaid + ".";
+        QTest::newRow("named by its path") << "$RUNNING\n/usr/bin/sleep\n$HOST\n"
+                                           << true << "sleep"
+                                           << "/usr/bin/sleep" << sleepSaid + ".";
+        QTest::newRow("another program named")
+            << "$RUNNING\nvelmarconfig\n$HOST\n"
+            << true << "sleep"
+            << "velmarconfig" << sleepSaid + ", though its lock file names \"velmarconfig\".";
+        QTest::newRow("not named") << "      $RUNNING\n"
+                                   << true << "sleep"
+                                   << "" << sleepSaid + ".";
+        QTest::newRow("hostile name in the lock")
+            << "$RUNNING " + kHostile << true << "sleep" << kHostile.left(kHostile.indexOf(QLatin1Char('\r')))
+            << sleepSaid + ", though its lock file names \"hfi\\e[31mRED\\e[0m\\a\".";
+        QTest::newRow("hostile process name")
+            << "$SELF\nvelmarconfig\n$HOST\n"
+            << true << kHostileCommand << "velmarconfig"
+            << "Port 1 (/dev/ttyUSB9) is in use by \"hfi\\e[31mRED\\e[0m\" (process $PID), though its lock file "
+               "names \"velmarconfig\".";
+        QTest::newRow("ended process") << "$ENDED\nvelmarconfig\n$HOST\n"
+                                       << false << ""
+                                       << ""
+                                       << "";
+        QTest::newRow("another machine") << "$RUNNING\nvelmarconfig\nother-machine-x\n"
+                                         << false << ""
+                                         << ""
+                                         << "";
+        QTest::newRow("unreadable") << "locked by someone" << false << ""
+                                    << ""
+                                    << "";
     }
     void findsTheLiveHolder()
     {
         QFETCH(QString, content);
         QFETCH(bool, held);
         QFETCH(QString, program);
+        QFETCH(QString, lockNames);
+        QFETCH(QString, said);
         const Processes& processes = *processes_;
+        const bool self = content.startsWith(QLatin1String("$SELF"));
+        const qint64 holderId = self ? QCoreApplication::applicationPid() : processes.running.processId();
         QTemporaryDir empty, folder;
         const QString device = QStringLiteral("/dev/ttyUSB9");
         content.replace(QStringLiteral("$RUNNING"), QString::number(processes.running.processId()))
+            .replace(QStringLiteral("$SELF"), QString::number(QCoreApplication::applicationPid()))
             .replace(QStringLiteral("$ENDED"), QString::number(processes.ended))
             .replace(QStringLiteral("$HOST"), QSysInfo::machineHostName());
         QFile lock(folder.filePath(QStringLiteral("LCK..ttyUSB9")));
@@ -141,13 +187,48 @@ private slots:
         lock.write(content.toLocal8Bit());
         lock.close();
 
+        // This test's own process goes by a hostile name while it is asked.
+        char ownName[16] = {};
+        QCOMPARE(prctl(PR_GET_NAME, ownName), 0);
+        if (self)
+            QCOMPARE(prctl(PR_SET_NAME, kHostileCommand.toLatin1().constData()), 0);
         const auto holder = LockHolderOf(device, {empty.path(), folder.path()});
+        prctl(PR_SET_NAME, ownName);
+
         QCOMPARE(holder.has_value(), held);
         if (holder) {
-            QCOMPARE(holder->pid, processes.running.processId());
+            QCOMPARE(holder->pid, holderId);
             QCOMPARE(holder->program, program);
+            QCOMPARE(holder->lockNames, lockNames);
+            QCOMPARE(OpenFailureText(1, {OpenFailure::Problem::Locked, device, *holder}),
+                     QString(said).replace(QStringLiteral("$PID"), QString::number(holderId)));
         }
         QVERIFY(!LockHolderOf(QStringLiteral("/dev/ttyUSB8"), {folder.path()}));
+    }
+
+    // A lock that this machine's programs cannot have written is told, not taken for one.
+    void findsALockOfNoProgramHere_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("foreign");
+        const QByteArray running = QByteArray::number(QCoreApplication::applicationPid());
+        QTest::newRow("another machine's") << QByteArray(running + "\nminicom\nother-machine-x\n") << true;
+        QTest::newRow("another format") << QByteArray("locked by someone") << true;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("this machine's, live") << QByteArray(running + "\n") << false;
+    }
+    void findsALockOfNoProgramHere()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, foreign);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("LCK..ttyACM4"));
+        QFile lock(path);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(content);
+        lock.close();
+        QCOMPARE(ForeignLockOf(QStringLiteral("/dev/ttyACM4"), {folder.path()}), foreign ? path : QString());
+        QCOMPARE(ForeignLockOf(QStringLiteral("/dev/ttyACM5"), {folder.path()}), QString());
     }
 
     void clearsOnlyTheLocksOfEndedProcesses_data()

@@ -1,5 +1,7 @@
 #include "link/serial_permission.h"
 
+#include "hostile_text.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -68,8 +70,41 @@ private slots:
         QTest::addColumn<bool>("dialout");
         QTest::addColumn<bool>("modemManager");
         const QString usb = QStringLiteral("/dev/ttyUSB0");
-        QTest::newRow("locked") << OpenFailure{Problem::Locked, usb, {20885, QStringLiteral("velmarconfig")}, {}}
-                                << "Port 1 (/dev/ttyUSB0) is in use by velmarconfig (process 20885)." << false << false;
+        QTest::newRow("locked") << OpenFailure{Problem::Locked,
+                                               usb,
+                                               {20885, QStringLiteral("velmarconfig"), QStringLiteral("velmarconfig")}}
+                                << "Port 1 (/dev/ttyUSB0) is in use by \"velmarconfig\" (process 20885)." << false
+                                << false;
+        QTest::newRow("lock names a path to the program")
+            << OpenFailure{Problem::Locked, usb, {20885, QStringLiteral("minicom"), QStringLiteral("/usr/bin/minicom")}}
+            << "Port 1 (/dev/ttyUSB0) is in use by \"minicom\" (process 20885)." << false << false;
+        QTest::newRow("lock names another program")
+            << OpenFailure{Problem::Locked, usb, {31920, QStringLiteral("sleep"), QStringLiteral("velmarconfig")}}
+            << "Port 1 (/dev/ttyUSB0) is in use by \"sleep\" (process 31920), though its lock file names "
+               "\"velmarconfig\"."
+            << false << false;
+        QTest::newRow("lock names hostile text")
+            << OpenFailure{Problem::Locked, usb, {31920, QStringLiteral("sleep"), kHostile}}
+            << "Port 1 (/dev/ttyUSB0) is in use by \"sleep\" (process 31920), though its lock file names " +
+                   kHostileQuoted + "."
+            << false << false;
+        QTest::newRow("process name unreadable")
+            << OpenFailure{Problem::Locked, usb, {31920, {}, QStringLiteral("velmarconfig")}}
+            << "Port 1 (/dev/ttyUSB0) is in use by another program (process 31920)." << false << false;
+        QTest::newRow("foreign lock")
+            << OpenFailure{Problem::ForeignLock, usb, {}, {}, QStringLiteral("/run/lock/LCK..ttyUSB0")}
+            << "Port 1 (/dev/ttyUSB0) is locked by the file \"/run/lock/LCK..ttyUSB0\", which names no program "
+               "running on this computer; if no program uses the port, remove that file."
+            << false << false;
+        QTest::newRow("no permission, pseudo-terminal of root")
+            << OpenFailure{Problem::NoPermission, QStringLiteral("/dev/pts/4"), {}, {}, {},
+                           QStringLiteral("tty"), QStringLiteral("root")}
+            << "No permission to use port 1 (/dev/pts/4): it belongs to \"root\" (group \"tty\"), and this user "
+               "may not read and write it."
+            << false << false;
+        QTest::newRow("no permission, dialout device")
+            << OpenFailure{Problem::NoPermission, usb, {}, {}, {}, QStringLiteral("dialout"), QStringLiteral("root")}
+            << "No permission to use port 1 (/dev/ttyUSB0): your user must be in the group" << true << false;
         QTest::newRow("busy") << OpenFailure{Problem::Busy, usb, {}, {}}
                               << "Port 1 (/dev/ttyUSB0) is in use by another program." << false << false;
         QTest::newRow("busy ACM") << OpenFailure{Problem::Busy, QStringLiteral("/dev/ttyACM0"), {}, {}}
@@ -123,8 +158,18 @@ private slots:
         const OpenFailure locked = DiagnoseOpenFailure(device, said, {locks.path()});
         QCOMPARE(locked.problem, Problem::Locked);
         QCOMPARE(locked.holder.pid, QCoreApplication::applicationPid());
-        QCOMPARE(locked.holder.program, QStringLiteral("velmarconfig"));
+        // Named by the process itself; the lock's word for it is kept beside.
+        QCOMPARE(locked.holder.program, QCoreApplication::applicationName().left(15));
+        QCOMPARE(locked.holder.lockNames, QStringLiteral("velmarconfig"));
         QCOMPARE(locked.device, device);
+
+        // A lock that names no process of this machine keeps a device closed that opens.
+        QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        lock.write("locked by someone\n");
+        lock.close();
+        const OpenFailure foreign = DiagnoseOpenFailure(device, said, {locks.path()});
+        QCOMPARE(foreign.problem, Problem::ForeignLock);
+        QCOMPARE(foreign.lockFile, lock.fileName());
 
         if (geteuid() != 0) {
             QVERIFY(QFile::remove(lock.fileName()));
