@@ -203,7 +203,8 @@ std::function<QString(int)> acceptedBy(const KvSettingRow& row)
     return [&row](int v) {
         if (KvValueAccepted(row, v))
             return QString();
-        return QString::fromLatin1(row.number ? "%1 is outside %2" : "%1 is not one of %2")
+        return (row.number ? QCoreApplication::translate("velmar::BackupFile", "%1 is outside %2")
+                           : QCoreApplication::translate("velmar::BackupFile", "%1 is not one of %2"))
             .arg(v)
             .arg(KvAcceptedValuesText(row));
     };

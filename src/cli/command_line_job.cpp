@@ -110,10 +110,10 @@ int runChecked(const CommandLineJob& job, const CommandLineSetup& setup)
         }
     }
 
+    // Its warnings are the window's port list's: a bad --port was refused above, and why
+    // port 1's device will not open is told when it is opened.
     QStringList warnings;
     LocalPorts ports(setup.ports, warnings, LocalPorts::Devices::MappedOnly);
-    for (const QString& warning : warnings)
-        PrintToStderr(warning);
     ConsoleMessages messages;
     SystemSession session(ports.port(), ports.clock(), messages,
                           [&ports](int number) { return ports.describe(number); });

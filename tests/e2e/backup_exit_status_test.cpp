@@ -83,9 +83,9 @@ private slots:
         QCOMPARE(incomplete.out, beside + QLatin1Char('\n'));
         QCOMPARE(readBytes(layout), good);
         QVERIFY(readJson(beside)["powerModules"][1]["active"]["defaultTiming"]["missing"].isString());
-        QVERIFY2(incomplete.err.contains(QStringLiteral("Backup written to %1.").arg(beside)),
+        QVERIFY2(incomplete.err.contains(QStringLiteral("Backup written to \"%1\".").arg(beside)),
                  qPrintable(incomplete.err));
-        QVERIFY(incomplete.err.contains(QStringLiteral("%1 was kept as it was").arg(layout)));
+        QVERIFY(incomplete.err.contains(QStringLiteral("\"%1\" was kept as it was").arg(layout)));
     }
 
     void theExitStatusSaysWhatHappened_data()
@@ -102,15 +102,16 @@ private slots:
                "written, 595 left as they were (the module held them already), 1 have no value in the file to write "
                "back, 0 not chosen.";
         QTest::newRow("a value refused, the rest restored")
-            << restore << "hfi 99" << 2 << "FILE: trackModules[0].settings.hfi.active: 99 is outside 0..15";
+            << restore << "hfi 99" << 2 << "\"FILE\": trackModules[0].settings.hfi.active: 99 is outside 0..15";
         QTest::newRow("a value refused, nothing written without --yes")
             << QStringList{QStringLiteral("--restore"), QStringLiteral("FILE")} << "hfi 99" << 2
             << "Nothing was written; give --yes to write.";
         QTest::newRow("a module with nowhere to go, the rest restored")
             << restore << "moved to 2" << 1 << "skipped: Track 2 (Kv-E), not present at its address";
-        QTest::newRow("a setting the kind has not") << restore << "address" << 2
-                                                    << "FILE: trackModules[0].settings.address: a Kv-E module has no "
-                                                       "such setting";
+        QTest::newRow("a setting the kind has not")
+            << restore << "address" << 2
+            << "\"FILE\": trackModules[0].settings.address: a Kv-E module has no "
+               "such setting";
         QTest::newRow("--all without --restore")
             << QStringList{QStringLiteral("--backup"), QStringLiteral("FILE"), QStringLiteral("--all")} << "" << 2
             << "--all does not go with --backup";

@@ -85,11 +85,12 @@ Run backupOn(const QString& device, bool ordinary = false)
     return {tool.exitCode(), QString::fromLocal8Bit(tool.readAllStandardError())};
 }
 
-// What the tool says of port 1 on `device` while the holder `pid` has it.
+// What the tool says of port 1 on `device` while the holder `pid` has it: the name the
+// process goes by, as far as the kernel keeps it.
 QString heldSentence(const QString& device, qint64 pid)
 {
-    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    return QStringLiteral("Port 1 (%1) is in use by %2 (process %3).").arg(device, program).arg(pid);
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName().left(15);
+    return QStringLiteral("Port 1 (%1) is in use by \"%2\" (process %3).").arg(device, program).arg(pid);
 }
 
 // Where the serial port library keeps its lock of `device`: the first lock folder in use.
@@ -198,11 +199,11 @@ private slots:
     void aLockOfARunningProgramKeepsThePortClosed_data()
     {
         QTest::addColumn<QString>("format");
-        QTest::addColumn<QString>("program"); // the name the tool gives the holder
+        QTest::addColumn<QString>("lockNames"); // the program the lock names, beside the process's own name
         QTest::newRow("padded id alone") << "text"
-                                         << "sleep";
+                                         << "";
         QTest::newRow("binary id") << "binary"
-                                   << "sleep";
+                                   << "";
         QTest::newRow("id, program, user") << "named"
                                            << "minicom";
         QTest::newRow("serial port library") << "library"
@@ -211,7 +212,7 @@ private slots:
     void aLockOfARunningProgramKeepsThePortClosed()
     {
         QFETCH(QString, format);
-        QFETCH(QString, program);
+        QFETCH(QString, lockNames);
         PseudoTerminal pty;
         const QString path = libraryLockPath(pty.device());
         if (path.isEmpty())
@@ -242,22 +243,56 @@ private slots:
         running.waitForFinished();
         QCOMPARE(run.exitCode, 1);
         const QString sentence =
-            QStringLiteral("Port 1 (%1) is in use by %2 (process %3).").arg(pty.device(), program).arg(pid);
+            QStringLiteral("Port 1 (%1) is in use by \"sleep\" (process %2)%3.")
+                .arg(pty.device())
+                .arg(pid)
+                .arg(lockNames.isEmpty() ? QString()
+                                         : QStringLiteral(", though its lock file names \"%1\"").arg(lockNames));
         QVERIFY2(run.err.contains(sentence), qPrintable(run.err));
         QVERIFY(kept);
     }
 
-    // A device held with no lock file, and one this user may not use.
-    void onlyAPermissionProblemGetsTheDialoutAdvice_data()
+    // A lock that no program of this machine can have written keeps the port closed,
+    // and the user is told which file does.
+    void aLockOfNoProgramHereIsNamed_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("another format") << QByteArray("locked by someone\n");
+        QTest::newRow("another machine") << QByteArray::number(QCoreApplication::applicationPid()) +
+                                                "\nminicom\nother-machine-x\n";
+    }
+    void aLockOfNoProgramHereIsNamed()
+    {
+        QFETCH(QByteArray, content);
+        PseudoTerminal pty;
+        const QString path = libraryLockPath(pty.device());
+        if (path.isEmpty())
+            QSKIP("no lock folder may be written here");
+        QFile lock(path);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(content);
+        lock.close();
+        const Run run = backupOn(pty.device());
+        const bool kept = QFile::exists(path);
+        QFile::remove(path);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err.trimmed(),
+                 QStringLiteral("velmarconfig: Port 1 (%1) is locked by the file \"%2\", which names no program "
+                                "running on this computer; if no program uses the port, remove that file.")
+                     .arg(pty.device(), path));
+        QVERIFY(kept);
+    }
+
+    // A device held with no lock file, and one this user may not use: a pseudo-terminal
+    // is its maker's, and joining dialout would not help.
+    void aPseudoTerminalGetsNoDialoutAdvice_data()
     {
         QTest::addColumn<bool>("exclusive");
         QTest::addColumn<QString>("said");
         QTest::newRow("opened exclusively") << true << "Port 1 (%1) is in use by another program.";
-        QTest::newRow("not this user's") << false
-                                         << "No permission to use port 1 (%1): your user must be in the group "
-                                            "'dialout'";
+        QTest::newRow("not this user's") << false << "No permission to use port 1 (%1): it belongs to \"";
     }
-    void onlyAPermissionProblemGetsTheDialoutAdvice()
+    void aPseudoTerminalGetsNoDialoutAdvice()
     {
         QFETCH(bool, exclusive);
         QFETCH(QString, said);
@@ -272,7 +307,7 @@ private slots:
         const Run run = backupOn(pty.device(), true);
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(said.arg(pty.device())), qPrintable(run.err));
-        QCOMPARE(run.err.contains(QStringLiteral("dialout")), !exclusive);
+        QVERIFY2(!run.err.contains(QStringLiteral("dialout")), qPrintable(run.err));
     }
 };
 

@@ -402,7 +402,7 @@ private slots:
             const ProgramRun run =
                 RunWithoutDisplay(QStringLiteral(VELMAR_TOOL_BINARY), QStringList{QStringLiteral("--diff")} + files);
             QCOMPARE(run.exitCode, 2);
-            QVERIFY2(run.err.contains(broken + QStringLiteral(": ")), qPrintable(run.err));
+            QVERIFY2(run.err.contains(QStringLiteral("\"%1\": ").arg(broken)), qPrintable(run.err));
             QCOMPARE(run.out, QString());
         }
     }

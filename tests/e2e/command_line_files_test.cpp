@@ -106,24 +106,25 @@ private slots:
         QTest::addColumn<QString>("said");
         const QString backup = QStringLiteral("--backup");
         QTest::newRow("a FIFO") << QStringList{backup, "<fifo>"}
-                                << "<fifo>: cannot be written: it is a FIFO, not a "
+                                << "\"<fifo>\": cannot be written: it is a FIFO, not a "
                                    "regular file";
         QTest::newRow("a device") << QStringList{backup, "<device>"}
-                                  << "<device>: cannot be written: it is a device, not a regular file";
-        QTest::newRow("a folder") << QStringList{backup, "<folder>"} << "<folder>: cannot be written: it is a folder";
+                                  << "\"<device>\": cannot be written: it is a device, not a regular file";
+        QTest::newRow("a folder") << QStringList{backup, "<folder>"}
+                                  << "\"<folder>\": cannot be written: it is a folder";
         QTest::newRow("a folder that is not there")
             << QStringList{backup, "<folder>/gone/layout.json"}
-            << "<folder>/gone/layout.json: cannot be written: its folder <folder>/gone does not exist";
+            << "\"<folder>/gone/layout.json\": cannot be written: its folder <folder>/gone does not exist";
         QTest::newRow("a folder that takes no file, even from root")
             << QStringList{backup, "/proc/layout.json"}
-            << "/proc/layout.json: cannot be written: no file can be made in its folder /proc (";
+            << "\"/proc/layout.json\": cannot be written: no file can be made in its folder /proc (";
         QTest::newRow("no name") << QStringList{backup, ""} << ": cannot be written: no file name was given";
         QTest::newRow("a log file that is a FIFO")
             << QStringList{"--log-file", "<fifo>", backup, "<folder>/logged.json"}
-            << "--log-file <fifo>: cannot be written: it is a FIFO, not a regular file";
+            << "--log-file \"<fifo>\": cannot be written: it is a FIFO, not a regular file";
         QTest::newRow("a log file that is a device")
             << QStringList{"--log-file", "<device>", backup, "<folder>/logged.json"}
-            << "--log-file <device>: cannot be written: it is a device, not a regular file";
+            << "--log-file \"<device>\": cannot be written: it is a device, not a regular file";
     }
     void aTargetThatCannotBeWrittenIsRefusedBeforeTheFirstFrame()
     {
@@ -159,7 +160,7 @@ private slots:
             << QStringList{"/bin/sh",          "-c",       "trap '' XFSZ; ulimit -f 4; exec \"$0\" \"$@\"",
                            VELMAR_TOOL_BINARY, "--backup", "<folder>/limited.json"}
             << ""
-            << "<folder>/limited.json: cannot be written: File too large";
+            << "\"<folder>/limited.json\": cannot be written: File too large";
     }
     void resultsThatCannotBeWrittenHaveTheirOwnStatus()
     {
@@ -233,20 +234,23 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("said");
-        QTest::newRow("--diff, an endless device") << QStringList{"--diff", "<good>", "/dev/zero"}
-                                                   << "/dev/zero: cannot be read: it is a device, not a regular file";
+        QTest::newRow("--diff, an endless device")
+            << QStringList{"--diff", "<good>", "/dev/zero"}
+            << "\"/dev/zero\": cannot be read: it is a device, not a regular file";
         QTest::newRow("--diff, a FIFO nobody writes to")
-            << QStringList{"--diff", "<fifo>", "<good>"} << "<fifo>: cannot be read: it is a FIFO, not a regular file";
+            << QStringList{"--diff", "<fifo>", "<good>"}
+            << "\"<fifo>\": cannot be read: it is a FIFO, not a regular file";
         QTest::newRow("--diff, a file larger than a backup can be")
             << QStringList{"--diff", "<good>", "<large>"}
-            << "<large>: cannot be read: it holds more than 16 MiB, more than the tool reads of a file";
+            << "\"<large>\": cannot be read: it holds more than 16 MiB, more than the tool reads of a file";
         QTest::newRow("--diff, a folder")
-            << QStringList{"--diff", "<good>", "<folder>"} << "<folder>: cannot be read: it is a folder";
+            << QStringList{"--diff", "<good>", "<folder>"} << "\"<folder>\": cannot be read: it is a folder";
         QTest::newRow("--restore, an endless device")
-            << QStringList{"--restore", "/dev/zero"} << "/dev/zero: cannot be read: it is a device, not a regular file";
+            << QStringList{"--restore", "/dev/zero"}
+            << "\"/dev/zero\": cannot be read: it is a device, not a regular file";
         QTest::newRow("--restore, a FIFO nobody writes to")
             << QStringList{"--restore", "<fifo>", "--yes"}
-            << "<fifo>: cannot be read: it is a FIFO, not a regular file";
+            << "\"<fifo>\": cannot be read: it is a FIFO, not a regular file";
     }
     void onlyABoundedRegularFileIsRead()
     {

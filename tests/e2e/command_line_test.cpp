@@ -133,6 +133,19 @@ private slots:
             QVERIFY2(line.startsWith(QStringLiteral("velmarconfig: ")), qPrintable(line));
     }
 
+    // An action is told once why port 1 will not open; what the window's port list would
+    // say of a device still to come is no part of it.
+    void aMissingDeviceIsToldOnceByAnAction()
+    {
+        const ProgramRun run = RunWithoutDisplay(
+            QStringLiteral(VELMAR_TOOL_BINARY),
+            {QStringLiteral("--port"), QStringLiteral("1=/velmar-no-such-device"), QStringLiteral("--port"),
+             QStringLiteral("2=/velmar-no-such-device-2"), QStringLiteral("--status")});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, QStringLiteral("velmarconfig: Port 1 (/velmar-no-such-device) does not exist (is the "
+                                         "adapter plugged in?).\n"));
+    }
+
     // The pages are written by hand; this keeps them and the options in step.
     void everyOptionIsInTheManualPage_data()
     {

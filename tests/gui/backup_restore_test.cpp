@@ -96,7 +96,7 @@ private slots:
         t.backupTo(path("before.json"));
         const QJsonObject before = readJson(path("before.json"));
         QCOMPARE(t.tool->messages().shown().last().text,
-                 QStringLiteral("Backup written to %1.\n600 values read, 0 missing.").arg(path("before.json")));
+                 QStringLiteral("Backup written to \"%1\".\n600 values read, 0 missing.").arg(path("before.json")));
         QCOMPARE(before["formatVersion"].toInt(), kBackupFormatVersion);
         QCOMPARE(before["system"]["interfaceModel"].toString(), QStringLiteral("Wb-L"));
         QCOMPARE(before["system"]["licence"].toInt(), 42);
@@ -334,7 +334,7 @@ private slots:
             RunBackup(t.tool->window().link(), t.tool->window().registry(), t.tool->window().statusHooks(), quiet, {},
                       "test", unwritable, keepOlder);
         QVERIFY(!failed.written());
-        QVERIFY2(failed.message.startsWith(unwritable + QStringLiteral(": cannot be written")),
+        QVERIFY2(failed.message.startsWith(QStringLiteral("\"%1\": cannot be written").arg(unwritable)),
                  qPrintable(failed.message));
 
         QFile kept(file);

@@ -123,9 +123,9 @@ private slots:
         QCOMPARE(readBytes(layout), good);
         const QJsonObject incomplete = readJson(beside);
         QVERIFY(incomplete["powerModules"][1]["active"]["defaultTiming"]["missing"].isString());
-        QVERIFY2(shown[1].text.startsWith(QStringLiteral("Backup written to %1.").arg(beside)),
+        QVERIFY2(shown[1].text.startsWith(QStringLiteral("Backup written to \"%1\".").arg(beside)),
                  qPrintable(shown[1].text));
-        QVERIFY(shown[1].text.contains(QStringLiteral("%1 was kept as it was").arg(layout)));
+        QVERIFY(shown[1].text.contains(QStringLiteral("\"%1\" was kept as it was").arg(layout)));
     }
 
     // A module that answers what its page does not accept: the file keeps the number
@@ -220,7 +220,8 @@ private slots:
         t.tool->clearFrames();
         RestoreDialog* dialog = t.openRestore(file);
         QVERIFY(dialog);
-        const QString said = file + QStringLiteral(": trackModules[0].settings.hfi.active: 16 is outside 0..15");
+        const QString said =
+            QStringLiteral("\"%1\": trackModules[0].settings.hfi.active: 16 is outside 0..15").arg(file);
         QCOMPARE(dialog->plan().file().refused, QStringList{said});
         const auto* warning = t.tool->find<QLabel>(QStringLiteral("lblRestoreWarning"));
         QVERIFY(warning && warning->text().contains(said));

@@ -173,7 +173,8 @@ private slots:
         // A device is never written into, not even by root.
         LogRecord device(QStringLiteral("/dev/full"), 1000, QStringLiteral("x"));
         QVERIFY(!device.open(error));
-        QCOMPARE(error, QStringLiteral("The log file /dev/full cannot be opened: it is a device, not a regular file"));
+        QCOMPARE(error,
+                 QStringLiteral("The log file \"/dev/full\" cannot be opened: it is a device, not a regular file"));
 
         // A regular file that takes no more bytes: the file-size limit at nothing.
         QTemporaryDir dir;
@@ -186,7 +187,7 @@ private slots:
             const FileSizeLimit nothing(0);
             // Its heading already fails, and open says why.
             QVERIFY(!full.open(error));
-            QCOMPARE(error, QStringLiteral("The log file %1 cannot be written: File too large").arg(path));
+            QCOMPARE(error, QStringLiteral("The log file \"%1\" cannot be written: File too large").arg(path));
             log.setRecord(&full);
             log.append(kExchange + QStringLiteral("\r\n"));
             log.append(kExchange + QStringLiteral("\r\n"));

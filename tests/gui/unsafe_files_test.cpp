@@ -76,14 +76,15 @@ private slots:
         QTest::addColumn<QString>("said");
         const QString fifo = path("fifo");
         QTest::newRow("Backup… to a FIFO")
-            << "cmdBackup" << fifo << fifo + ": cannot be written: it is a FIFO, not a regular file. Nothing was read.";
+            << "cmdBackup" << fifo
+            << "\"" + fifo + "\": cannot be written: it is a FIFO, not a regular file. Nothing was read.";
         QTest::newRow("Backup… to a folder")
             << "cmdBackup" << path("folder")
-            << path("folder") + ": cannot be written: it is a folder. Nothing was read.";
+            << "\"" + path("folder") + "\": cannot be written: it is a folder. Nothing was read.";
         QTest::newRow("Backup… into a folder that takes no file")
             << "cmdBackup"
             << "/proc/layout.json"
-            << "/proc/layout.json: cannot be written: no file can be made in";
+            << "\"/proc/layout.json\": cannot be written: no file can be made in";
         QTest::newRow("Save Result… to a FIFO")
             << "cmdSaveFzConfig" << fifo
             << "The report could not be saved to " + fifo + ": it is a FIFO, not a regular file";

@@ -4,6 +4,8 @@
 #include "hostile_text.h"
 #include "test_files.h"
 
+#include "app/tool_language.h"
+#include "app/tool_settings.h"
 #include "backup/backup_file.h"
 
 #include <QJsonArray>
@@ -11,6 +13,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <functional>
 
@@ -141,7 +144,7 @@ private slots:
             << "/dev/zero" << QByteArray() << true << "cannot be read: it is a device, not a regular file";
 
         // A fault of the file's structure refuses the whole file.
-        QTest::newRow("not JSON") << QString() << QByteArray("{\"format\": ") << true << "(file): not JSON";
+        QTest::newRow("not JSON") << QString() << QByteArray("{\"format\": ") << true << "not JSON (";
         QTest::newRow("newer format") << QString() << goodBackupWith([](QJsonObject& r) {
             r["formatVersion"] = 2;
         }) << true << "formatVersion: written in format 2 by a newer tool; this tool reads format 1 and older";
@@ -198,14 +201,14 @@ private slots:
             file = path(QStringLiteral("%1.json").arg(QString::fromLatin1(QTest::currentDataTag())));
             writeBytes(file, content);
         }
-        const QString message = file + QStringLiteral(": ") + said;
+        const QString message = QStringLiteral("\"%1\": %2").arg(file, said);
 
         QString error;
         const auto backup = LoadBackup(file, error);
         if (wholeFile) {
             QVERIFY(!backup);
             // "not JSON" goes on with the JSON parser's own words, which are Qt's.
-            if (said.endsWith(QLatin1String("not JSON")))
+            if (said.startsWith(QLatin1String("not JSON")))
                 QVERIFY2(error.startsWith(message), qPrintable(error));
             else
                 QCOMPARE(error, message);
@@ -213,6 +216,25 @@ private slots:
             QVERIFY2(backup, qPrintable(error));
             QCOMPARE(backup->refused, QStringList{message});
         }
+    }
+
+    // A value refused on its own is told in the language of the run, its numbers as they stand.
+    void aRefusedValueIsToldInTheChosenLanguage()
+    {
+        ToolSettings settings(ToolSettings::Store::Nowhere);
+        QString error;
+        QVERIFY2(SpeakChosenLanguage(QStringLiteral("de"), settings, error), qPrintable(error));
+        QStringList refused;
+        for (const auto& [setting, value] : {std::pair{"hfi", 16}, std::pair{"pwmMultiplier", 6}}) {
+            const auto backup = ParseBackup(activeTrackValue(setting, value), QStringLiteral("F"), error);
+            QVERIFY2(backup, qPrintable(error));
+            refused << backup->refused;
+        }
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+        QCOMPARE(refused, (QStringList{QStringLiteral("F: trackModules[0].settings.hfi.active: 16 liegt außerhalb "
+                                                      "von 0..15"),
+                                       QStringLiteral("F: trackModules[0].settings.pwmMultiplier.active: 6 ist keiner "
+                                                      "der Werte 2, 4, 8, 16, 32")}));
     }
 };
 
