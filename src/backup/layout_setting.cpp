@@ -19,19 +19,25 @@ QString LayoutSetting::caption() const
 
 QString LayoutSetting::acceptedText() const
 {
-    if (!track)
-        return QStringLiteral("0..%1").arg(bounds().second);
     QStringList names;
-    if (const auto& options = track->row->valueOptions) {
-        for (const OptionButtonLayout& button : options->buttons) {
-            if (const QString name = KvValueName(*track->row, button.index); !name.isEmpty())
-                names << name;
-        }
+    for (const auto& [value, word] : choices()) {
+        if (word != QString::number(value))
+            names << word;
     }
-    const QString numbers = KvAcceptedValuesText(*track->row);
+    const QString numbers =
+        track ? KvAcceptedValuesText(*track->row) : QStringLiteral("0..%1").arg(bounds().second);
     return names.isEmpty() ? numbers
                            : QCoreApplication::translate("velmar::LayoutSetting", "%1, or %2")
                                  .arg(numbers, names.join(QStringLiteral(", ")));
+}
+
+std::optional<int> LayoutSetting::valueNamed(QStringView word) const
+{
+    for (const auto& [value, name] : choices()) {
+        if (word.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return std::nullopt;
 }
 
 bool LayoutSetting::accepts(int value) const

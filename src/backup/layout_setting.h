@@ -37,6 +37,8 @@ struct LayoutSetting {
     std::vector<std::pair<int, QString>> choices() const;
     // "7", "1 (Moderate)", "2 (High)".
     QString valueText(int value) const;
+    // The value a word of valueText() stands for, in any case; none for a word it never writes.
+    std::optional<int> valueNamed(QStringView word) const;
 
     bool sameAs(const LayoutSetting& other) const { return key() == other.key(); }
 

@@ -134,9 +134,9 @@ std::vector<CommandLineAction> makeActions()
          QT_TRANSLATE_NOOP("CommandLineOptions",
                            "Without a window: open port 1, run the status query, write VALUE to the setting SETTING "
                            "(MODULE SETTING VALUE, as for --get) with the page's Set and read it back. VALUE is a "
-                           "decimal number, or for a setting of option buttons the button's caption (--set 3 ocdMode "
-                           "Slow). Exit status 0 only when it read back as written; a value the page cannot set is "
-                           "refused."),
+                           "decimal number, or a word --get prints beside a value: a button's caption (--set 3 "
+                           "ocdMode Slow) or a power level (--set fz4 power.5 High). Exit status 0 only when it read "
+                           "back as written; a value the page cannot set is refused."),
          QT_TRANSLATE_NOOP("CommandLineOptions", "--set takes a module, a setting and a value: --set 3 hfi 7"),
          {"permanent", "file", kRun, kQuiet},
          setHolds,

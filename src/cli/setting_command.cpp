@@ -228,8 +228,8 @@ std::optional<SettingArgument> ParseSettingArgument(const QString& moduleText, c
 std::optional<int> ParseSettingValue(const SettingArgument& setting, const QString& text, QString& error)
 {
     std::optional<int> value = ParseDecimal(text);
-    if (!value && setting.track)
-        value = KvValueByName(*setting.track->row, text);
+    if (!value)
+        value = setting.valueNamed(text);
     if (value && setting.accepts(*value))
         return value;
     error = QCoreApplication::translate("velmar::SettingCommand",

@@ -1,11 +1,14 @@
 // The pieces of the command line that scripts rely on: module names, the arguments as
 // the actions get them, and the progress on standard error.
 #include "cli/command_line_options.h"
+#include "backup/layout_setting.h"
 #include "cli/console_feedback.h"
+#include "cli/setting_command.h"
 #include "core/module_argument.h"
 #include "pseudo_terminal.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cstdio>
@@ -80,6 +83,41 @@ private slots:
             QVERIFY2(parsed, qPrintable(error));
             QCOMPARE(*parsed, listed);
         }
+    }
+
+    // Every word --get prints beside a value ("2 (High)", "2 (Slow)") names that value to
+    // --set, in any case, for every setting of every kind of module.
+    void everyWordGetPrintsIsAcceptedBySet()
+    {
+        std::vector<SettingArgument> settings;
+        for (const auto& [type, part] : {std::pair{1, 0}, std::pair{2, 0}, std::pair{3, 0}, std::pair{3, 1}}) {
+            for (const LayoutSetting& setting : TrackLayoutSettings(type, part))
+                settings.push_back({setting, ModuleRef::track(3, part)});
+        }
+        for (const LayoutSetting& setting : PowerLayoutSettings())
+            settings.push_back({setting, ModuleRef::power(4)});
+        static const QRegularExpression withWord(QStringLiteral("^(-?\\d+) \\((.+)\\)$"));
+        int words = 0;
+        for (const SettingArgument& setting : settings) {
+            const auto [low, high] = setting.bounds();
+            for (int value = low; value <= high; ++value) {
+                const auto printed = withWord.match(setting.valueText(value));
+                if (!printed.hasMatch())
+                    continue;
+                ++words;
+                const QString word = printed.captured(2);
+                for (const QString& typed : {word, word.toLower(), word.toUpper()}) {
+                    QString error;
+                    const auto parsed = ParseSettingValue(setting, typed, error);
+                    QVERIFY2(parsed, qPrintable(error));
+                    QCOMPARE(*parsed, value);
+                }
+            }
+        }
+        QVERIFY(words > 0);
+        QString error;
+        QVERIFY(!ParseSettingValue(settings.back(), QStringLiteral("highest"), error));
+        QVERIFY2(error.endsWith(QStringLiteral("it takes 0..3, or Normal, Low, High, Unlimited")), qPrintable(error));
     }
 
     // What an action gets: a negative number is a value, whether an operand or an option's.

@@ -215,29 +215,6 @@ QString KvAcceptedValuesText(const KvSettingRow& row)
     return allowed.join(QStringLiteral(", "));
 }
 
-QString KvValueName(const KvSettingRow& row, int value)
-{
-    if (!row.valueOptions)
-        return {};
-    for (const OptionButtonLayout& button : row.valueOptions->buttons) {
-        const QString caption = QLatin1String(button.caption);
-        if (button.index == value && caption != QString::number(value))
-            return caption;
-    }
-    return {};
-}
-
-std::optional<int> KvValueByName(const KvSettingRow& row, QStringView name)
-{
-    if (!row.valueOptions)
-        return std::nullopt;
-    for (const OptionButtonLayout& button : row.valueOptions->buttons) {
-        if (name.compare(QLatin1String(button.caption), Qt::CaseInsensitive) == 0)
-            return button.index;
-    }
-    return std::nullopt;
-}
-
 QString KvSettingVariant::key() const
 {
     return QLatin1String(name->key);

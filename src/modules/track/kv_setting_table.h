@@ -125,12 +125,6 @@ bool ShowableValue(const KvSettingRow& row, int value);
 bool KvValueAccepted(const KvSettingRow& row, int value);
 // The same for a person: "0..15", "2, 4, 8, 16, 32".
 QString KvAcceptedValuesText(const KvSettingRow& row);
-// The caption of the option button that stands for `value` where it says more than the
-// number ("Slow" for 2 of the OCD mode); empty otherwise.
-QString KvValueName(const KvSettingRow& row, int value);
-// The value of the option button with that caption, in any case ("slow"); none for a
-// number box or a caption no button has.
-std::optional<int> KvValueByName(const KvSettingRow& row, QStringView name);
 
 // One setting in one of its variants: the alarm delay with "On-delay", the switch
 // delay with "Off-delay" and "Bank 1", and so on.
