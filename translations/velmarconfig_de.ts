@@ -56,10 +56,6 @@
         <translation>Ohne Fenster: Port 1 öffnen, die Statusabfrage ausführen und die Einstellung SETTING (nach MODULE angegeben) mit dem Get der Seite lesen; gibt KEY VALUE aus. MODULE: 3, 3.1 (der zweite Teil eines KvAx), fz4. SETTING: ein Schlüssel der Sicherungsdatei (hfi, alarmOnDelay, dcShift, ...), für FzAq-Module defaultTiming, timing.N oder power.N (Gerät N 0..63).</translation>
     </message>
     <message>
-        <source>Without a window: open port 1, run the status query, write VALUE to the setting SETTING (MODULE SETTING VALUE, as for --get) with the page&apos;s Set and read it back. VALUE is a decimal number, or for a setting of option buttons the button&apos;s caption (--set 3 ocdMode Slow). Exit status 0 only when it read back as written; a value the page cannot set is refused.</source>
-        <translation>Ohne Fenster: Port 1 öffnen, die Statusabfrage ausführen, VALUE in die Einstellung SETTING schreiben (MODULE SETTING VALUE, wie bei --get), mit dem Set der Seite, und zurücklesen. VALUE ist eine Dezimalzahl oder, bei einer Einstellung mit Optionsknöpfen, die Beschriftung des Knopfes (--set 3 ocdMode Slow). Exit-Status 0 nur, wenn der Wert wie geschrieben zurückgelesen wurde; ein Wert, den die Seite nicht setzen kann, wird abgelehnt.</translation>
-    </message>
-    <message>
         <source>Without a window: open port 1, run the status query and print the configuration report of the FzAq module at address N (0..7, or fzN) as the page&apos;s result box shows it.</source>
         <translation>Ohne Fenster: Port 1 öffnen, die Statusabfrage ausführen und den Konfigurationsbericht des FzAq-Moduls an Adresse N (0..7 oder fzN) so ausgeben, wie ihn das Ergebnisfeld der Seite zeigt.</translation>
     </message>
@@ -162,6 +158,22 @@ Rahmen trägt das Stop-Bit, außer mit --run, so bleibt die Anlage nach der Akti
     <message>
         <source>Open the backup (layout) file FILE in the editor beside the window, as &quot;Edit Backup…&quot; does; no port is opened.</source>
         <translation>Die Sicherungsdatei (Anlagendatei) FILE im Editor neben dem Fenster öffnen, wie &quot;Bearbeiten…&quot; es tut; kein Port wird geöffnet.</translation>
+    </message>
+    <message>
+        <source>Without a window: open port 1, run the status query, write VALUE to the setting SETTING (MODULE SETTING VALUE, as for --get) with the page&apos;s Set and read it back. VALUE is a decimal number, or a word --get prints beside a value: a button&apos;s caption (--set 3 ocdMode Slow) or a power level (--set fz4 power.5 High). Exit status 0 only when it read back as written; a value the page cannot set is refused.</source>
+        <translation>Ohne Fenster: Port 1 öffnen, die Statusabfrage ausführen, VALUE in die Einstellung SETTING schreiben (MODULE SETTING VALUE, wie bei --get), mit dem Set der Seite, und zurücklesen. VALUE ist eine Dezimalzahl oder ein Wort, das --get neben einem Wert ausgibt: die Beschriftung eines Knopfes (--set 3 ocdMode Slow) oder eine Leistungsstufe (--set fz4 power.5 High). Exit-Status 0 nur, wenn der Wert wie geschrieben zurückgelesen wurde; ein Wert, den die Seite nicht setzen kann, wird abgelehnt.</translation>
+    </message>
+    <message>
+        <source>--log-file -: the record goes to a file; standard output is not one</source>
+        <translation>--log-file -: das Protokoll geht in eine Datei; die Standardausgabe ist keine</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>die Standardausgabe konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>--all says which values --yes writes; without --yes nothing is written</source>
+        <translation>--all sagt, welche Werte --yes schreibt; ohne --yes wird nichts geschrieben</translation>
     </message>
 </context>
 <context>
@@ -319,6 +331,14 @@ Nein lässt %2 wie sie ist und schreibt die Sicherung daneben, nach %3.</transla
     <message>
         <source>written in format %1 by a newer tool; this tool reads format %2 and older</source>
         <translation>im Format %1 von einem neueren Werkzeug geschrieben; dieses Werkzeug liest Format %2 und älter</translation>
+    </message>
+    <message>
+        <source>%1 is outside %2</source>
+        <translation>%1 liegt außerhalb von %2</translation>
+    </message>
+    <message>
+        <source>%1 is not one of %2</source>
+        <translation>%1 ist keiner der Werte %2</translation>
     </message>
 </context>
 <context>
@@ -579,6 +599,54 @@ Da Werte fehlen, blieb %1 wie sie war.</translation>
     <message>
         <source> spinner</source>
         <translation> Drehfeld</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>%1 setzen</translation>
+    </message>
+    <message>
+        <source>Get %1</source>
+        <translation>%1 lesen</translation>
+    </message>
+    <message>
+        <source>HFI-level</source>
+        <translation>HFI-Stufe</translation>
+    </message>
+    <message>
+        <source>Alarm-delay</source>
+        <translation>Alarmverz.</translation>
+    </message>
+    <message>
+        <source>Switch-delay</source>
+        <translation>Schaltverz.</translation>
+    </message>
+    <message>
+        <source>DC-Shift</source>
+        <translation>DC-Shift</translation>
+    </message>
+    <message>
+        <source>PWM-Mult.</source>
+        <translation>PWM-Mult.</translation>
+    </message>
+    <message>
+        <source>OCD-mode</source>
+        <translation>OCD-Modus</translation>
+    </message>
+    <message>
+        <source>MS-mode</source>
+        <translation>MS-Modus</translation>
+    </message>
+    <message>
+        <source>Power CTL</source>
+        <translation>Leistungsst.</translation>
+    </message>
+    <message>
+        <source>Loop Current</source>
+        <translation>Schl.-Strom</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
     </message>
 </context>
 <context>
@@ -1013,13 +1081,6 @@ Darüber speichern? Nein lässt sie, wie sie jetzt ist; &quot;Speichern unter…
     </message>
 </context>
 <context>
-    <name>velmar::PortLock</name>
-    <message>
-        <source>another program</source>
-        <translation>einem anderen Programm</translation>
-    </message>
-</context>
-<context>
     <name>velmar::PowerPage</name>
     <message>
         <source> spinner</source>
@@ -1182,6 +1243,10 @@ Darüber speichern? Nein lässt sie, wie sie jetzt ist; &quot;Speichern unter…
     <message>
         <source>Nothing was written; give --yes to write.</source>
         <translation>Nichts wurde geschrieben; mit --yes wird geschrieben.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: --strict refuses a file that holds no licence.</source>
+        <translation>Nichts wurde geschrieben: --strict lehnt eine Datei ohne Lizenz ab.</translation>
     </message>
 </context>
 <context>
@@ -1445,6 +1510,22 @@ Stimmt nicht überein: </translation>
     <message>
         <source>Port %1 cannot be opened: %2.</source>
         <translation>Port %1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>einem anderen Programm</translation>
+    </message>
+    <message>
+        <source>Port %1 is in use by %2 (process %3), though its lock file names %4.</source>
+        <translation>Port %1 wird von %2 verwendet (Prozess %3), obwohl seine Sperrdatei %4 nennt.</translation>
+    </message>
+    <message>
+        <source>Port %1 is locked by the file %2, which names no program running on this computer; if no program uses the port, remove that file.</source>
+        <translation>Port %1 ist durch die Datei %2 gesperrt, die kein auf diesem Computer laufendes Programm nennt; wenn kein Programm den Port verwendet, entfernen Sie diese Datei.</translation>
+    </message>
+    <message>
+        <source>No permission to use port %1: it belongs to %2 (group %3), and this user may not read and write it.</source>
+        <translation>Keine Berechtigung, Port %1 zu verwenden: er gehört %2 (Gruppe %3), und dieser Benutzer darf ihn nicht lesen und schreiben.</translation>
     </message>
 </context>
 <context>

@@ -56,10 +56,6 @@
         <translation>Without a window: open port 1, run the status query and read the setting SETTING (given after MODULE) with the page&apos;s Get; prints KEY VALUE. MODULE: 3, 3.1 (a KvAx&apos;s secondary part), fz4. SETTING: a backup file&apos;s key (hfi, alarmOnDelay, dcShift, ...), for FzAq modules defaultTiming, timing.N or power.N (device N 0..63).</translation>
     </message>
     <message>
-        <source>Without a window: open port 1, run the status query, write VALUE to the setting SETTING (MODULE SETTING VALUE, as for --get) with the page&apos;s Set and read it back. VALUE is a decimal number, or for a setting of option buttons the button&apos;s caption (--set 3 ocdMode Slow). Exit status 0 only when it read back as written; a value the page cannot set is refused.</source>
-        <translation>Without a window: open port 1, run the status query, write VALUE to the setting SETTING (MODULE SETTING VALUE, as for --get) with the page&apos;s Set and read it back. VALUE is a decimal number, or for a setting of option buttons the button&apos;s caption (--set 3 ocdMode Slow). Exit status 0 only when it read back as written; a value the page cannot set is refused.</translation>
-    </message>
-    <message>
         <source>Without a window: open port 1, run the status query and print the configuration report of the FzAq module at address N (0..7, or fzN) as the page&apos;s result box shows it.</source>
         <translation>Without a window: open port 1, run the status query and print the configuration report of the FzAq module at address N (0..7, or fzN) as the page&apos;s result box shows it.</translation>
     </message>
@@ -162,6 +158,22 @@ stays on hold after the action has ended.</translation>
     <message>
         <source>Open the backup (layout) file FILE in the editor beside the window, as &quot;Edit Backup…&quot; does; no port is opened.</source>
         <translation>Open the backup (layout) file FILE in the editor beside the window, as &quot;Edit Backup…&quot; does; no port is opened.</translation>
+    </message>
+    <message>
+        <source>Without a window: open port 1, run the status query, write VALUE to the setting SETTING (MODULE SETTING VALUE, as for --get) with the page&apos;s Set and read it back. VALUE is a decimal number, or a word --get prints beside a value: a button&apos;s caption (--set 3 ocdMode Slow) or a power level (--set fz4 power.5 High). Exit status 0 only when it read back as written; a value the page cannot set is refused.</source>
+        <translation>Without a window: open port 1, run the status query, write VALUE to the setting SETTING (MODULE SETTING VALUE, as for --get) with the page&apos;s Set and read it back. VALUE is a decimal number, or a word --get prints beside a value: a button&apos;s caption (--set 3 ocdMode Slow) or a power level (--set fz4 power.5 High). Exit status 0 only when it read back as written; a value the page cannot set is refused.</translation>
+    </message>
+    <message>
+        <source>--log-file -: the record goes to a file; standard output is not one</source>
+        <translation>--log-file -: the record goes to a file; standard output is not one</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>standard output could not be written: %1</translation>
+    </message>
+    <message>
+        <source>--all says which values --yes writes; without --yes nothing is written</source>
+        <translation>--all says which values --yes writes; without --yes nothing is written</translation>
     </message>
 </context>
 <context>
@@ -319,6 +331,14 @@ No keeps %2 as it is and writes the backup beside it, to %3.</translation>
     <message>
         <source>written in format %1 by a newer tool; this tool reads format %2 and older</source>
         <translation>written in format %1 by a newer tool; this tool reads format %2 and older</translation>
+    </message>
+    <message>
+        <source>%1 is outside %2</source>
+        <translation>%1 is outside %2</translation>
+    </message>
+    <message>
+        <source>%1 is not one of %2</source>
+        <translation>%1 is not one of %2</translation>
     </message>
 </context>
 <context>
@@ -579,6 +599,54 @@ With values missing, %1 was kept as it was.</translation>
     <message>
         <source> spinner</source>
         <translation> spinner</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Set %1</translation>
+    </message>
+    <message>
+        <source>Get %1</source>
+        <translation>Get %1</translation>
+    </message>
+    <message>
+        <source>HFI-level</source>
+        <translation>HFI-level</translation>
+    </message>
+    <message>
+        <source>Alarm-delay</source>
+        <translation>Alarm-delay</translation>
+    </message>
+    <message>
+        <source>Switch-delay</source>
+        <translation>Switch-delay</translation>
+    </message>
+    <message>
+        <source>DC-Shift</source>
+        <translation>DC-Shift</translation>
+    </message>
+    <message>
+        <source>PWM-Mult.</source>
+        <translation>PWM-Mult.</translation>
+    </message>
+    <message>
+        <source>OCD-mode</source>
+        <translation>OCD-mode</translation>
+    </message>
+    <message>
+        <source>MS-mode</source>
+        <translation>MS-mode</translation>
+    </message>
+    <message>
+        <source>Power CTL</source>
+        <translation>Power CTL</translation>
+    </message>
+    <message>
+        <source>Loop Current</source>
+        <translation>Loop Current</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
     </message>
 </context>
 <context>
@@ -1013,13 +1081,6 @@ Save over it? No leaves it as it is now; &quot;Save As…&quot; keeps both.</tra
     </message>
 </context>
 <context>
-    <name>velmar::PortLock</name>
-    <message>
-        <source>another program</source>
-        <translation>another program</translation>
-    </message>
-</context>
-<context>
     <name>velmar::PowerPage</name>
     <message>
         <source> spinner</source>
@@ -1182,6 +1243,10 @@ Save over it? No leaves it as it is now; &quot;Save As…&quot; keeps both.</tra
     <message>
         <source>Nothing was written; give --yes to write.</source>
         <translation>Nothing was written; give --yes to write.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: --strict refuses a file that holds no licence.</source>
+        <translation>Nothing was written: --strict refuses a file that holds no licence.</translation>
     </message>
 </context>
 <context>
@@ -1445,6 +1510,22 @@ Does not match: </translation>
     <message>
         <source>Port %1 cannot be opened: %2.</source>
         <translation>Port %1 cannot be opened: %2.</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>another program</translation>
+    </message>
+    <message>
+        <source>Port %1 is in use by %2 (process %3), though its lock file names %4.</source>
+        <translation>Port %1 is in use by %2 (process %3), though its lock file names %4.</translation>
+    </message>
+    <message>
+        <source>Port %1 is locked by the file %2, which names no program running on this computer; if no program uses the port, remove that file.</source>
+        <translation>Port %1 is locked by the file %2, which names no program running on this computer; if no program uses the port, remove that file.</translation>
+    </message>
+    <message>
+        <source>No permission to use port %1: it belongs to %2 (group %3), and this user may not read and write it.</source>
+        <translation>No permission to use port %1: it belongs to %2 (group %3), and this user may not read and write it.</translation>
     </message>
 </context>
 <context>

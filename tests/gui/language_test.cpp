@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -86,6 +87,51 @@ private slots:
         QMessageBox box;
         box.setStandardButtons(QMessageBox::Cancel);
         QCOMPARE(box.button(QMessageBox::Cancel)->text(), cancelButton);
+    }
+
+    // The track page's Set and Get buttons follow one rule in each language, the
+    // master/slave Get's captions of its own included; without a choice they are the design's.
+    void theTrackPageButtonsFollowOneRule_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("shown"); // HFI's Set and Get, and the master/slave Get
+        QTest::addColumn<QString>("set");       // how every Set, and every Get, begins or ends
+        QTest::addColumn<QString>("get");
+        QTest::newRow("no option") << QStringList{} << QStringList{"Set HFI-level", "Get HFI-level", "Get MS mode"}
+                                   << "Set "
+                                   << "Get ";
+        QTest::newRow("--language de") << QStringList{QStringLiteral("--language"), QStringLiteral("de")}
+                                       << QStringList{"HFI-Stufe setzen", "HFI-Stufe lesen", "MS-Modus lesen"}
+                                       << " setzen"
+                                       << " lesen";
+    }
+    void theTrackPageButtonsFollowOneRule()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, set);
+        QFETCH(QString, get);
+        start(arguments);
+
+        ToolFixture tool;
+        tool.window().show();
+        tool.registerModules();
+        tool.pickKv(0);
+        QCOMPARE((QStringList{tool.find<QPushButton>(QStringLiteral("cmdHFI(0)"))->text(),
+                              tool.find<QPushButton>(QStringLiteral("cmdHFI(1)"))->text(),
+                              tool.find<QPushButton>(QStringLiteral("cmdMS(1)"))->text()}),
+                 shown);
+        static const QRegularExpression setOrGet(QStringLiteral("^cmd\\w+\\(([01])\\)$"));
+        int buttons = 0;
+        for (const QPushButton* button : tool.window().findChildren<QPushButton*>(setOrGet)) {
+            const QString text = button->text();
+            const bool isSet = button->objectName().endsWith(QLatin1String("(0)"));
+            const QString& rule = isSet ? set : get;
+            QVERIFY2(rule.endsWith(QLatin1Char(' ')) ? text.startsWith(rule) : text.endsWith(rule),
+                     qPrintable(button->objectName() + QStringLiteral(": ") + text));
+            ++buttons;
+        }
+        QCOMPARE(buttons, 20);
     }
 
     // The status window's words follow the language; versions and names stay as the

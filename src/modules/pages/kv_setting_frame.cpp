@@ -53,8 +53,10 @@ KvSettingFrame::KvSettingFrame(const KvSettingRow& row, QWidget* page) : QFrame(
 
 void KvSettingFrame::buildButtons()
 {
+    // One rule for every Set and Get of the page, the master/slave Get's changing captions included.
+    const QString caption = tr(row_.caption);
     for (int index = 0; index < 2; ++index) {
-        auto* button = new QPushButton(QLatin1String(index == 0 ? "Set " : "Get ") + QLatin1String(row_.caption), this);
+        auto* button = new QPushButton((index == 0 ? tr("Set %1") : tr("Get %1")).arg(caption), this);
         button->setObjectName(indexed(row_.buttons, index));
         button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, index] { emit clicked(index); });

@@ -93,7 +93,7 @@ struct KvSettingRow {
     int frameWidth = 6975;
     int frameHeight = 615;
     const char* buttons; // the Set/Get pair: index 0 Set, index 1 Get
-    const char* caption; // as the buttons say it after "Set " and "Get ": "HFI-level"
+    const char* caption; // as the buttons say it after "Set " and "Get ": "HFI-level" (translated only there)
     int buttonTop = 120; // in the frame
     // The Get button sits on the page at this place instead of in the frame (0: in the frame).
     int getOnPageLeft = 0;
