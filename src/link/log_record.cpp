@@ -69,17 +69,24 @@ void LogRecord::writeMarked(const QString& text)
 void LogRecord::beginLine(qint64 msecsSinceEpoch)
 {
     lineOpen_ = true;
+    lineEmpty_ = true;
     write(RecordTimePrefix(msecsSinceEpoch));
 }
 
 void LogRecord::add(QStringView text)
 {
-    if (!text.isEmpty())
-        write(text.toString());
+    if (text.isEmpty())
+        return;
+    lineEmpty_ = false;
+    write(text.toString());
 }
 
 void LogRecord::endLine()
 {
+    // The message log's only empty line is an empty frame's that got no valid reply, as
+    // the window shows it; read on its own, a time alone would say nothing.
+    if (lineOpen_ && lineEmpty_)
+        write(kNoReplyToAnEmptyFrame);
     lineOpen_ = false;
     write(QStringLiteral("\n"));
     if (file_.isOpen() && size_ > maxBytes_)

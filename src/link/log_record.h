@@ -50,7 +50,11 @@ private:
     std::function<void(const QString&)> onFailure_;
     QString failure_; // why the last write failed
     bool lineOpen_ = false;
+    bool lineEmpty_ = false; // nothing written on the open line after its time
 };
+
+// What the record writes on a line the message log leaves empty.
+inline const QString kNoReplyToAnEmptyFrame = QStringLiteral("  !! no valid reply to an empty frame");
 
 // "yyyy-MM-dd HH:mm:ss.zzz " in local time: a record spans days.
 QString RecordTimePrefix(qint64 msecsSinceEpoch);

@@ -44,6 +44,11 @@ std::optional<OpeningAnswers> RunOpeningExchanges(Link& link, int retries)
         // up with empty frames until the protocol version comes by. Whatever each reply
         // holds is looked at, even one that failed its check.
         for (int attempt = 0; attempt < kResyncFrames; ++attempt) {
+            // Where a question is asked again, a frame that is followed by another keeps
+            // its failure in the message log: only the last one's is told.
+            std::optional<Link::QuietFailures> quiet;
+            if (retries > 0 && attempt + 1 < kResyncFrames)
+                quiet.emplace(link);
             link.sendEmptyFrame();
             if (IsProtocolReply(reply)) {
                 answers.protocolVersion = DecodeProtocolVersion(reply);

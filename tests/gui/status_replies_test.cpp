@@ -6,12 +6,18 @@
 #include "frames.h"
 #include "scripted_link.h"
 
+#include "link/ask_again.h"
+#include "link/log_record.h"
+#include "link/version_rules.h"
+#include "status/opening_exchanges.h"
 #include "status/status_query.h"
 #include "status/windows/classic_status_window.h"
 #include "status/windows/newer_status_window.h"
 #include "status/windows/status_windows.h"
 
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace velmar;
@@ -224,6 +230,56 @@ private slots:
         QCOMPARE(BoxTexts(tool.query.classicWindow(), {"txtProtVer", "txtSysVer"}),
                  (QStringList{"txtProtVer=Unknown", "txtSysVer=Unknown"}));
         QCOMPARE(tool.events.mid(0, 2), (QStringList{"wbType Unknown@43", "wbFrames 111@43"}));
+    }
+
+    // Where questions are asked again (a script's query), resynchronising tells only the
+    // failure it ends with; every frame's line in the record says what happened to it.
+    void resynchronisingThatAsksAgainTellsOnlyTheLastFailure_data()
+    {
+        QTest::addColumn<int>("silentFrames");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("answered on the third empty frame") << 2 << 0;
+        QTest::newRow("never answered") << 40 << 1;
+    }
+    void resynchronisingThatAsksAgainTellsOnlyTheLastFailure()
+    {
+        QFETCH(int, silentFrames);
+        QFETCH(int, boxes);
+        Tool tool;
+        QTemporaryDir dir;
+        LogRecord record(dir.filePath(QStringLiteral("traffic.log")), LogRecord::kDefaultMaxBytes, QStringLiteral("x"));
+        QString error;
+        QVERIFY2(record.open(error), qPrintable(error));
+        tool.log.setRecord(&record);
+        tool.answer({1, 10, 2, 8, 9}); // the answer to some other question
+        for (int i = 0; i < silentFrames; ++i)
+            tool.port.queueSilence();
+        if (silentFrames < 40)
+            tool.answer({1, 2, 25, 1});
+        tool.answer({1, 10, 2, 8, 9});
+        tool.answer({1, 3, 31, 12});
+
+        const auto answers = RunOpeningExchanges(tool.link, kReadRetries);
+        tool.log.setRecord(nullptr);
+        QVERIFY(answers);
+        QCOMPARE(answers->protocolVersion, silentFrames < 40 ? DecodeVersion(25, 1) : -1);
+        QCOMPARE(tool.messages.texts(), QStringList(boxes, kNoAnswer));
+        QFile file(record.path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QStringList failures;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            // Each line: date, time, then what happened; none is a time alone.
+            const QList<QByteArray> words = line.split(' ');
+            if (line.isEmpty() || line.contains("== "))
+                continue;
+            QVERIFY2(words.size() > 2 && !line.trimmed().endsWith(words.value(1)), line.constData());
+            if (line.contains("!!"))
+                failures << QString::fromUtf8(line.mid(24));
+        }
+        QStringList expected(silentFrames - boxes, QStringLiteral("  !! no valid reply, asked again"));
+        if (boxes > 0)
+            expected << kNoReplyToAnEmptyFrame;
+        QCOMPARE(failures, expected);
     }
 
     void newerModuleAnswers()
