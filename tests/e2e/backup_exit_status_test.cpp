@@ -108,6 +108,10 @@ private slots:
             << "Nothing was written; give --yes to write.";
         QTest::newRow("a module with nowhere to go, the rest restored")
             << restore << "moved to 2" << 1 << "skipped: Track 2 (Kv-E), not present at its address";
+        // Without --yes the status foretells the write's: a module would be skipped.
+        QTest::newRow("a module with nowhere to go, nothing written without --yes")
+            << QStringList{QStringLiteral("--restore"), QStringLiteral("FILE")} << "moved to 2" << 1
+            << "skipped: Track 2 (Kv-E), not present at its address";
         QTest::newRow("a setting the kind has not")
             << restore << "address" << 2
             << "\"FILE\": trackModules[0].settings.address: a Kv-E module has no "

@@ -318,21 +318,27 @@ private slots:
         QCOMPARE(ReceivedFramesInLog(sim.log).size(), before);
     }
 
-    // --strict turns the warning about a file from another system into a refusal.
+    // --strict turns the warning about a file from another system into a refusal, and
+    // refuses a file without a licence, which cannot show that it is from this one.
     void aFileOfAnotherSystem_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QJsonValue>("value");
         QTest::addColumn<bool>("strict");
-        QTest::newRow("licence, strict") << "licence" << QJsonValue(43) << true;
-        QTest::newRow("model, strict") << "interfaceModel" << QJsonValue("Wb-E") << true;
-        QTest::newRow("licence, warned only") << "licence" << QJsonValue(43) << false;
+        QTest::addColumn<QString>("said");
+        const QString other = QStringLiteral("This file comes from another system");
+        QTest::newRow("licence, strict") << "licence" << QJsonValue(43) << true << other;
+        QTest::newRow("model, strict") << "interfaceModel" << QJsonValue("Wb-E") << true << other;
+        QTest::newRow("licence, warned only") << "licence" << QJsonValue(43) << false << other;
+        QTest::newRow("no licence, strict") << "licence" << QJsonValue() << true
+                                            << "Nothing was written: --strict refuses a file that holds no licence.";
     }
     void aFileOfAnotherSystem()
     {
         QFETCH(QString, field);
         QFETCH(QJsonValue, value);
         QFETCH(bool, strict);
+        QFETCH(QString, said);
         const Sim sim = startSimulator();
         QVERIFY2(sim.process->started(), qPrintable(sim.process->error()));
         const QString file = path(QStringLiteral("other.json"));
@@ -354,7 +360,7 @@ private slots:
         if (strict)
             arguments << QStringLiteral("--strict");
         const ProgramRun run = runTool(sim, arguments);
-        QVERIFY2(run.err.contains(QStringLiteral("This file comes from another system")), qPrintable(run.err));
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
         const bool written = logText(sim.log).contains(QStringLiteral(" note track 0: active parameter 1 := 2\n"));
         QCOMPARE(written, !strict);
         QCOMPARE(run.exitCode, strict ? 2 : 0);
