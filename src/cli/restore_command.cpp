@@ -93,7 +93,8 @@ int RunRestoreCommand(SystemSession& session, const CommandLineJob& job)
     if (!job.yes) {
         PrintNote(QCoreApplication::translate("velmar::RestoreCommand", "Nothing was written; give --yes to write."));
         // As the write would end: a module that would be skipped leaves the restore short.
-        return skipped > 0 ? kExitNotDone : ExitStatusOf(prepared.outcome);
+        const int status = ExitStatusOf(prepared.outcome);
+        return status == kExitDone && skipped > 0 ? kExitNotDone : status;
     }
     const RestoreResult result = RunRestore(session.link(), plan, rows, SetsToWrite{.allValues = job.all}, progress);
     PrintOutcome(result.outcome == RunOutcome::Complete, result.text);
