@@ -66,7 +66,7 @@ bool isAcmDevice(const QString& path)
 OpenFailure DiagnoseOpenFailure(const QString& path, const QString& systemText, const QStringList& lockFolders)
 {
     using Problem = OpenFailure::Problem;
-    OpenFailure failure{Problem::Other, path, {}, systemText};
+    OpenFailure failure{.problem = Problem::Other, .device = path, .systemText = systemText};
     if (!QFileInfo::exists(path)) {
         failure.problem = Problem::Missing;
     } else if (const auto holder = LockHolderOf(path, lockFolders)) {

@@ -200,7 +200,7 @@ private slots:
             QCOMPARE(holder->pid, holderId);
             QCOMPARE(holder->program, program);
             QCOMPARE(holder->lockNames, lockNames);
-            QCOMPARE(OpenFailureText(1, {OpenFailure::Problem::Locked, device, *holder}),
+            QCOMPARE(OpenFailureText(1, {.problem = OpenFailure::Problem::Locked, .device = device, .holder = *holder}),
                      QString(said).replace(QStringLiteral("$PID"), QString::number(holderId)));
         }
         QVERIFY(!LockHolderOf(QStringLiteral("/dev/ttyUSB8"), {folder.path()}));

@@ -70,52 +70,70 @@ private slots:
         QTest::addColumn<bool>("dialout");
         QTest::addColumn<bool>("modemManager");
         const QString usb = QStringLiteral("/dev/ttyUSB0");
-        QTest::newRow("locked") << OpenFailure{Problem::Locked,
-                                               usb,
-                                               {20885, QStringLiteral("velmarconfig"), QStringLiteral("velmarconfig")}}
+        QTest::newRow("locked") << OpenFailure{.problem = Problem::Locked,
+                                               .device = usb,
+                                               .holder = {20885, QStringLiteral("velmarconfig"),
+                                                          QStringLiteral("velmarconfig")}}
                                 << "Port 1 (/dev/ttyUSB0) is in use by \"velmarconfig\" (process 20885)." << false
                                 << false;
         QTest::newRow("lock names a path to the program")
-            << OpenFailure{Problem::Locked, usb, {20885, QStringLiteral("minicom"), QStringLiteral("/usr/bin/minicom")}}
+            << OpenFailure{.problem = Problem::Locked,
+                           .device = usb,
+                           .holder = {20885, QStringLiteral("minicom"), QStringLiteral("/usr/bin/minicom")}}
             << "Port 1 (/dev/ttyUSB0) is in use by \"minicom\" (process 20885)." << false << false;
         QTest::newRow("lock names another program")
-            << OpenFailure{Problem::Locked, usb, {31920, QStringLiteral("sleep"), QStringLiteral("velmarconfig")}}
+            << OpenFailure{.problem = Problem::Locked,
+                           .device = usb,
+                           .holder = {31920, QStringLiteral("sleep"), QStringLiteral("velmarconfig")}}
             << "Port 1 (/dev/ttyUSB0) is in use by \"sleep\" (process 31920), though its lock file names "
                "\"velmarconfig\"."
             << false << false;
         QTest::newRow("lock names hostile text")
-            << OpenFailure{Problem::Locked, usb, {31920, QStringLiteral("sleep"), kHostile}}
+            << OpenFailure{.problem = Problem::Locked,
+                           .device = usb,
+                           .holder = {31920, QStringLiteral("sleep"), kHostile}}
             << "Port 1 (/dev/ttyUSB0) is in use by \"sleep\" (process 31920), though its lock file names " +
                    kHostileQuoted + "."
             << false << false;
         QTest::newRow("process name unreadable")
-            << OpenFailure{Problem::Locked, usb, {31920, {}, QStringLiteral("velmarconfig")}}
+            << OpenFailure{.problem = Problem::Locked,
+                           .device = usb,
+                           .holder = {31920, {}, QStringLiteral("velmarconfig")}}
             << "Port 1 (/dev/ttyUSB0) is in use by another program (process 31920)." << false << false;
         QTest::newRow("foreign lock")
-            << OpenFailure{Problem::ForeignLock, usb, {}, {}, QStringLiteral("/run/lock/LCK..ttyUSB0")}
+            << OpenFailure{.problem = Problem::ForeignLock,
+                           .device = usb,
+                           .lockFile = QStringLiteral("/run/lock/LCK..ttyUSB0")}
             << "Port 1 (/dev/ttyUSB0) is locked by the file \"/run/lock/LCK..ttyUSB0\", which names no program "
                "running on this computer; if no program uses the port, remove that file."
             << false << false;
         QTest::newRow("no permission, pseudo-terminal of root")
-            << OpenFailure{Problem::NoPermission, QStringLiteral("/dev/pts/4"), {}, {}, {},
-                           QStringLiteral("tty"), QStringLiteral("root")}
+            << OpenFailure{.problem = Problem::NoPermission,
+                           .device = QStringLiteral("/dev/pts/4"),
+                           .group = QStringLiteral("tty"),
+                           .owner = QStringLiteral("root")}
             << "No permission to use port 1 (/dev/pts/4): it belongs to \"root\" (group \"tty\"), and this user "
                "may not read and write it."
             << false << false;
         QTest::newRow("no permission, dialout device")
-            << OpenFailure{Problem::NoPermission, usb, {}, {}, {}, QStringLiteral("dialout"), QStringLiteral("root")}
+            << OpenFailure{.problem = Problem::NoPermission,
+                           .device = usb,
+                           .group = QStringLiteral("dialout"),
+                           .owner = QStringLiteral("root")}
             << "No permission to use port 1 (/dev/ttyUSB0): your user must be in the group" << true << false;
-        QTest::newRow("busy") << OpenFailure{Problem::Busy, usb, {}, {}}
+        QTest::newRow("busy") << OpenFailure{.problem = Problem::Busy, .device = usb}
                               << "Port 1 (/dev/ttyUSB0) is in use by another program." << false << false;
-        QTest::newRow("busy ACM") << OpenFailure{Problem::Busy, QStringLiteral("/dev/ttyACM0"), {}, {}}
+        QTest::newRow("busy ACM") << OpenFailure{.problem = Problem::Busy, .device = QStringLiteral("/dev/ttyACM0")}
                                   << "Port 1 (/dev/ttyACM0) is in use by another program. " << false << true;
-        QTest::newRow("no permission") << OpenFailure{Problem::NoPermission, usb, {}, {}}
+        QTest::newRow("no permission") << OpenFailure{.problem = Problem::NoPermission, .device = usb}
                                        << "No permission to use port 1 (/dev/ttyUSB0): your user must be in the group"
                                        << true << false;
-        QTest::newRow("missing") << OpenFailure{Problem::Missing, usb, {}, {}}
+        QTest::newRow("missing") << OpenFailure{.problem = Problem::Missing, .device = usb}
                                  << "Port 1 (/dev/ttyUSB0) does not exist (is the adapter plugged in?)." << false
                                  << false;
-        QTest::newRow("other") << OpenFailure{Problem::Other, usb, {}, QStringLiteral("Input/output error")}
+        QTest::newRow("other") << OpenFailure{.problem = Problem::Other,
+                                              .device = usb,
+                                              .systemText = QStringLiteral("Input/output error")}
                                << "Port 1 (/dev/ttyUSB0) cannot be opened: Input/output error." << false << false;
     }
     void saysWhyAPortCannotBeOpened()
