@@ -21,8 +21,8 @@ std::optional<LockFile> ParseLockFile(const QByteArray& content);
 
 struct LockHolder {
     qint64 pid = 0;
-    QString program;   // the process's own command name; empty when it cannot be read
-    QString lockNames; // the program its lock file names, as written there; empty when none
+    QString program = {};   // the process's own command name; empty when it cannot be read
+    QString lockNames = {}; // the program its lock file names, as written there; empty when none
     // Whether the lock file names another program than the one running under its id
     // (the file is anyone's to write, or the id went to another process).
     bool lockNamesAnother() const;

@@ -28,12 +28,12 @@ std::optional<QString> DialoutHint(const PortCatalog& catalog, bool portsGiven,
 struct OpenFailure {
     enum class Problem { Missing, Locked, ForeignLock, Busy, NoPermission, Other };
     Problem problem = Problem::Other;
-    QString device;     // the path as the user knows it
-    LockHolder holder;  // Locked: who has it
-    QString systemText; // Other: what the system said
-    QString lockFile;   // ForeignLock: the lock file that keeps it closed
-    QString group;      // NoPermission: the device's group and owner, when known
-    QString owner;
+    QString device = {};     // the path as the user knows it
+    LockHolder holder = {};  // Locked: who has it
+    QString systemText = {}; // Other: what the system said
+    QString lockFile = {};   // ForeignLock: the lock file that keeps it closed
+    QString group = {};      // NoPermission: the device's group and owner, when known
+    QString owner = {};
 };
 
 // Looks at the device, its lock files and, when neither tells, opens it briefly to see
