@@ -35,7 +35,6 @@ struct ModuleStatus {
     // Of a module that is there, as the newer questions tell it: 0 when the module
     // does not tell its version, -1 where none came (the classic view tells none).
     int version = -1;
-    friend bool operator==(const ModuleStatus&, const ModuleStatus&) = default;
 };
 
 // What one status query found, as values; the status windows, the command line and

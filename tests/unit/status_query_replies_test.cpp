@@ -16,23 +16,6 @@
 
 using namespace velmar;
 
-namespace velmar {
-
-char* toString(const ModuleStatus& status)
-{
-    static constexpr std::array kPresence{"NotAsked", "NoAnswer", "NotFound", "There", "WrongKind"};
-    static constexpr std::array kState{"NotFound", "Active", "Idle", "Fault", "Hold"};
-    const QString text = QStringLiteral("%1 kind %2 state %3 version %4")
-                             .arg(QLatin1String(kPresence.at(static_cast<std::size_t>(status.presence))))
-                             .arg(status.kind)
-                             .arg(status.state ? QLatin1String(kState.at(static_cast<std::size_t>(*status.state)))
-                                               : QLatin1String("none"))
-                             .arg(status.version);
-    return qstrdup(text.toUtf8().constData());
-}
-
-} // namespace velmar
-
 Q_DECLARE_METATYPE(velmar::ModuleStatus)
 
 namespace {
@@ -104,11 +87,32 @@ struct Tool : ScriptedLink {
     }
 };
 
-QList<ModuleStatus> at(std::span<const ModuleStatus> modules, std::initializer_list<int> indices)
+// A module's status as values, "There kind 1 state Active version -1", so that a
+// comparison names what differs.
+QString described(const ModuleStatus& status)
 {
-    QList<ModuleStatus> picked;
+    static constexpr std::array kPresence{"NotAsked", "NoAnswer", "NotFound", "There", "WrongKind"};
+    static constexpr std::array kState{"NotFound", "Active", "Idle", "Fault", "Hold"};
+    return QStringLiteral("%1 kind %2 state %3 version %4")
+        .arg(QLatin1String(kPresence.at(static_cast<std::size_t>(status.presence))))
+        .arg(status.kind)
+        .arg(status.state ? QLatin1String(kState.at(static_cast<std::size_t>(*status.state))) : QLatin1String("none"))
+        .arg(status.version);
+}
+
+QStringList described(const QList<ModuleStatus>& modules)
+{
+    QStringList lines;
+    for (const ModuleStatus& status : modules)
+        lines << described(status);
+    return lines;
+}
+
+QStringList at(std::span<const ModuleStatus> modules, std::initializer_list<int> indices)
+{
+    QStringList picked;
     for (int i : indices)
-        picked << modules[static_cast<std::size_t>(i)];
+        picked << described(modules[static_cast<std::size_t>(i)]);
     return picked;
 }
 
@@ -195,8 +199,8 @@ private slots:
         for (const std::optional<bool> on : result->dipSwitchOn)
             dipShown << (on ? int(*on) : -1);
         QCOMPARE(dipShown, dip);
-        QCOMPARE(at(result->track, {0, 5, 1}), track051);
-        QCOMPARE(at(result->power, {0, 1, 4}), power014);
+        QCOMPARE(at(result->track, {0, 5, 1}), described(track051));
+        QCOMPARE(at(result->power, {0, 1, 4}), described(power014));
         QCOMPARE(tool.kvTypes({0, 5}), kvTypes05);
         QCOMPARE(tool.kvTypes({1, 15}), (QList<int>{-1, -1}));
         QCOMPARE(tool.fzPresent({1, 4}), fzPresent14);
@@ -232,7 +236,7 @@ private slots:
         QCOMPARE(result->system.interfaceType, int(kWbL));
         QCOMPARE(result->system.systemVersion, 1011);
         QCOMPARE(result->system.licence, 12);
-        QCOMPARE(result->remainingCapacity, std::nullopt);
+        QVERIFY(!result->remainingCapacity);
         QCOMPARE(tool.events.first(), QStringLiteral("wbType 2@6"));
     }
 
@@ -282,18 +286,19 @@ private slots:
 
         // Primary parts 0..6, then the secondary parts of 0, 3, 4 and 5.
         QCOMPARE(at(result->track, {0, 1, 2, 3, 4, 5, 6, 16, 19, 20, 21}),
-                 (QList<ModuleStatus>{there(kKvAx, ModuleState::Active, 3102), with(Presence::NoAnswer),
-                                      there(kKvE, ModuleState::Active, 0), with(Presence::NotFound, kKvNone),
-                                      there(kKvAx, ModuleState::Fault, 3101), with(Presence::NotFound, kKvNone),
-                                      there(kKvUnknown, ModuleState::Active, 1011), with(Presence::WrongKind),
-                                      with(Presence::NotAsked), there(kKvAx, ModuleState::Idle, 3103),
-                                      with(Presence::NotAsked)}));
-        QCOMPARE(at(result->power, {0, 1, 2, 3}),
-                 (QList<ModuleStatus>{there(kKvNone, ModuleState::Hold, 2003), there(kKvNone, ModuleState::Idle, 0),
-                                      with(Presence::NoAnswer, kKvNone), with(Presence::NotFound, kKvNone)}));
-        QCOMPARE(at(result->gy, {0, 1, 2}),
-                 (QList<ModuleStatus>{there(kKvNone, ModuleState::Active, 1010),
-                                      there(kKvNone, ModuleState::Idle, 1010), with(Presence::NotFound, kKvNone)}));
+                 described(QList<ModuleStatus>{
+                     there(kKvAx, ModuleState::Active, 3102), with(Presence::NoAnswer),
+                     there(kKvE, ModuleState::Active, 0), with(Presence::NotFound, kKvNone),
+                     there(kKvAx, ModuleState::Fault, 3101), with(Presence::NotFound, kKvNone),
+                     there(kKvUnknown, ModuleState::Active, 1011), with(Presence::WrongKind), with(Presence::NotAsked),
+                     there(kKvAx, ModuleState::Idle, 3103), with(Presence::NotAsked)}));
+        QCOMPARE(
+            at(result->power, {0, 1, 2, 3}),
+            described(QList<ModuleStatus>{there(kKvNone, ModuleState::Hold, 2003), there(kKvNone, ModuleState::Idle, 0),
+                                          with(Presence::NoAnswer, kKvNone), with(Presence::NotFound, kKvNone)}));
+        QCOMPARE(at(result->gy, {0, 1, 2}), described(QList<ModuleStatus>{there(kKvNone, ModuleState::Active, 1010),
+                                                                          there(kKvNone, ModuleState::Idle, 1010),
+                                                                          with(Presence::NotFound, kKvNone)}));
 
         QCOMPARE(tool.kvTypes({0, 16, 1, 2, 3, 4, 20, 5, 6}), (QList<int>{3, -1, -1, 1, -1, 3, 3, -1, 0}));
         QCOMPARE(tool.fzPresent({0, 1, 2, 3}), (QList<int>{1, 1, -1, -1}));
@@ -307,7 +312,7 @@ private slots:
         tool.fillRegistry();
         tool.port.queueSilence();
 
-        QCOMPARE(tool.query(), std::nullopt);
+        QVERIFY(!tool.query());
         QCOMPARE(tool.frames(), (Frames{{1, 2}}));
         QCOMPARE(tool.messages.texts(), QStringList{kNoAnswer});
         QVERIFY(tool.events.isEmpty());
