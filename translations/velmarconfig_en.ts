@@ -1700,6 +1700,10 @@ Does not match: </translation>
         <source> Version</source>
         <translation> Version</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>velmar::SystemReader</name>

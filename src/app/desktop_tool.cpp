@@ -19,14 +19,14 @@
 namespace velmar {
 
 DesktopTool::DesktopTool(const QStringList& portOptions, QStringList& warnings, Devices devices,
-                         std::unique_ptr<MessageBoxes> messages, MainWindow::LogWindow logWindow)
+                         std::unique_ptr<MessageBoxes> messages)
     : ports_(portOptions, warnings, devices), messages_(std::move(messages))
 {
     auto* onScreen = messages_ ? nullptr : new QtMessageBoxes;
     if (onScreen)
         messages_.reset(onScreen);
-    window_ = std::make_unique<MainWindow>(
-        ports_.port(), ports_.clock(), *messages_, [this](int number) { return ports_.describe(number); }, logWindow);
+    window_ = std::make_unique<MainWindow>(ports_.port(), ports_.clock(), *messages_,
+                                           [this](int number) { return ports_.describe(number); });
     if (onScreen)
         onScreen->setParent(window_.get());
     window_->setPortIdentifier([this](int number) { return ports_.identify(number); });

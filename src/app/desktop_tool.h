@@ -33,10 +33,8 @@ public:
     // `portOptions` are the values of --port; each one that cannot be used adds a
     // sentence to `warnings`.
     // `messages`: where messages go instead of boxes on screen (a test's recorder).
-    // `logWindow`: whether the message log has its window.
     DesktopTool(const QStringList& portOptions, QStringList& warnings, Devices devices = Devices::MappedAndDiscovered,
-                std::unique_ptr<MessageBoxes> messages = nullptr,
-                MainWindow::LogWindow logWindow = MainWindow::LogWindow::Made);
+                std::unique_ptr<MessageBoxes> messages = nullptr);
     ~DesktopTool();
 
     MainWindow& window() { return *window_; }

@@ -45,7 +45,7 @@ enum TabPage { kTrackTab = 0, kPowerTab = 1, kInterfaceTab = 2 };
 } // namespace
 
 MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, PortDescriber describePort,
-                       LogWindow logWindow, QWidget* parent)
+                       QWidget* parent)
     : QWidget(parent), session_(std::make_unique<SystemSession>(port, clock, messages, std::move(describePort))),
       port_(port), messages_(messages), settings_(&ToolSettings::nowhere())
 {
@@ -58,12 +58,10 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
     dialogFont.setPointSize(8);
     setFont(dialogFont);
 
-    if (logWindow == LogWindow::Made) {
-        logWindow_ = new MessageLogWindow(
-            messageLog(), [this]() -> FileDialogs& { return *folderFiles_; },
-            [this]() -> ToolSettings& { return *settings_; }, messages_, this);
-        logWindow_->setTrafficOpener([this] { showTraffic(); });
-    }
+    logWindow_ = new MessageLogWindow(
+        messageLog(), [this]() -> FileDialogs& { return *folderFiles_; },
+        [this]() -> ToolSettings& { return *settings_; }, messages_, this);
+    logWindow_->setTrafficOpener([this] { showTraffic(); });
     Link& link = session_->link();
     link.setWaitShown([](bool waiting) {
         if (waiting)
@@ -93,7 +91,7 @@ MainWindow::MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, P
     hooks.rebuildKvList = [this](KvListVariant variant) { trackPage_->RebuildKvList(variant); };
     hooks.rebuildFzList = [this] { powerPage_->RebuildFzList(); };
     hooks.showWbFrames = [this](const WbFrameFlags& flags) { interfacePage_->ShowWbFrames(flags); };
-    hooks.showWbType = [this](const QString& caption) { interfacePage_->showWbType(caption); };
+    hooks.showWbType = [this](int interfaceType) { interfacePage_->showWbType(interfaceType); };
     statusWindows_ = std::make_unique<StatusWindows>(
         link, [this](bool classicView, StatusAsking& asking) { return session_->queryStatus(classicView, asking); },
         this);
@@ -372,8 +370,7 @@ void MainWindow::showTraffic()
 
 void MainWindow::lblCom_DblClick()
 {
-    if (logWindow_)
-        logWindow_->showWindow();
+    logWindow_->showWindow();
     interfacePage_->showTestPanel();
 }
 
@@ -411,8 +408,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     statusWindows_->closeWindows();
     if (trafficWindow_)
         trafficWindow_->close();
-    if (logWindow_)
-        logWindow_->closeWindow();
+    logWindow_->closeWindow();
     session_->closePort();
     event->accept();
 }

@@ -39,12 +39,8 @@ public:
     using PortDescriber = SystemSession::PortDescriber;
     using PortIdentifier = SystemSession::PortIdentifier;
 
-    // Whether the message log has its window `dlgMsgLog`: a run without a display (the
-    // command line) keeps the log without one.
-    enum class LogWindow { Made, None };
-
     MainWindow(SerialPort& port, Clock& clock, MessageBoxes& messages, PortDescriber describePort = {},
-               LogWindow logWindow = LogWindow::Made, QWidget* parent = nullptr);
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The session with the system this window shows.
@@ -52,7 +48,7 @@ public:
     Link& link() { return session_->link(); }
     ModuleRegistry& registry() { return session_->registry(); }
     MessageLog& messageLog() { return session_->messageLog(); }
-    // The log's window; null in a run without one.
+    // The log's window `dlgMsgLog`.
     MessageLogWindow* messageLogWindow() const { return logWindow_; }
     TrackPage* trackPage() const { return trackPage_; }
     StatusWindows& statusWindows() { return *statusWindows_; }

@@ -40,7 +40,8 @@ bool isClassic(const StatusListing& listing)
 // words, untranslated.
 QString kindWord(const ListedModule& module, StatusView view)
 {
-    return module.module.family == kTrackModules ? TrackKindWord(module.kind, view) : FamilyName(module.module.family);
+    return module.module.family == kTrackModules ? TrackKindWord(module.kind, view).text()
+                                                 : FamilyName(module.module.family);
 }
 
 QString systemLine(const StatusListing& listing)
@@ -52,7 +53,7 @@ QString systemLine(const StatusListing& listing)
     if (isClassic(listing)) {
         QStringList dip;
         for (const std::optional<bool> position : listing.dipSwitchOn)
-            dip << orUnknown(DipSwitchWord(position));
+            dip << orUnknown(DipSwitchWord(position).text());
         line += QStringLiteral(", remaining capacity %1, DIP switches %2")
                     .arg(listing.remainingCapacity ? QString::number(*listing.remainingCapacity)
                                                    : QStringLiteral("Unknown"),
@@ -84,7 +85,7 @@ QString StatusText(const StatusListing& listing)
     for (const ListedModule& module : listing.modules) {
         const QString version = ToldVersion(module.status);
         rows.push_back({moduleName(module), FamilyName(module.module.family), kindWord(module, listing.view),
-                        ModuleStateWord(module.status, listing.view),
+                        ModuleStateWord(module.status, listing.view).text(),
                         version.isEmpty() ? QStringLiteral("-") : version});
     }
     std::vector<qsizetype> widths(rows.front().size(), 0);
@@ -115,7 +116,7 @@ QByteArray StatusJson(const StatusListing& listing)
             listing.remainingCapacity ? QJsonValue(*listing.remainingCapacity) : QJsonValue();
         QJsonArray dip;
         for (const std::optional<bool> position : listing.dipSwitchOn)
-            dip.append(textOrNull(DipSwitchWord(position)));
+            dip.append(textOrNull(DipSwitchWord(position).text()));
         system[QStringLiteral("dipSwitches")] = dip;
     }
     QJsonArray modules;
@@ -125,7 +126,7 @@ QByteArray StatusJson(const StatusListing& listing)
                                    {QStringLiteral("address"), module.module.address},
                                    {QStringLiteral("part"), module.module.part},
                                    {QStringLiteral("kind"), kindWord(module, listing.view)},
-                                   {QStringLiteral("state"), ModuleStateWord(module.status, listing.view)},
+                                   {QStringLiteral("state"), ModuleStateWord(module.status, listing.view).text()},
                                    {QStringLiteral("version"), textOrNull(ToldVersion(module.status))}});
     const QJsonObject root{
         {QStringLiteral("format"), QStringLiteral("VelmarConfig status")},

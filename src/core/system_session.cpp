@@ -37,7 +37,7 @@ SystemSession::SystemSession(SerialPort& port, Clock& clock, MessageBoxes& messa
     hooks_.rebuildKvList = [](KvListVariant) {};
     hooks_.rebuildFzList = [] {};
     hooks_.showWbFrames = [](const WbFrameFlags&) {};
-    hooks_.showWbType = [](const QString&) {};
+    hooks_.showWbType = [](int) {};
     link_->setStopBitSource([this] { return stopBit_; });
     reopen_ = [this](int number) { choosePort(number); };
     connect(link_.get(), &Link::portLost, this, &SystemSession::portLost);

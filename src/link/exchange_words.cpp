@@ -398,11 +398,11 @@ QString interfaceAnswer(const ReplyBytes& r)
     case kAskSystemVersion: {
         if (ReplyLength(r) != 5)
             return kNotUnderstood;
-        const QString model = WbTypeCaption(InterfaceTypeOf(r));
+        const InterfaceModelRow& model = InterfaceModel(InterfaceTypeOf(r));
         const VersionValues version = SystemVersionOf(r);
         return QStringLiteral("%1, system version %2")
-            .arg(model == QLatin1String("Unknown") ? QStringLiteral("interface type %1").arg(InterfaceTypeOf(r))
-                                                   : model,
+            .arg(model.known() ? QString::fromLatin1(model.name)
+                               : QStringLiteral("interface type %1").arg(InterfaceTypeOf(r)),
                  VersionText(DecodeVersion(version.a, version.b)));
     }
     case kAskClassicStatus: return classicAnswer(r);

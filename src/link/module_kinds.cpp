@@ -109,4 +109,60 @@ QString GroupName(ModuleFamily family, int code)
     return found == kGroups.end() ? QString() : QString::fromLatin1(found->name);
 }
 
+namespace {
+
+constexpr std::array<InterfaceModelRow, 5> kInterfaceModels{{
+    {.typeCode = kWbE,
+     .name = "Wb-E",
+     .spaceBeforeVersion = false,
+     .config = false,
+     .extended = false,
+     .newerAbove = kNeverNewer},
+    {.typeCode = kWbL,
+     .name = "Wb-L",
+     .spaceBeforeVersion = true,
+     .config = true,
+     .extended = true,
+     .newerAbove = 1010},
+    {.typeCode = kWbG,
+     .name = "Wb-G",
+     .spaceBeforeVersion = true,
+     .config = true,
+     .extended = true,
+     .newerAbove = 1010},
+    {.typeCode = kNebo,
+     .name = "Nebo",
+     .spaceBeforeVersion = true,
+     .config = true,
+     .extended = false,
+     .newerAbove = 1020},
+    // Last, the row of any other code: a model this tool cannot tell apart is offered every panel.
+    {.typeCode = -1,
+     .name = "Unknown",
+     .spaceBeforeVersion = false,
+     .config = true,
+     .extended = true,
+     .newerAbove = kAlwaysNewer},
+}};
+
+} // namespace
+
+const InterfaceModelRow& InterfaceModel(int typeCode)
+{
+    const auto found = std::find_if(kInterfaceModels.begin(), kInterfaceModels.end(),
+                                    [typeCode](const auto& row) { return row.known() && row.typeCode == typeCode; });
+    return found != kInterfaceModels.end() ? *found : kInterfaceModels.back();
+}
+
+QString InterfaceModelName(int typeCode)
+{
+    return QString::fromLatin1(InterfaceModel(typeCode).name);
+}
+
+WbFrameFlags WbFramesFor(int typeCode, int systemVersion)
+{
+    const InterfaceModelRow& model = InterfaceModel(typeCode);
+    return {model.config, model.extended, systemVersion > model.newerAbove};
+}
+
 } // namespace velmar

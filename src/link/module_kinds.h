@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <limits>
 #include <span>
 
 namespace velmar {
@@ -57,5 +58,39 @@ QString GroupName(ModuleFamily family, int code);
 // What the command line puts before a module's address: "fz", "gy"; empty for the
 // track modules.
 QString ArgumentPrefix(ModuleFamily family);
+
+// Which panels of the interface page fit a model: the configuration frame, the
+// extended bits (38k4, Fz64, DCC FA, Ret.Report, Debug.M) and the newer option bits.
+struct WbFrameFlags {
+    bool config = true;
+    bool extended = true;
+    bool newer = true;
+    friend bool operator==(const WbFrameFlags&, const WbFrameFlags&) = default;
+};
+
+// One row per interface model: its name, how the status window writes its version
+// after it, and which panels of the interface page fit it. A code no row has is the
+// unknown model's row (also no code received, -1).
+struct InterfaceModelRow {
+    int typeCode; // the InterfaceTypeCode; -1 for the unknown model
+    // "Wb-L", "Unknown": the interface page's label, the status listing, the Traffic window.
+    const char* name;
+    // The status window's system-version box: the version follows the name after a space
+    // ("Wb-L 1.01 A") or directly ("Wb-E1.01").
+    bool spaceBeforeVersion;
+    bool config;
+    bool extended;
+    // The newer option bits fit from the system version above this one.
+    int newerAbove;
+    bool known() const { return typeCode >= 0; }
+};
+inline constexpr int kAlwaysNewer = std::numeric_limits<int>::min();
+inline constexpr int kNeverNewer = std::numeric_limits<int>::max();
+
+const InterfaceModelRow& InterfaceModel(int typeCode);
+// "Wb-E", "Wb-L", "Wb-G", "Nebo", or "Unknown" for any other code, also for none (-1).
+QString InterfaceModelName(int typeCode);
+// The panels for a model at a system version (-1: none received).
+WbFrameFlags WbFramesFor(int typeCode, int systemVersion);
 
 } // namespace velmar

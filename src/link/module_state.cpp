@@ -22,16 +22,21 @@ ModuleState ModuleStateFrom(ModuleFamily family, std::uint8_t state)
     return ModuleState::Active;
 }
 
-QString ModuleStateText(ModuleState state)
+const char* ModuleStateName(ModuleState state)
 {
     switch (state) {
-    case ModuleState::NotFound: return QStringLiteral("Not Found");
-    case ModuleState::Idle: return QStringLiteral("Idle");
-    case ModuleState::Fault: return QStringLiteral("Fault");
-    case ModuleState::Hold: return QStringLiteral("Hold");
+    case ModuleState::NotFound: return QT_TRANSLATE_NOOP("velmar::StatusWindow", "Not Found");
+    case ModuleState::Idle: return QT_TRANSLATE_NOOP("velmar::StatusWindow", "Idle");
+    case ModuleState::Fault: return QT_TRANSLATE_NOOP("velmar::StatusWindow", "Fault");
+    case ModuleState::Hold: return QT_TRANSLATE_NOOP("velmar::StatusWindow", "Hold");
     case ModuleState::Active: break;
     }
-    return QStringLiteral("Active");
+    return QT_TRANSLATE_NOOP("velmar::StatusWindow", "Active");
+}
+
+QString ModuleStateText(ModuleState state)
+{
+    return QString::fromLatin1(ModuleStateName(state));
 }
 
 QString ModuleStateText(ModuleFamily family, std::uint8_t state)
@@ -45,21 +50,17 @@ KvTypeOfState KvTypeFromState(std::uint8_t state)
     return {QString::fromLatin1(kind.name), kind.registryValue};
 }
 
-QString SystemStateText(SystemState state)
+const char* SystemStateName(SystemState state)
 {
-    static const std::array<const char*, 4> kWords{"OK", "Hold", "Fault", "Fault+Hold"};
-    return QString::fromLatin1(kWords.at(static_cast<std::size_t>(state) % kWords.size()));
+    static constexpr std::array kNames{
+        QT_TRANSLATE_NOOP("velmar::StatusWindow", "OK"), QT_TRANSLATE_NOOP("velmar::StatusWindow", "Hold"),
+        QT_TRANSLATE_NOOP("velmar::StatusWindow", "Fault"), QT_TRANSLATE_NOOP("velmar::StatusWindow", "Fault+Hold")};
+    return kNames.at(static_cast<std::size_t>(state) % kNames.size());
 }
 
-QString WbTypeCaption(int typeCode)
+QString SystemStateText(SystemState state)
 {
-    switch (typeCode) {
-    case kWbE: return QStringLiteral("Wb-E");
-    case kWbL: return QStringLiteral("Wb-L");
-    case kWbG: return QStringLiteral("Wb-G");
-    case kNebo: return QStringLiteral("Nebo");
-    default: return QStringLiteral("Unknown");
-    }
+    return QString::fromLatin1(SystemStateName(state));
 }
 
 QString ModuleVersionText(int version)

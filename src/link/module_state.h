@@ -18,7 +18,9 @@ constexpr bool IsHeld(SystemState state)
 {
     return state == SystemState::Hold || state == SystemState::FaultHold;
 }
-// "OK", "Hold", "Fault", "Fault+Hold".
+// "OK", "Hold", "Fault", "Fault+Hold". The status windows show the name translated in
+// their own context, so it is marked for translation there.
+const char* SystemStateName(SystemState state);
 QString SystemStateText(SystemState state);
 
 // What a module's state byte says.
@@ -28,7 +30,9 @@ enum class ModuleState : std::uint8_t { NotFound, Active, Idle, Fault, Hold };
 // bit (a Gy module has no such bit), else Active. `family` is kTrackModules,
 // kPowerModules or kGyModules.
 ModuleState ModuleStateFrom(ModuleFamily family, std::uint8_t state);
-// "Not Found", "Active", "Idle", "Fault", "Hold".
+// "Not Found", "Active", "Idle", "Fault", "Hold"; marked for the status windows like
+// SystemStateName.
+const char* ModuleStateName(ModuleState state);
 QString ModuleStateText(ModuleState state);
 // The word for what a module's state byte says.
 QString ModuleStateText(ModuleFamily family, std::uint8_t state);
@@ -39,10 +43,6 @@ struct KvTypeOfState {
     KvType type;
 };
 KvTypeOfState KvTypeFromState(std::uint8_t state);
-
-// The interface model's name: "Wb-E", "Wb-L", "Wb-G", "Nebo", or "Unknown" for any
-// other code, also for none (-1).
-QString WbTypeCaption(int typeCode);
 
 // A module's version as shown: "Unknown" for 0, which a module sends when it does not tell.
 QString ModuleVersionText(int version);

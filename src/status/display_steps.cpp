@@ -1,7 +1,7 @@
 #include "status/display_steps.h"
 
+#include "link/module_kinds.h"
 #include "link/module_state.h"
-#include "status/interface_model.h"
 #include "status/opening_exchanges.h"
 #include "status/status_hooks.h"
 
@@ -14,7 +14,7 @@ QString SystemStatusText(int systemStatus)
 
 void ShowInterfaceModel(const OpeningAnswers& answers, const StatusHooks& hooks)
 {
-    hooks.showWbType(WbTypeCaption(answers.interfaceType));
+    hooks.showWbType(answers.interfaceType);
     hooks.showWbFrames(WbFramesFor(answers.interfaceType, answers.systemVersion));
 }
 

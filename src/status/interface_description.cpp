@@ -1,6 +1,6 @@
 #include "status/interface_description.h"
 
-#include "link/module_state.h"
+#include "link/module_kinds.h"
 #include "link/version_rules.h"
 #include "status/opening_exchanges.h"
 
@@ -11,7 +11,7 @@ InterfaceDescription DescribeInterface(const OpeningAnswers& answers)
     InterfaceDescription description;
     if (answers.protocolVersion >= 0)
         description.protocolVersion = VersionText(answers.protocolVersion);
-    description.interfaceModel = WbTypeCaption(answers.interfaceType);
+    description.interfaceModel = InterfaceModelName(answers.interfaceType);
     if (answers.systemVersion >= 0)
         description.interfaceVersion = VersionText(answers.systemVersion);
     if (answers.licence >= 0)

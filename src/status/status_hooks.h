@@ -1,6 +1,6 @@
 #pragma once
 
-#include "status/interface_model.h"
+#include "link/module_kinds.h"
 #include "status/module_registry.h"
 
 #include <QString>
@@ -15,7 +15,8 @@ struct StatusHooks {
     std::function<void(KvListVariant)> rebuildKvList;
     std::function<void()> rebuildFzList;
     std::function<void(const WbFrameFlags& flags)> showWbFrames;
-    std::function<void(const QString& caption)> showWbType;
+    // The interface model by its InterfaceTypeCode (-1: none received).
+    std::function<void(int interfaceType)> showWbType;
     // Optional: told before each module is asked, "Track 3" as `done` of `total`.
     std::function<void(const QString& what, int done, int total)> progress;
 };

@@ -1,71 +1,121 @@
 #include "status/status_words.h"
 
 #include "link/module_kinds.h"
+#include "link/module_state.h"
 #include "link/version_rules.h"
-#include "status/display_steps.h"
-#include "status/interface_model.h"
+
+#include <QCoreApplication>
 
 namespace velmar {
 
+StatusWord StatusWord::fixed(const char* source)
+{
+    StatusWord word;
+    word.source_ = source;
+    return word;
+}
+
+StatusWord StatusWord::figure(QString text)
+{
+    StatusWord word;
+    word.figure_ = std::move(text);
+    return word;
+}
+
+QString StatusWord::text() const
+{
+    return source_ ? QString::fromLatin1(source_) : figure_;
+}
+
+QString StatusWord::shown() const
+{
+    return source_ ? QCoreApplication::translate("velmar::StatusWindow", source_) : figure_;
+}
+
+StatusWord UnknownWord()
+{
+    return StatusWord::fixed(QT_TRANSLATE_NOOP("velmar::StatusWindow", "Unknown"));
+}
+
 namespace {
 
-const QString kNoAnswerWord = QStringLiteral("-");
+const StatusWord kNoAnswerWord = StatusWord::figure(QStringLiteral("-"));
 
-QString classicStateWord(const ModuleStatus& status)
+StatusWord errorWord()
+{
+    return StatusWord::fixed(QT_TRANSLATE_NOOP("velmar::StatusWindow", "Error"));
+}
+
+StatusWord classicStateWord(const ModuleStatus& status)
 {
     switch (status.presence) {
     case Presence::NotAsked:
-    case Presence::NoAnswer: return kUnknownWord;
-    case Presence::NotFound: return QStringLiteral("Not found");
-    case Presence::WrongKind: return QStringLiteral("Error");
+    case Presence::NoAnswer: return UnknownWord();
+    case Presence::NotFound: return StatusWord::fixed(QT_TRANSLATE_NOOP("velmar::StatusWindow", "Not found"));
+    case Presence::WrongKind: return errorWord();
     case Presence::There: break;
     }
     // The presence question tells only that a module is active; the track state
     // question adds whether it has a fault.
-    if (!status.state)
-        return QStringLiteral("Active");
-    return *status.state == ModuleState::Active ? QStringLiteral("OK") : ModuleStateText(*status.state);
+    const ModuleState state = status.state.value_or(ModuleState::Active);
+    if (status.state && state == ModuleState::Active)
+        return StatusWord::fixed(QT_TRANSLATE_NOOP("velmar::StatusWindow", "OK"));
+    return StatusWord::fixed(ModuleStateName(state));
 }
 
-QString newerStateWord(const ModuleStatus& status)
+StatusWord newerStateWord(const ModuleStatus& status)
 {
     switch (status.presence) {
     case Presence::NotAsked:
     case Presence::NoAnswer: return kNoAnswerWord;
-    case Presence::NotFound: return ModuleStateText(ModuleState::NotFound);
-    case Presence::WrongKind: return QStringLiteral("Error");
+    case Presence::NotFound: return StatusWord::fixed(ModuleStateName(ModuleState::NotFound));
+    case Presence::WrongKind: return errorWord();
     case Presence::There: break;
     }
-    return ModuleStateText(status.state.value_or(ModuleState::Active));
+    return StatusWord::fixed(ModuleStateName(status.state.value_or(ModuleState::Active)));
+}
+
+// A model's name in the system-version box, with the space its version follows; none
+// for a model this tool does not know.
+std::optional<QString> sysVerModelText(int typeCode)
+{
+    const InterfaceModelRow& model = InterfaceModel(typeCode);
+    if (!model.known())
+        return std::nullopt;
+    return QString::fromLatin1(model.name) + (model.spaceBeforeVersion ? QStringLiteral(" ") : QString());
 }
 
 } // namespace
 
-QString ModuleStateWord(const ModuleStatus& status, StatusView view)
+StatusWord ModuleStateWord(const ModuleStatus& status, StatusView view)
 {
     return view == StatusView::Classic ? classicStateWord(status) : newerStateWord(status);
 }
 
-QString TrackKindWord(KvType kind, StatusView view)
+StatusWord TrackKindWord(KvType kind, StatusView view)
 {
-    if (view == StatusView::Newer)
-        return TrackKindName(kind);
-    if (kind == kKvNone)
-        return QStringLiteral("N.A.");
-    const char* classicName = TrackKind(kind).classicName;
-    return classicName ? QString::fromLatin1(classicName) : kUnknownWord;
+    if (view == StatusView::Classic && kind == kKvNone)
+        return StatusWord::fixed(QT_TRANSLATE_NOOP("velmar::StatusWindow", "N.A."));
+    const ModuleKindRow& row = TrackKind(kind);
+    const char* name = view == StatusView::Newer ? row.name : row.classicName;
+    if (!name || row.registryValue == kKvUnknown)
+        return UnknownWord();
+    return StatusWord::figure(QString::fromLatin1(name));
 }
 
-QString TrackTypeBoxWord(const ModuleStatus& primary, StatusView view)
+StatusWord TrackTypeBoxWord(const ModuleStatus& primary, StatusView view)
 {
     if (view == StatusView::Newer && primary.presence != Presence::There)
         return kNoAnswerWord;
     return TrackKindWord(primary.kind, view);
 }
 
-QString ModuleVersionWord(const ModuleStatus& status)
+StatusWord ModuleVersionWord(const ModuleStatus& status)
 {
-    return status.presence == Presence::There ? ModuleVersionText(status.version) : kNoAnswerWord;
+    if (status.presence != Presence::There)
+        return kNoAnswerWord;
+    // A module sends 0 when it does not tell its version.
+    return status.version == 0 ? UnknownWord() : StatusWord::figure(VersionText(status.version));
 }
 
 QString ToldVersion(const ModuleStatus& status)
@@ -73,24 +123,34 @@ QString ToldVersion(const ModuleStatus& status)
     return status.presence == Presence::There && status.version > 0 ? VersionText(status.version) : QString();
 }
 
-QString DipSwitchWord(std::optional<bool> on)
+StatusWord DipSwitchWord(std::optional<bool> on)
 {
     if (!on)
-        return {};
-    return *on ? QStringLiteral("On") : QStringLiteral("Off");
+        return StatusWord::figure({});
+    return StatusWord::fixed(*on ? QT_TRANSLATE_NOOP("velmar::StatusWindow", "On")
+                                 : QT_TRANSLATE_NOOP("velmar::StatusWindow", "Off"));
+}
+
+StatusWord CapacityWord(std::optional<int> remainingCapacity)
+{
+    return remainingCapacity ? StatusWord::figure(QString::number(*remainingCapacity)) : UnknownWord();
 }
 
 SystemWords SystemStatusWords(const OpeningAnswers& answers)
 {
-    SystemWords words{SystemStatusText(answers.systemStatus), kUnknownWord, kUnknownWord, kUnknownWord};
+    SystemWords words{StatusWord::fixed(SystemStateName(static_cast<SystemState>(answers.systemStatus))), UnknownWord(),
+                      UnknownWord(), UnknownWord()};
     if (answers.protocolVersion >= 0)
-        words.protVer = VersionText(answers.protocolVersion);
-    // The version follows the model directly, even the word for an unknown model.
-    words.sysVer = SysVerModelText(answers.interfaceType).value_or(kUnknownWord);
+        words.protVer = StatusWord::figure(VersionText(answers.protocolVersion));
+    const std::optional<QString> model = sysVerModelText(answers.interfaceType);
+    // The version follows the model directly, even the word for an unknown model,
+    // which then reads as it is spelt.
     if (answers.systemVersion >= 0)
-        words.sysVer += VersionText(answers.systemVersion);
+        words.sysVer = StatusWord::figure(model.value_or(UnknownWord().text()) + VersionText(answers.systemVersion));
+    else if (model)
+        words.sysVer = StatusWord::figure(*model);
     if (answers.licence >= 0)
-        words.license = QString::number(answers.licence);
+        words.license = StatusWord::figure(QString::number(answers.licence));
     return words;
 }
 

@@ -1,13 +1,12 @@
 // A backup judged against the simulator's system file, not against the tool's own
 // earlier output: value by value, on a clean and on a noisy line; modules the status
 // query could not identify; and restores whose values do not read back as written.
+#include "backup_tool.h"
 #include "reply_tamper.h"
-#include "scripted_file_dialogs.h"
 #include "system_file_expectations.h"
 #include "test_files.h"
 #include "tool_fixture.h"
 
-#include "app/backup_buttons.h"
 #include "backup/backup_and_restore.h"
 #include "backup/dialogs/restore_dialog.h"
 #include "backup/progress.h"
@@ -16,7 +15,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -111,18 +109,15 @@ private slots:
         QFETCH(QString, system);
         QFETCH(double, noise);
         QFETCH(int, seed);
-        ToolFixture tool(system);
-        ScriptedFileDialogs files;
-        tool.window().setFileDialogs(files);
-        tool.selectPort();
+        BackupTool backup(system);
+        ToolFixture& tool = *backup.tool;
         ReplyTamper tamper;
         tamper.install(tool.system(), {});
         tool.system().setNoise(noise, static_cast<std::uint32_t>(seed));
 
         const QString file = path(QStringLiteral("fidelity.json"));
         QFile::remove(file);
-        files.script({file});
-        tool.click(QStringLiteral("cmdBackup"));
+        backup.backupTo(file);
 
         const QString summary = tool.messages().shown().isEmpty() ? QString() : tool.messages().shown().last().text;
         QVERIFY2(summary.contains(QStringLiteral(" 0 missing.")), qPrintable(tool.messages().texts().join('\n')));
@@ -243,27 +238,15 @@ private slots:
         QFETCH(QByteArray, system);
         QFETCH(QString, told);
         const QString file = path(QStringLiteral("layout.json"));
-        {
-            ToolFixture demo;
-            ScriptedFileDialogs files;
-            demo.window().setFileDialogs(files);
-            demo.selectPort();
-            files.script({file});
-            demo.click(QStringLiteral("cmdBackup"));
-        }
+        BackupTool().backupTo(file);
 
         // In the window.
         {
-            auto tool = ToolFixture::fromJson(system);
-            ScriptedFileDialogs files;
-            tool->window().setFileDialogs(files);
-            tool->selectPort();
-            files.script({file});
-            tool->click(QStringLiteral("cmdRestore"));
-            RestoreDialog* dialog = tool->window().backupButtons().restoreDialog();
+            BackupTool restore(ToolFixture::fromJson(system));
+            RestoreDialog* dialog = restore.openRestore(file);
             QVERIFY(dialog);
-            tool->click(QStringLiteral("cmdRestoreWrite"));
-            const QString summary = tool->find<QLabel>(QStringLiteral("lblRestoreSummary"))->text();
+            restore.tool->click(QStringLiteral("cmdRestoreWrite"));
+            const QString summary = restore.restoreSummary();
             QVERIFY2(!summary.contains(QStringLiteral(" 0 did not match")), qPrintable(summary));
             const QStringList lines = summary.split('\n');
             QVERIFY2(std::any_of(lines.begin(), lines.end(),
@@ -299,19 +282,14 @@ private slots:
         QFETCH(Values, damaged);
         QFETCH(int, times);
         const QString file = path(QStringLiteral("readback.json"));
-        ToolFixture tool;
-        ScriptedFileDialogs files;
-        tool.window().setFileDialogs(files);
-        tool.selectPort();
-        files.script({file});
-        tool.click(QStringLiteral("cmdBackup"));
+        BackupTool backup;
+        ToolFixture& tool = *backup.tool;
+        backup.backupTo(file);
         // Values that differ from the file, so a restore has to write and read them back.
         tool.system().state().track[0].active[1] = 1;
         tool.system().state().power[1].active.defaultTiming = 50;
 
-        files.script({file});
-        tool.click(QStringLiteral("cmdRestore"));
-        RestoreDialog* dialog = tool.window().backupButtons().restoreDialog();
+        RestoreDialog* dialog = backup.openRestore(file);
         QVERIFY(dialog);
         ReplyTamper tamper;
         // Only reads: a Get has no value after its parameter, a query is no write.
@@ -326,7 +304,7 @@ private slots:
         tool.messages().clear();
         tool.click(QStringLiteral("cmdRestoreWrite"));
         QCOMPARE(tamper.damaged, times);
-        const QString summary = tool.find<QLabel>(QStringLiteral("lblRestoreSummary"))->text();
+        const QString summary = backup.restoreSummary();
         QVERIFY2(summary.startsWith(QStringLiteral("Restore complete.\n")), qPrintable(summary));
         QVERIFY2(summary.contains(QStringLiteral(" 0 did not match, 0 written but not verified, 0 not written")),
                  qPrintable(summary));
@@ -351,12 +329,9 @@ private slots:
         QFETCH(int, seed);
         const QString file = path(QStringLiteral("noisy-restore.json"));
         QFile::remove(file);
-        ToolFixture tool;
-        ScriptedFileDialogs files;
-        tool.window().setFileDialogs(files);
-        tool.selectPort();
-        files.script({file});
-        tool.click(QStringLiteral("cmdBackup"));
+        BackupTool backup;
+        ToolFixture& tool = *backup.tool;
+        backup.backupTo(file);
         // Every timing of both FzAq modules in both sets, and HFI of the Kv-E at 0, now differ.
         auto& state = tool.system().state();
         for (int address : {1, 4}) {
@@ -380,13 +355,11 @@ private slots:
             noiseNoted = false;
         });
         tool.system().setNoise(noise, static_cast<std::uint32_t>(seed));
-        files.script({file});
-        tool.click(QStringLiteral("cmdRestore"));
-        RestoreDialog* dialog = tool.window().backupButtons().restoreDialog();
+        RestoreDialog* dialog = backup.openRestore(file);
         QVERIFY2(dialog, qPrintable(tool.messages().texts().join('\n')));
         tool.click(QStringLiteral("cmdRestoreWrite"));
         tool.system().setNoise(0, 0);
-        const QString summary = tool.find<QLabel>(QStringLiteral("lblRestoreSummary"))->text();
+        const QString summary = backup.restoreSummary();
         QVERIFY2(summary.startsWith(QStringLiteral("Restore complete.\n258 values written and verified, 0 did not "
                                                    "match, 0 written but not verified, 0 not written")),
                  qPrintable(summary));
@@ -396,8 +369,7 @@ private slots:
         // The system holds what its file says again, as a backup on a clean line shows.
         const QString after = path(QStringLiteral("noisy-restore-after.json"));
         QFile::remove(after);
-        files.script({after});
-        tool.click(QStringLiteral("cmdBackup"));
+        backup.backupTo(after);
         int compared = 0;
         const QStringList differences =
             BackupDifferences(readJson(after), ReadSourceJson(QStringLiteral("systems/demo.json")), compared);

@@ -200,21 +200,6 @@ private slots:
         QCOMPARE(log.text().count(QLatin1Char('\n')), 1);
     }
 
-    void aRunWithoutDisplayKeepsTheLogWithoutItsWindow()
-    {
-        Tool tool;
-        tool.window = std::make_unique<MainWindow>(tool.port, tool.clock, tool.messages, MainWindow::PortDescriber{},
-                                                   MainWindow::LogWindow::None);
-        tool.choose(QStringLiteral(" 1"));
-        tool.port.queueReply(ReplyFrame({}));
-        tool.click("cmdReset");
-        QVERIFY(tool.window->messageLog().text().startsWith(QStringLiteral(">> 2A 01 00 55")));
-        QVERIFY(!tool.window->messageLogWindow());
-        tool.window->show();
-        QTest::mouseDClick(tool.window->findChild<QWidget*>(QStringLiteral("lblCom")), Qt::LeftButton);
-        QVERIFY(!tool.window->findChild<QDialog*>(QStringLiteral("dlgMsgLog")));
-    }
-
     void thePortListFollowsDevicesAndKeepsTheSelection()
     {
         Tool tool;

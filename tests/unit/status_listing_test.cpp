@@ -31,10 +31,10 @@ QStringList listed(const StatusListing& listing)
 {
     QStringList rows;
     for (const ListedModule& module : listing.modules) {
-        const QString kind =
-            module.module.family == kTrackModules ? TrackKindWord(module.kind, listing.view) : QStringLiteral("-");
+        const QString kind = module.module.family == kTrackModules ? TrackKindWord(module.kind, listing.view).text()
+                                                                   : QStringLiteral("-");
         rows << QStringLiteral("%1 %2 %3 %4")
-                    .arg(module.module.name(module.twoParts), kind, ModuleStateWord(module.status, listing.view),
+                    .arg(module.module.name(module.twoParts), kind, ModuleStateWord(module.status, listing.view).text(),
                          ToldVersion(module.status));
     }
     return rows;
@@ -147,10 +147,10 @@ private slots:
         QFETCH(QString, classic);
 
         const ModuleStatus status = with(static_cast<Presence>(presence));
-        QCOMPARE(ModuleStateWord(status, StatusView::Newer), newer);
-        QCOMPARE(ModuleStateWord(status, StatusView::Classic), classic);
-        QCOMPARE(ModuleVersionWord(status), QStringLiteral("-"));
-        QCOMPARE(TrackTypeBoxWord(status, StatusView::Newer), QStringLiteral("-"));
+        QCOMPARE(ModuleStateWord(status, StatusView::Newer).text(), newer);
+        QCOMPARE(ModuleStateWord(status, StatusView::Classic).text(), classic);
+        QCOMPARE(ModuleVersionWord(status).text(), QStringLiteral("-"));
+        QCOMPARE(TrackTypeBoxWord(status, StatusView::Newer).text(), QStringLiteral("-"));
     }
 
     void systemWords_data()
@@ -177,10 +177,10 @@ private slots:
         answers.interfaceType = interfaceType;
         answers.systemVersion = systemVersion;
         const SystemWords words = SystemStatusWords(answers);
-        QCOMPARE(words.sysVer, sysVer);
-        QCOMPARE(words.protVer, QStringLiteral("Unknown"));
-        QCOMPARE(words.license, QStringLiteral("Unknown"));
-        QCOMPARE(words.system, QStringLiteral("OK"));
+        QCOMPARE(words.sysVer.text(), sysVer);
+        QCOMPARE(words.protVer.text(), QStringLiteral("Unknown"));
+        QCOMPARE(words.license.text(), QStringLiteral("Unknown"));
+        QCOMPARE(words.system.text(), QStringLiteral("OK"));
     }
 };
 

@@ -1,10 +1,11 @@
 // The pure rules of the status query: versions, the view choice, the interface
 // models and their panels, and the state bytes of the module answers.
+#include "link/module_kinds.h"
 #include "link/module_state.h"
 #include "link/version_rules.h"
 #include "status/display_steps.h"
-#include "status/interface_model.h"
 #include "status/opening_exchanges.h"
+#include "status/status_words.h"
 
 #include <QTest>
 
@@ -104,7 +105,7 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("systemVersion");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("sysVer"); // what the system-version box starts with; "none": left as it was
+        QTest::addColumn<QString>("sysVer"); // the system-version box when no version came
         QTest::addColumn<bool>("config");
         QTest::addColumn<bool>("extended");
         QTest::addColumn<bool>("newer");
@@ -124,9 +125,9 @@ private slots:
         QTest::newRow("Nebo 1021") << 10 << 1021 << "Nebo"
                                    << "Nebo " << true << false << true;
         QTest::newRow("unknown type") << 4 << 1011 << "Unknown"
-                                      << "none" << true << true << true;
+                                      << "Unknown" << true << true << true;
         QTest::newRow("no type received") << -1 << -1 << "Unknown"
-                                          << "none" << true << true << true;
+                                          << "Unknown" << true << true << true;
     }
 
     void interfaceModels()
@@ -139,8 +140,10 @@ private slots:
         QFETCH(bool, extended);
         QFETCH(bool, newer);
 
-        QCOMPARE(WbTypeCaption(type), caption);
-        QCOMPARE(SysVerModelText(type).value_or(QStringLiteral("none")), sysVer);
+        QCOMPARE(InterfaceModelName(type), caption);
+        OpeningAnswers answers;
+        answers.interfaceType = type;
+        QCOMPARE(SystemStatusWords(answers).sysVer.text(), sysVer);
         QCOMPARE(WbFramesFor(type, systemVersion), (WbFrameFlags{config, extended, newer}));
     }
 

@@ -178,9 +178,9 @@ void InterfacePage::ShowWbFrames(const WbFrameFlags& flags)
         chkWbLoptions_[index]->setVisible(newer);
 }
 
-void InterfacePage::showWbType(const QString& caption)
+void InterfacePage::showWbType(int interfaceType)
 {
-    lblWbtype_->setText(caption);
+    lblWbtype_->setText(InterfaceModelName(interfaceType));
     lblWbtype_->show();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "status/interface_model.h"
+#include "link/module_kinds.h"
 
 #include <QWidget>
 
@@ -26,8 +26,8 @@ public:
     // Shows the frames and boxes the interface model knows. Ticks are left alone: a
     // hidden ticked box still counts in the next command.
     void ShowWbFrames(const WbFrameFlags& flags);
-    // Sets the caption of `lblWbtype` and shows it.
-    void showWbType(const QString& caption);
+    // Names the interface model (an InterfaceTypeCode, -1: none received) in `lblWbtype` and shows it.
+    void showWbType(int interfaceType);
     // Makes the test panel `Frame_Test` visible; it stays visible.
     void showTestPanel();
     // The configuration and option bits as the ticked boxes say, bit i for box i.

@@ -101,16 +101,15 @@ void ClassicStatusWindow::fill(const StatusResult& result)
 void ClassicStatusWindow::showViewFields(const StatusResult& result)
 {
     constexpr StatusView view = StatusView::Classic;
-    txtCap_->setText(
-        StatusFieldText(result.remainingCapacity ? QString::number(*result.remainingCapacity) : kUnknownWord));
+    txtCap_->setText(CapacityWord(result.remainingCapacity).shown());
     for (int i = 0; i < 4; ++i)
-        txtDIP_[i]->setText(StatusFieldText(DipSwitchWord(result.dipSwitchOn[i])));
+        txtDIP_[i]->setText(DipSwitchWord(result.dipSwitchOn[i]).shown());
     for (int i = 0; i < 16; ++i) {
-        txtKvstatus_[i]->setText(StatusFieldText(ModuleStateWord(result.track[i], view)));
-        txtKvtype_[i]->setText(StatusFieldText(TrackTypeBoxWord(result.track[i], view)));
+        txtKvstatus_[i]->setText(ModuleStateWord(result.track[i], view).shown());
+        txtKvtype_[i]->setText(TrackTypeBoxWord(result.track[i], view).shown());
     }
     for (int j = 0; j < 8; ++j)
-        txtFzstatus_[j]->setText(StatusFieldText(ModuleStateWord(result.power[j], view)));
+        txtFzstatus_[j]->setText(ModuleStateWord(result.power[j], view).shown());
 }
 
 } // namespace velmar

@@ -31,8 +31,8 @@ void fillBoxes(std::span<QLineEdit* const> status, std::span<QLineEdit* const> v
                std::span<const ModuleStatus> modules)
 {
     for (std::size_t k = 0; k < status.size(); ++k) {
-        status[k]->setText(StatusFieldText(ModuleStateWord(modules[k], StatusView::Newer)));
-        version[k]->setText(StatusFieldText(ModuleVersionWord(modules[k])));
+        status[k]->setText(ModuleStateWord(modules[k], StatusView::Newer).shown());
+        version[k]->setText(ModuleVersionWord(modules[k]).shown());
     }
 }
 
@@ -127,7 +127,7 @@ void NewerStatusWindow::fill(const StatusResult& result)
     showSystemFields(result.system);
     fillBoxes(txtFzstatus_, txtFzver_, result.power);
     for (int i = 0; i < 16; ++i)
-        txtKvtype_[i]->setText(StatusFieldText(TrackTypeBoxWord(result.track[i], StatusView::Newer)));
+        txtKvtype_[i]->setText(TrackTypeBoxWord(result.track[i], StatusView::Newer).shown());
     fillBoxes(txtKvstatus_, txtKvversion_, result.track);
     fillBoxes(txtGystatus_, txtGyver_, result.gy);
 }

@@ -9,8 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <array>
-
 namespace velmar {
 
 QString ArrayName(const QString& name, int index)
@@ -43,7 +41,7 @@ QLabel* StatusWindow::addLabel(const QString& name, const QString& caption, int 
 
 QLineEdit* StatusWindow::addBox(const QString& name, const QString& accessibleName, int left, int top, int width)
 {
-    auto* box = new QLineEdit(kUnknownWord, this);
+    auto* box = new QLineEdit(UnknownWord().text(), this);
     box->setObjectName(name);
     box->setReadOnly(true);
     box->setAccessibleName(accessibleName);
@@ -79,33 +77,16 @@ void StatusWindow::addSystemRows(const QString& statusLabelName)
 void StatusWindow::showSystemFields(const OpeningAnswers& system)
 {
     const SystemWords words = SystemStatusWords(system);
-    txtSystem_->setText(StatusFieldText(words.system));
-    txtSysVer_->setText(StatusFieldText(words.sysVer));
-    txtProtVer_->setText(StatusFieldText(words.protVer));
-    txtLicense_->setText(StatusFieldText(words.license));
+    txtSystem_->setText(words.system.shown());
+    txtSysVer_->setText(words.sysVer.shown());
+    txtProtVer_->setText(words.protVer.shown());
+    txtLicense_->setText(words.license.shown());
 }
 
 void StatusWindow::showSystemUnknown()
 {
     for (QLineEdit* box : {txtSystem_, txtSysVer_, txtProtVer_, txtLicense_})
-        box->setText(StatusFieldText(kUnknownWord));
-}
-
-QString StatusFieldText(const QString& value)
-{
-    static constexpr std::array kWords{
-        QT_TRANSLATE_NOOP("velmar::StatusWindow", "Active"),     QT_TRANSLATE_NOOP("velmar::StatusWindow", "Idle"),
-        QT_TRANSLATE_NOOP("velmar::StatusWindow", "Hold"),       QT_TRANSLATE_NOOP("velmar::StatusWindow", "Fault"),
-        QT_TRANSLATE_NOOP("velmar::StatusWindow", "Fault+Hold"), QT_TRANSLATE_NOOP("velmar::StatusWindow", "Error"),
-        QT_TRANSLATE_NOOP("velmar::StatusWindow", "Not Found"),  QT_TRANSLATE_NOOP("velmar::StatusWindow", "Not found"),
-        QT_TRANSLATE_NOOP("velmar::StatusWindow", "Unknown"),    QT_TRANSLATE_NOOP("velmar::StatusWindow", "On"),
-        QT_TRANSLATE_NOOP("velmar::StatusWindow", "Off"),        QT_TRANSLATE_NOOP("velmar::StatusWindow", "N.A.")};
-    const QByteArray utf8 = value.toUtf8();
-    for (const char* word : kWords) {
-        if (utf8 == word)
-            return QCoreApplication::translate("velmar::StatusWindow", word);
-    }
-    return value;
+        box->setText(UnknownWord().shown());
 }
 
 } // namespace velmar

@@ -10,12 +10,6 @@ namespace velmar {
 
 struct OpeningAnswers;
 
-// A word of the status query's values (status_words.h) as its box shows it: the words
-// of states and kinds ("Active", "Not Found", "Fault", "Unknown", ...) in the chosen
-// language, versions, numbers and names as they are. The command line prints the
-// design's words untranslated.
-QString StatusFieldText(const QString& value);
-
 // What both status windows share: caption, window kind and lifetime, the system
 // fields, and the way their labels and read-only boxes are made.
 class StatusWindow : public QDialog {
