@@ -156,7 +156,10 @@ private slots:
         first.insert(QStringLiteral("label"), QStringLiteral("station"));
         tracks[0] = first;
         json.insert(QStringLiteral("trackModules"), tracks);
-        writeBytes(original_, QJsonDocument(json).toJson());
+        // Numbers as a double would not write them.
+        writeBytes(original_, QJsonDocument(json).toJson().replace(
+                                  "\"plannedAt\"", "\"serialNumber\": 12345678901234567890,\n    \"offset\": "
+                                                   "-0.0,\n    \"scale\": 7.0,\n    \"plannedAt\""));
     }
 
     void changeTakeBackChangeTwoModulesAndSave()
@@ -217,6 +220,8 @@ private slots:
         QCOMPARE(differences(original_, path),
                  (QStringList{"Track 0 hfi active: 7 -> 9", "Track 0 ocdMode active: 1 -> 2",
                               "Track 9 ocdMode active: 0 -> 2"}));
+        QVERIFY(readBytes(path).contains(
+            "\"serialNumber\": 12345678901234567890,\n    \"offset\": -0.0,\n    \"scale\": 7.0,\n"));
         const QJsonObject saved = readJson(path);
         QCOMPARE(saved[QStringLiteral("plannedAt")].toString(), QStringLiteral("the kitchen table"));
         QCOMPARE(saved[QStringLiteral("trackModules")][0][QStringLiteral("label")].toString(),
