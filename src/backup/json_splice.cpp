@@ -176,7 +176,7 @@ private:
     // The blanks that begin the line in which `position` stands.
     QByteArray indentAt(qsizetype position) const
     {
-        qsizetype start = text_.lastIndexOf('\n', position - 1) + 1;
+        const qsizetype start = position > 0 ? text_.lastIndexOf('\n', position - 1) + 1 : 0;
         qsizetype end = start;
         while (end < position && (text_[end] == ' ' || text_[end] == '\t'))
             ++end;

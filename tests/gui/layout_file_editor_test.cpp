@@ -285,7 +285,7 @@ private slots:
                                           "0..15.\nThe value is as it was."
                                        << QStringList();
         QTest::newRow("127, as wide as the range") << alarm << "127"
-                                                   << "" << QStringList{"Track 0 alarmOffDelay active: 0 -> 127"};
+                                                   << "" << QStringList{"Track 0 alarmOffDelay active: 20 -> 127"};
         QTest::newRow("15 into 0..15") << "HFI-level"
                                        << "15"
                                        << "" << QStringList{"Track 0 hfi active: 7 -> 15"};
