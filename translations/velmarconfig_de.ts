@@ -518,6 +518,17 @@ Da Werte fehlen, blieb %1 wie sie war.</translation>
     </message>
 </context>
 <context>
+    <name>velmar::FileChangeLock</name>
+    <message>
+        <source>another program is changing it: process %1 on %2 (%3), as %4 says</source>
+        <translation>ein anderes Programm ändert sie: Prozess %1 auf %2 (%3), wie %4 sagt</translation>
+    </message>
+    <message>
+        <source>its lock %1 cannot be made</source>
+        <translation>ihre Sperre %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>velmar::FileDialogs</name>
     <message>
         <source>The %1 could not be saved to %2: %3</source>
@@ -553,6 +564,14 @@ Da Werte fehlen, blieb %1 wie sie war.</translation>
     <message>
         <source>missing: %1</source>
         <translation>fehlt: %1</translation>
+    </message>
+    <message>
+        <source>%1: not changed: %2.</source>
+        <translation>%1: nicht geändert: %2.</translation>
+    </message>
+    <message>
+        <source>%1: not changed: %2. Nothing was written; run it again.</source>
+        <translation>%1: nicht geändert: %2. Nichts wurde geschrieben; bitte noch einmal ausführen.</translation>
     </message>
 </context>
 <context>
@@ -778,6 +797,19 @@ Darüber speichern? Nein lässt sie, wie sie jetzt ist; &quot;Speichern unter…
     <message>
         <source>%1, or %2</source>
         <translation>%1 oder %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmar::LayoutValueDelegate</name>
+    <message>
+        <source>The page sets %1</source>
+        <translation>Die Seite setzt %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a value the page can set; it takes %3.
+The value is as it was.</source>
+        <translation>%1: %2 ist kein Wert, den die Seite setzen kann; sie nimmt %3.
+Der Wert ist, wie er war.</translation>
     </message>
 </context>
 <context>

@@ -518,6 +518,17 @@ With values missing, %1 was kept as it was.</translation>
     </message>
 </context>
 <context>
+    <name>velmar::FileChangeLock</name>
+    <message>
+        <source>another program is changing it: process %1 on %2 (%3), as %4 says</source>
+        <translation>another program is changing it: process %1 on %2 (%3), as %4 says</translation>
+    </message>
+    <message>
+        <source>its lock %1 cannot be made</source>
+        <translation>its lock %1 cannot be made</translation>
+    </message>
+</context>
+<context>
     <name>velmar::FileDialogs</name>
     <message>
         <source>The %1 could not be saved to %2: %3</source>
@@ -553,6 +564,14 @@ With values missing, %1 was kept as it was.</translation>
     <message>
         <source>missing: %1</source>
         <translation>missing: %1</translation>
+    </message>
+    <message>
+        <source>%1: not changed: %2.</source>
+        <translation>%1: not changed: %2.</translation>
+    </message>
+    <message>
+        <source>%1: not changed: %2. Nothing was written; run it again.</source>
+        <translation>%1: not changed: %2. Nothing was written; run it again.</translation>
     </message>
 </context>
 <context>
@@ -778,6 +797,19 @@ Save over it? No leaves it as it is now; &quot;Save As…&quot; keeps both.</tra
     <message>
         <source>%1, or %2</source>
         <translation>%1, or %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmar::LayoutValueDelegate</name>
+    <message>
+        <source>The page sets %1</source>
+        <translation>The page sets %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a value the page can set; it takes %3.
+The value is as it was.</source>
+        <translation>%1: %2 is not a value the page can set; it takes %3.
+The value is as it was.</translation>
     </message>
 </context>
 <context>

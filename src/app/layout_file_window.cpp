@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QSplitter>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -54,7 +55,12 @@ LayoutFileWindow::LayoutFileWindow(LayoutDocument document, LayoutFileContext co
     tblValues_->setObjectName(QStringLiteral("tblLayoutValues"));
     tblValues_->setAccessibleName(tr("Values"));
     tblValues_->setModel(model_);
-    tblValues_->setItemDelegate(new LayoutValueDelegate(tblValues_));
+    tblValues_->setItemDelegate(new LayoutValueDelegate(
+        [this](const QString& why) {
+            // Told once the cell's editor has closed, not from within its commit.
+            QTimer::singleShot(0, this, [this, why] { context_.messages.show(why, MessageIcon::Exclamation); });
+        },
+        tblValues_));
     tblValues_->setSelectionMode(QAbstractItemView::SingleSelection);
     tblValues_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tblValues_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |

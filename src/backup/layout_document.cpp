@@ -1,6 +1,7 @@
 #include "backup/layout_document.h"
 
 #include "backup/backup_file.h"
+#include "backup/json_splice.h"
 #include "basics/file_access.h"
 #include "basics/quoted_text.h"
 
@@ -202,7 +203,10 @@ QString LayoutDocument::changedOnDisk() const
 
 bool LayoutDocument::saveAs(const QString& path, QString& error)
 {
-    const QByteArray json = QJsonDocument(root_).toJson(QJsonDocument::Indented);
+    // The file's own bytes with only the changed values written anew; should the text
+    // ever not take them so, the values written whole are still the right ones.
+    const QByteArray json =
+        SpliceJson(savedBytes_, savedRoot_, root_).value_or(QJsonDocument(root_).toJson(QJsonDocument::Indented));
     if (!SaveBackupJson(json, path, error))
         return false;
     path_ = path;

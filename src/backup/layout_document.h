@@ -49,7 +49,10 @@ public:
     // program changed it, removed it...); empty when it is the same.
     QString changedOnDisk() const;
     // Writes the document whole to `path` or not at all ("FILE: cannot be written:
-    // REASON"); from then on it is the document's file.
+    // REASON"); from then on it is the document's file. Of the file's bytes only those
+    // of the values changed are written anew: what this tool does not know keeps its
+    // text exactly (numbers beyond a double's precision, -0.0, 7.0), and so do the
+    // order of the keys and the indentation.
     bool saveAs(const QString& path, QString& error);
 
 private:

@@ -77,6 +77,17 @@ QString regularFileFault(const struct stat& status, qint64 maxBytes)
     return status.st_size > maxBytes ? tooLarge(maxBytes) : QString();
 }
 
+// The new file takes the place of the old one as it was: written as root over a user's
+// file, it would otherwise be root's and unreadable to that user, and a read-only file
+// would become writable. The group is kept where the owner cannot be (not root).
+bool keepOwnerAndMode(int descriptor, const struct stat& replaced)
+{
+    if (::fchown(descriptor, replaced.st_uid, replaced.st_gid) != 0)
+        (void)::fchown(descriptor, static_cast<uid_t>(-1), replaced.st_gid);
+    // After the owner: a change of owner clears the set-id bits.
+    return ::fchmod(descriptor, replaced.st_mode & 07777) == 0;
+}
+
 } // namespace
 
 QString WriteTargetFault(const QString& path, WriteMode mode)
@@ -109,8 +120,19 @@ bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString& error
     error = WriteTargetFault(path);
     if (!error.isEmpty())
         return false;
+    struct stat replaced {};
+    const bool replacing = ::stat(QFile::encodeName(path).constData(), &replaced) == 0;
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAll(file, bytes) && file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteAll(file, bytes)) {
+        error = file.errorString();
+        return false;
+    }
+    // Not committed, the new file is thrown away and the old one stays.
+    if (replacing && !keepOwnerAndMode(file.handle(), replaced)) {
+        error = systemError(errno);
+        return false;
+    }
+    if (file.commit())
         return true;
     error = file.errorString();
     return false;

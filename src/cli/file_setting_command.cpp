@@ -1,6 +1,7 @@
 #include "cli/file_setting_command.h"
 
 #include "backup/layout_document.h"
+#include "basics/file_change_lock.h"
 #include "basics/quoted_text.h"
 #include "cli/command_line_job.h"
 #include "cli/console_feedback.h"
@@ -12,6 +13,9 @@
 namespace velmar {
 
 namespace {
+
+// Another run of the tool holds the file this long at most.
+constexpr std::chrono::seconds kWaitForAnotherRun{10};
 
 std::optional<LayoutDocument> openFile(const QString& file)
 {
@@ -75,6 +79,17 @@ int RunFileGetCommand(const QString& file, const SettingArgument& setting, bool 
 
 int RunFileSetCommand(const QString& file, const SettingArgument& setting, int value, bool permanent)
 {
+    // Held from the read to the write: another run waits its turn and then reads what
+    // this one wrote.
+    FileChangeLock lock(file);
+    if (QString error; !lock.acquire(kWaitForAnotherRun, error)) {
+        // A file that cannot be read is told as such, as without the lock.
+        if (!lock.heldByAnother() && !openFile(file))
+            return kExitRefused;
+        PrintToStderr(
+            QCoreApplication::translate("velmar::FileSettingCommand", "%1: not changed: %2.").arg(file, error));
+        return kExitNotWritten;
+    }
     auto document = openFile(file);
     if (!document)
         return kExitRefused;
@@ -89,6 +104,13 @@ int RunFileSetCommand(const QString& file, const SettingArgument& setting, int v
                                               "%1: %2 holds %3 already; the file is left as it was.")
                       .arg(file, what, setting.valueText(value)));
         return kExitDone;
+    }
+    // A program that takes no lock may still have written it since it was read.
+    if (const QString change = document->changedOnDisk(); !change.isEmpty()) {
+        PrintToStderr(QCoreApplication::translate("velmar::FileSettingCommand",
+                                                  "%1: not changed: %2. Nothing was written; run it again.")
+                          .arg(file, change));
+        return kExitNotWritten;
     }
     QString error;
     if (!document->setValue(place, ReadValue::of(value)) || !document->saveAs(file, error)) {

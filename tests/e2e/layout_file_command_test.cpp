@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <future>
 #include <memory>
 
 namespace {
@@ -96,6 +97,45 @@ QStringList changesBetween(const QByteArray& before, const QByteArray& after)
     return out;
 }
 
+// The layout as a person or another program may have written it: indented by two,
+// a key out of order, and numbers the tool does not know written as a double would not
+// write them.
+QByteArray handWritten()
+{
+    QByteArray reindented;
+    for (const QByteArray& line : layout().split('\n')) {
+        qsizetype blanks = 0;
+        while (blanks < line.size() && line[blanks] == ' ')
+            ++blanks;
+        reindented += QByteArray(blanks / 2, ' ') + line.mid(blanks) + '\n';
+    }
+    reindented.chop(1);
+    reindented.replace("{\n  \"created\"", "{\n  \"zone\": 3,\n  \"created\"");
+    reindented.replace("\"plannedAt\": \"the kitchen table\",",
+                       "\"plannedAt\": \"the kitchen table\",\n  \"serialNumber\": 12345678901234567890,\n"
+                       "  \"offset\": -0.0,\n  \"scale\": 7.0,");
+    return reindented;
+}
+
+// What differs between two texts: the bytes between their common beginning and end.
+std::pair<QByteArray, QByteArray> byteDifference(const QByteArray& before, const QByteArray& after)
+{
+    qsizetype head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    return {before.mid(head, before.size() - head - tail), after.mid(head, after.size() - head - tail)};
+}
+
+QByteArray compact(const QByteArray& jsonValue)
+{
+    const QByteArray array = QJsonDocument::fromJson('[' + jsonValue + ']').toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
 ProgramRun runTool(const QStringList& arguments)
 {
     return RunWithoutDisplay(QStringLiteral(VELMAR_TOOL_BINARY), arguments);
@@ -154,6 +194,74 @@ private slots:
         const QByteArray after = readBytes(file);
         QCOMPARE(runTool(QStringList{"--file", file, "--set"} + set).exitCode, 0);
         QCOMPARE(readBytes(file), after);
+    }
+
+    // Only the bytes of the value set change: what the tool does not know keeps its
+    // text, and the file its order and indentation.
+    void onlyTheBytesOfTheValueChange_data()
+    {
+        QTest::addColumn<QStringList>("set");
+        QTest::addColumn<QByteArray>("was");
+        QTest::addColumn<QByteArray>("becomes");
+        QTest::newRow("a number") << QStringList{"0", "hfi", "9"} << QByteArray("7") << QByteArray("9");
+        QTest::newRow("a missing value filled in") << QStringList{"0", "ocdMode", "2", "--permanent"}
+                                                   << QByteArray(R"({"missing":"no answer"})") << QByteArray("2");
+        QTest::newRow("an FzAq device") << QStringList{"fz1", "power.5", "3", "--permanent"} << QByteArray("2")
+                                        << QByteArray("3");
+    }
+    void onlyTheBytesOfTheValueChange()
+    {
+        QFETCH(QStringList, set);
+        QFETCH(QByteArray, was);
+        QFETCH(QByteArray, becomes);
+        const QString file = fresh(QStringLiteral("by-hand.json"), handWritten());
+        const QByteArray before = readBytes(file);
+        QVERIFY(before.contains("\n  \"serialNumber\": 12345678901234567890,\n  \"offset\": -0.0,\n"));
+        const ProgramRun run = runTool(QStringList{"--file", file, "--set"} + set);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        const auto [removed, added] = byteDifference(before, readBytes(file));
+        QCOMPARE(compact(removed), was);
+        QCOMPARE(added, becomes);
+    }
+
+    // Runs at once on one file, each changing a value of its own: they take turns, and
+    // the file ends with every change.
+    void runsAtOnceKeepEveryChange()
+    {
+        const QList<QStringList> sets{{"0", "hfi", "9"},
+                                      {"0", "hfi", "4", "--permanent"},
+                                      {"0", "ocdMode", "2"},
+                                      {"3", "dcShift", "7"},
+                                      {"fz1", "power.5", "3"},
+                                      {"fz1", "timing.5", "99", "--permanent"},
+                                      {"fz1", "defaultTiming", "40"},
+                                      {"3", "dcShift", "6", "--permanent"}};
+        for (int round = 0; round < 3; ++round) {
+            const QString file = fresh(QStringLiteral("shared.json"));
+            std::vector<std::future<ProgramRun>> runs;
+            for (const QStringList& set : sets)
+                runs.push_back(std::async(std::launch::async, [&file, set] {
+                    return runTool(QStringList{"--file", file, "--set"} + set);
+                }));
+            for (auto& run : runs) {
+                const ProgramRun done = run.get();
+                QVERIFY2(done.exitCode == 0, qPrintable(done.err));
+            }
+            const QJsonObject json = QJsonDocument::fromJson(readBytes(file)).object();
+            const QJsonObject kvE = json["trackModules"][0]["settings"].toObject();
+            const QJsonObject kvAx = json["trackModules"][1]["settings"].toObject();
+            const QJsonObject power = json["powerModules"][0].toObject();
+            const QList<QJsonValue> got{kvE["hfi"]["active"],
+                                        kvE["hfi"]["permanent"],
+                                        kvE["ocdMode"]["active"],
+                                        kvAx["dcShift"]["active"],
+                                        power["active"]["power"][5],
+                                        power["permanent"]["timing"][5],
+                                        power["active"]["defaultTiming"],
+                                        kvAx["dcShift"]["permanent"]};
+            QCOMPARE(got, (QList<QJsonValue>{9, 4, 2, 7, 3, 99, 40, 6}));
+            QVERIFY(!QFile::exists(file + QStringLiteral(".lock")));
+        }
     }
 
     void refused_data()

@@ -21,13 +21,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSpinBox>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
+
+#include <algorithm>
 
 using namespace velmar;
 
@@ -153,7 +156,10 @@ private slots:
         first.insert(QStringLiteral("label"), QStringLiteral("station"));
         tracks[0] = first;
         json.insert(QStringLiteral("trackModules"), tracks);
-        writeBytes(original_, QJsonDocument(json).toJson());
+        // Numbers as a double would not write them.
+        writeBytes(original_, QJsonDocument(json).toJson().replace(
+                                  "\"plannedAt\"", "\"serialNumber\": 12345678901234567890,\n    \"offset\": "
+                                                   "-0.0,\n    \"scale\": 7.0,\n    \"plannedAt\""));
     }
 
     void changeTakeBackChangeTwoModulesAndSave()
@@ -178,11 +184,12 @@ private slots:
         QCOMPARE(hfi.data().toString(), QStringLiteral("7"));
         tableOf(editor)->setCurrentIndex(hfi);
         tableOf(editor)->edit(hfi);
-        auto* spin = tableOf(editor)->findChild<QSpinBox*>(QStringLiteral("spnLayoutValue"));
-        QVERIFY(spin);
-        QCOMPARE(spin->maximum(), 15);
-        spin->setValue(9);
-        QTest::keyClick(spin, Qt::Key_Return);
+        auto* box = tableOf(editor)->findChild<QLineEdit*>(QStringLiteral("txtLayoutValue"));
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("7"));
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("9"));
+        QTest::keyClick(box, Qt::Key_Return);
         QTRY_COMPARE(hfi.data().toString(), QStringLiteral("9 *")); // the view commits once back in its loop
         QVERIFY(editor->isWindowModified());
 
@@ -213,6 +220,8 @@ private slots:
         QCOMPARE(differences(original_, path),
                  (QStringList{"Track 0 hfi active: 7 -> 9", "Track 0 ocdMode active: 1 -> 2",
                               "Track 9 ocdMode active: 0 -> 2"}));
+        QVERIFY(readBytes(path).contains(
+            "\"serialNumber\": 12345678901234567890,\n    \"offset\": -0.0,\n    \"scale\": 7.0,\n"));
         const QJsonObject saved = readJson(path);
         QCOMPARE(saved[QStringLiteral("plannedAt")].toString(), QStringLiteral("the kitchen table"));
         QCOMPARE(saved[QStringLiteral("trackModules")][0][QStringLiteral("label")].toString(),
@@ -246,6 +255,123 @@ private slots:
                  QStringLiteral("1 (Moderate) *"));
         editor->undoStack().undo();
         QVERIFY(!editor->document().modified());
+    }
+
+    // A number is taken as typed: one outside what the page sets is refused with what it
+    // takes, and nothing is stored, neither in the cell nor on the undo stack nor in the
+    // saved file.
+    void aTypedNumberIsTakenOrRefusedWhole_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal"); // empty: taken
+        QTest::addColumn<QStringList>("saved");
+        const QString alarm = QStringLiteral("Alarm-delay (Off)");
+        QTest::newRow("200 into 0..127") << alarm << "200"
+                                         << "Alarm-delay (Off): \"200\" is not a value the page can set; it takes "
+                                            "0..127.\nThe value is as it was."
+                                         << QStringList();
+        QTest::newRow("128 into 0..127") << alarm << "128"
+                                         << "Alarm-delay (Off): \"128\" is not a value the page can set; it takes "
+                                            "0..127.\nThe value is as it was."
+                                         << QStringList();
+        QTest::newRow("-1 into 0..127") << alarm << "-1"
+                                        << "Alarm-delay (Off): \"-1\" is not a value the page can set; it takes "
+                                           "0..127.\nThe value is as it was."
+                                        << QStringList();
+        QTest::newRow("16 into 0..15") << "HFI-level"
+                                       << "16"
+                                       << "HFI-level: \"16\" is not a value the page can set; it takes "
+                                          "0..15.\nThe value is as it was."
+                                       << QStringList();
+        QTest::newRow("127, as wide as the range") << alarm << "127"
+                                                   << "" << QStringList{"Track 0 alarmOffDelay active: 20 -> 127"};
+        QTest::newRow("15 into 0..15") << "HFI-level"
+                                       << "15"
+                                       << "" << QStringList{"Track 0 hfi active: 7 -> 15"};
+    }
+    void aTypedNumberIsTakenOrRefusedWhole()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        QFETCH(QStringList, saved);
+        const QString path = copy(QStringLiteral("typed.json"));
+        Tool tool;
+        LayoutFileWindow* editor = tool.edit(path);
+        QVERIFY(editor);
+        editor->show();
+        activate(editor);
+        modulesOf(editor)->setCurrentRow(moduleRow(editor, QStringLiteral("Track 0 (Kv-E)")));
+        const QModelIndex cell = cellOf(editor, caption, SettingsSet::Active);
+        const QString before = cell.data().toString();
+        tableOf(editor)->setCurrentIndex(cell);
+        tableOf(editor)->edit(cell);
+        auto* box = tableOf(editor)->findChild<QLineEdit*>(QStringLiteral("txtLayoutValue"));
+        QVERIFY(box);
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QCOMPARE(box->text(), typed); // no digit dropped on the way
+        QTest::keyClick(box, Qt::Key_Return);
+        if (refusal.isEmpty()) {
+            QTRY_COMPARE(cell.data().toString(), typed + QStringLiteral(" *"));
+            QCOMPARE(editor->undoStack().count(), 1);
+        } else {
+            QTRY_COMPARE(tool.fixture.messages().texts(), QStringList{refusal});
+            QCOMPARE(cell.data().toString(), before);
+            QCOMPARE(editor->undoStack().count(), 0);
+            QVERIFY(!editor->isWindowModified());
+        }
+        QVERIFY(editor->save());
+        QCOMPARE(differences(original_, path), saved);
+    }
+
+    // Undo takes back the marks of a change with it: the module's " *" and bold in the
+    // list, and the cells', which the table is told to show again.
+    void undoLeavesNoMarks_data()
+    {
+        QTest::addColumn<QStringList>("modules");
+        QTest::newRow("one module") << QStringList{"Track 0 (Kv-E)"};
+        QTest::newRow("two modules at once") << QStringList{"Track 0 (Kv-E)", "Track 9 (Kv-E)"};
+    }
+    void undoLeavesNoMarks()
+    {
+        QFETCH(QStringList, modules);
+        const QString path = copy(QStringLiteral("undone.json"));
+        Tool tool;
+        LayoutFileWindow* editor = tool.edit(path);
+        QVERIFY(editor);
+        QListWidget* list = modulesOf(editor);
+        list->setCurrentRow(moduleRow(editor, modules.first()));
+        for (const QString& module : modules)
+            list->item(moduleRow(editor, module))->setSelected(true);
+        const QModelIndex cell = cellOf(editor, QStringLiteral("DC-Shift"), SettingsSet::Active);
+        QVERIFY(tableOf(editor)->model()->setData(cell, 6));
+        const auto marked = [&](const QString& module) {
+            const QListWidgetItem* item = list->item(moduleRow(editor, module));
+            return item->text().endsWith(QStringLiteral(" *")) || item->font().bold();
+        };
+        for (const QString& module : modules)
+            QVERIFY2(marked(module), qPrintable(module));
+        QVERIFY(cell.data(Qt::FontRole).value<QFont>().bold());
+
+        QSignalSpy shownAgain(tableOf(editor)->model(), &QAbstractItemModel::dataChanged);
+        editor->undoStack().undo();
+        for (const QString& module : modules) {
+            QVERIFY2(!marked(module), qPrintable(module));
+            QCOMPARE(list->item(moduleRow(editor, module))->text(), module);
+        }
+        QCOMPARE(cell.data().toString(), QStringLiteral("3"));
+        QVERIFY(!cell.data(Qt::FontRole).value<QFont>().bold());
+        QVERIFY(!cell.data(Qt::BackgroundRole).isValid());
+        // The view repaints only the cells it is told of.
+        const bool told = std::any_of(shownAgain.begin(), shownAgain.end(), [&cell](const QList<QVariant>& signal) {
+            const auto from = signal[0].toModelIndex();
+            const auto to = signal[1].toModelIndex();
+            return from.row() <= cell.row() && cell.row() <= to.row() && from.column() <= cell.column() &&
+                   cell.column() <= to.column();
+        });
+        QVERIFY(told);
     }
 
     void aFileChangedOnDiskIsNoticedBeforeItIsSavedOver()

@@ -14,6 +14,9 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace velmar;
 
 namespace {
@@ -114,6 +117,47 @@ private slots:
         QCOMPARE(error, QStringLiteral("it is a FIFO, not a regular file"));
         QVERIFY(isFifo(path("fifo")));
         QVERIFY2(WriteFileWhole(path("written.json"), "{}", error), qPrintable(error));
+    }
+
+    // Written as root over a user's file, the new file must stay that user's: its owner
+    // reads it again, and a file kept read-only stays so.
+    void aReplacedFileKeepsItsOwnerGroupAndMode_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("anotherUser");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("another user's, 640") << "theirs.json" << true << 0640;
+        QTest::newRow("read-only, 444") << "read-only.json" << false << 0444;
+        QTest::newRow("another user's through a link, 600") << "theirs-linked.json" << true << 0600;
+    }
+    void aReplacedFileKeepsItsOwnerGroupAndMode()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only root can give a file to another user");
+        QFETCH(QString, name);
+        QFETCH(bool, anotherUser);
+        QFETCH(int, mode);
+        const QString file = path(name);
+        writeBytes(file, "{}");
+        const uid_t owner = anotherUser ? 4321 : ::geteuid();
+        const gid_t group = anotherUser ? 4322 : ::getegid();
+        const QByteArray local = QFile::encodeName(file);
+        QCOMPARE(::chown(local.constData(), owner, group), 0);
+        QCOMPARE(::chmod(local.constData(), static_cast<mode_t>(mode)), 0);
+        QString target = file;
+        if (name.contains(QStringLiteral("linked"))) {
+            target = path(QStringLiteral("link-to-") + name);
+            QVERIFY(QFile::link(file, target));
+        }
+
+        QString error;
+        QVERIFY2(WriteFileWhole(target, "{\"new\": 1}", error), qPrintable(error));
+        QCOMPARE(readBytes(file), QByteArray("{\"new\": 1}"));
+        struct stat status {};
+        QCOMPARE(::stat(local.constData(), &status), 0);
+        QCOMPARE(status.st_uid, owner);
+        QCOMPARE(status.st_gid, group);
+        QCOMPARE(static_cast<int>(status.st_mode & 07777), mode);
     }
 
     void onlyABoundedRegularFileIsRead_data()
