@@ -46,7 +46,7 @@ private slots:
         QCOMPARE(settings.at(FzSetting::DefaultTiming, 0).value.value_or(0), 1);
         QCOMPARE(settings.at(FzSetting::DeviceTiming, 0).value.value_or(0), 2);
         QCOMPARE(settings.at(FzSetting::DevicePower, 0).value.value_or(0), 3);
-        QCOMPARE(settings.at(FzSetting::DevicePower, kPowerDevices - 1).value.value_or(0), 1 + 2 * kPowerDevices);
+        QCOMPARE(settings.at(FzLastDeviceSetting().setting, kPowerDevices - 1).value.value_or(0), FzValueCount());
     }
 
     // A backup file names a kind once and for ever; the classic query's names are not
