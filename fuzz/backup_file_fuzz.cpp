@@ -26,13 +26,10 @@ bool valueFits(const ReadValue& value)
 
 bool settingsFit(const PowerSettings& settings)
 {
-    if (!valueFits(settings.defaultTiming))
-        return false;
-    for (int device = 0; device < kPowerDevices; ++device) {
-        if (!valueFits(settings.timing[device]) || !valueFits(settings.power[device]))
-            return false;
-    }
-    return true;
+    bool fit = true;
+    ForEachFzValue(
+        [&](const FzSettingRow& row, int device) { fit = fit && valueFits(settings.at(row.setting, device)); });
+    return fit;
 }
 
 void requireSound(const SystemBackup& backup)

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace velmar {
 
@@ -28,23 +29,22 @@ const QString kInterfaceBitsUnknown =
 // int; anything beyond is out of every range the file knows.
 constexpr double kLargestNumber = 1e9;
 
-// A power-module setting's key in the file.
-QString fzKey(FzSetting setting)
-{
-    return QString::fromLatin1(FzSettingRowOf(setting).key);
-}
-
+// A per-device setting is a list of one value per device; QJsonObject orders the keys.
 QJsonObject powerToJson(const PowerSettings& settings)
 {
-    QJsonArray timing;
-    QJsonArray power;
-    for (int device = 0; device < kPowerDevices; ++device) {
-        timing.append(ReadValueToJson(settings.timing[device]));
-        power.append(ReadValueToJson(settings.power[device]));
+    QJsonObject object;
+    for (const FzSettingRow& row : FzSettingTable()) {
+        const QString key = QString::fromLatin1(row.key);
+        if (!row.perDevice) {
+            object.insert(key, ReadValueToJson(settings.at(row.setting, 0)));
+            continue;
+        }
+        QJsonArray values;
+        for (int device = 0; device < kPowerDevices; ++device)
+            values.append(ReadValueToJson(settings.at(row.setting, device)));
+        object.insert(key, values);
     }
-    return {{fzKey(FzSetting::DefaultTiming), ReadValueToJson(settings.defaultTiming)},
-            {fzKey(FzSetting::DeviceTiming), timing},
-            {fzKey(FzSetting::DevicePower), power}};
+    return object;
 }
 
 std::function<QString(int)> within(int low, int high)
@@ -277,27 +277,29 @@ bool readPowerSettings(Reader& reader, const QJsonObject& parent, const QString&
     if (!reader.object(parent, path, name, settings))
         return false;
     const QString field = Reader::join(path, name);
-    const FzSettingRow& defaultRow = FzSettingRowOf(FzSetting::DefaultTiming);
-    const FzSettingRow& timingRow = FzSettingRowOf(FzSetting::DeviceTiming);
-    const FzSettingRow& powerRow = FzSettingRowOf(FzSetting::DevicePower);
-    QJsonValue defaultTiming;
-    if (!reader.member(settings, field, fzKey(FzSetting::DefaultTiming), defaultTiming) ||
-        !reader.readValue(defaultTiming, Reader::join(field, fzKey(FzSetting::DefaultTiming)),
-                          within(0, defaultRow.high), out.defaultTiming))
-        return false;
-    QJsonArray timing;
-    QJsonArray power;
-    if (!reader.array(settings, field, fzKey(FzSetting::DeviceTiming), kPowerDevices, timing) ||
-        !reader.array(settings, field, fzKey(FzSetting::DevicePower), kPowerDevices, power))
-        return false;
-    for (int device = 0; device < kPowerDevices; ++device) {
-        if (!reader.readValue(timing[device], Reader::at(Reader::join(field, fzKey(FzSetting::DeviceTiming)), device),
-                              within(0, timingRow.high), out.timing[device]) ||
-            !reader.readValue(power[device], Reader::at(Reader::join(field, fzKey(FzSetting::DevicePower)), device),
-                              within(0, powerRow.high), out.power[device]))
+    // The lists of the per-device settings are all looked at before any of their values.
+    std::vector<QJsonArray> lists(FzSettingTable().size());
+    for (const FzSettingRow& row : FzSettingTable()) {
+        const QString key = QString::fromLatin1(row.key);
+        if (row.perDevice) {
+            if (!reader.array(settings, field, key, kPowerDevices, lists[static_cast<std::size_t>(row.setting)]))
+                return false;
+            continue;
+        }
+        QJsonValue value;
+        if (!reader.member(settings, field, key, value) ||
+            !reader.readValue(value, Reader::join(field, key), within(0, row.high), out.at(row.setting, 0)))
             return false;
     }
-    return true;
+    bool read = true;
+    ForEachFzValue([&](const FzSettingRow& row, int device) {
+        if (!read || !row.perDevice)
+            return;
+        read = reader.readValue(lists[static_cast<std::size_t>(row.setting)][device],
+                                Reader::at(Reader::join(field, QString::fromLatin1(row.key)), device),
+                                within(0, row.high), out.at(row.setting, device));
+    });
+    return read;
 }
 
 bool readPowerModule(Reader& reader, const QJsonObject& object, const QString& path, PowerModuleBackup& out)

@@ -30,7 +30,7 @@ int ConfigurationReader::stepsFor(const std::vector<ModuleRef>& trackModules,
     int steps = 0;
     for (const ModuleRef module : trackModules)
         steps += static_cast<int>(KvGetSettings(module, registry_).size() * kBothSets.size());
-    steps += static_cast<int>(powerModules.size() * kBothSets.size()) * PowerSettings::kValues;
+    steps += static_cast<int>(powerModules.size() * kBothSets.size()) * FzValueCount();
     return steps;
 }
 
@@ -112,10 +112,10 @@ RunOutcome ConfigurationReader::readPowerModule(PowerModuleBackup& out)
             MarkUnanswered(settings, kNoValidReply);
             if (set == SettingsSet::Active)
                 MarkUnanswered(out[SettingsSet::Permanent], kNoValidReply);
-            stepTo(moduleStart + static_cast<int>(kBothSets.size()) * PowerSettings::kValues, what);
+            stepTo(moduleStart + static_cast<int>(kBothSets.size()) * FzValueCount(), what);
             return moduleLeftIncomplete();
         }
-        stepTo(setStart + PowerSettings::kValues, what);
+        stepTo(setStart + FzValueCount(), what);
     }
     lastModuleFailed_ = false;
     return RunOutcome::Complete;

@@ -15,25 +15,10 @@ PowerSettingsCollector::PowerSettingsCollector(PowerSettings& settings, Progress
     ForEachFzValue([&](const FzSettingRow& row, int device) { settings_.at(row.setting, device) = noAnswer; });
 }
 
-void PowerSettingsCollector::defaultTiming(std::uint8_t timing)
+void PowerSettingsCollector::answered(const FzAnsweredValue& answer)
 {
-    settings_.defaultTiming = ReadValue::of(timing);
-    if (valueCame_)
-        valueCame_();
-}
-
-void PowerSettingsCollector::deviceTiming(std::uint8_t device, std::uint8_t timing)
-{
-    if (device < kPowerDevices)
-        settings_.timing[device] = ReadValue::of(timing);
-    if (valueCame_)
-        valueCame_();
-}
-
-void PowerSettingsCollector::devicePower(std::uint8_t device, std::uint8_t power)
-{
-    if (device < kPowerDevices)
-        settings_.power[device] = ReadValue::of(power);
+    if (answer.device < kPowerDevices)
+        settings_.at(answer.row.setting, answer.device) = ReadValue::of(answer.value);
     if (valueCame_)
         valueCame_();
 }

@@ -18,9 +18,7 @@ class PowerSettingsCollector final : public FzConfigListener {
 public:
     PowerSettingsCollector(PowerSettings& settings, Progress& progress, std::function<void()> valueCame = {});
 
-    void defaultTiming(std::uint8_t timing) override;
-    void deviceTiming(std::uint8_t device, std::uint8_t timing) override;
-    void devicePower(std::uint8_t device, std::uint8_t power) override;
+    void answered(const FzAnsweredValue& answer) override;
     bool stopRequested() override;
 
 private:

@@ -74,17 +74,11 @@ private:
     // Only called after an exchange that succeeded: its reply passed its check.
     void take()
     {
-        const ReplyBytes& reply = link_.replyBytes();
-        const ModuleAnswerView answer(reply);
-        const std::optional<FzSetting> setting = ClassifyFzReply(reply, address_, flag_);
-        if (!setting)
+        const std::optional<FzAnsweredValue> answer = FzAnswerIn(link_.replyBytes(), address_, flag_);
+        if (!answer)
             return;
-        // A per-device answer carries its device first, then the value.
-        const std::uint8_t device = answer.firstArgument();
-        if (!FzSettingRowOf(*setting).perDevice)
-            settings_.at(*setting, 0) = ReadValue::of(answer.firstArgument());
-        else if (device < kPowerDevices)
-            settings_.at(*setting, device) = ReadValue::of(answer.secondArgument());
+        if (answer->device < kPowerDevices)
+            settings_.at(answer->row.setting, answer->device) = ReadValue::of(answer->value);
         if (valueCame_)
             valueCame_();
     }

@@ -38,18 +38,6 @@ QString outside(const ReadValue& value, int high)
     return value.value && (*value.value < 0 || *value.value > high) ? QStringLiteral("0..%1").arg(high) : QString();
 }
 
-// The value of one setting in a set, for PowerSettings and const PowerSettings alike.
-template <typename Settings>
-auto& valueOf(Settings& settings, FzSetting setting, int device)
-{
-    switch (setting) {
-    case FzSetting::DefaultTiming: break;
-    case FzSetting::DeviceTiming: return settings.timing[static_cast<std::size_t>(device)];
-    case FzSetting::DevicePower: return settings.power[static_cast<std::size_t>(device)];
-    }
-    return settings.defaultTiming;
-}
-
 } // namespace
 
 QString MissingValue::text() const
@@ -112,16 +100,6 @@ void SetAsideUnacceptedValues(SystemBackup& backup)
             });
         }
     }
-}
-
-ReadValue& PowerSettings::at(FzSetting setting, int device)
-{
-    return valueOf(*this, setting, device);
-}
-
-const ReadValue& PowerSettings::at(FzSetting setting, int device) const
-{
-    return valueOf(*this, setting, device);
 }
 
 int PowerSettings::valuesHeld() const

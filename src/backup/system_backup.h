@@ -58,21 +58,27 @@ struct TrackModuleBackup {
     ModuleRef ref() const { return ModuleRef::track(address, part); }
 };
 
-// The settings of one set of an accessory power module.
-struct PowerSettings {
-    ReadValue defaultTiming;
-    std::array<ReadValue, kPowerDevices> timing;
-    std::array<ReadValue, kPowerDevices> power;
+// The values of one set of an accessory power module: one for each setting of
+// FzSettingTable() and, for a per-device setting, each device.
+class PowerSettings {
+public:
+    PowerSettings() : values_(static_cast<std::size_t>(FzValueCount())) {}
     bool operator==(const PowerSettings&) const = default;
 
     // The value of one setting; `device` goes with a per-device setting only.
-    ReadValue& at(FzSetting setting, int device);
-    const ReadValue& at(FzSetting setting, int device) const;
+    ReadValue& at(FzSetting setting, int device) { return values_.at(index(setting, device)); }
+    const ReadValue& at(FzSetting setting, int device) const { return values_.at(index(setting, device)); }
 
-    // The values of a set: the default timing, and each device's timing and power.
-    static constexpr int kValues = 1 + 2 * kPowerDevices;
     // How many of them hold a number.
     int valuesHeld() const;
+
+private:
+    static std::size_t index(FzSetting setting, int device)
+    {
+        return static_cast<std::size_t>(FzValueIndex(setting, device));
+    }
+
+    std::vector<ReadValue> values_;
 };
 
 struct PowerModuleBackup {

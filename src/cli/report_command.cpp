@@ -71,7 +71,7 @@ int RunReportCommand(SystemSession& session, const QString& module, bool permane
                                         "The report is incomplete: %1 of %2 device rows came, the default timing %3.")
                 .arg(report.rows())
                 .arg(kPowerDevices)
-                .arg(report.defaultTimingCame() ? QStringLiteral("came") : QStringLiteral("did not")));
+                .arg(report.moduleValuesCame() ? QStringLiteral("came") : QStringLiteral("did not")));
         return kExitNotDone;
     }
     return kExitDone;

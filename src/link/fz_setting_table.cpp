@@ -18,6 +18,7 @@ constexpr std::array<FzSettingRow, 3> kTable{{
      .key = "defaultTiming",
      .caption = "Default Time (1/60 s)",
      .trafficWords = "default timing",
+     .reportWords = "Default Timing",
      .values = FzValueKind::Timing,
      .high = kMaxDataValue,
      .perDevice = false,
@@ -29,6 +30,7 @@ constexpr std::array<FzSettingRow, 3> kTable{{
      .key = "timing",
      .caption = "Device %1 Time (1/60 s)",
      .trafficWords = "device %1 timing",
+     .reportWords = "Timing",
      .values = FzValueKind::Timing,
      .high = kMaxDataValue,
      .perDevice = true,
@@ -40,6 +42,7 @@ constexpr std::array<FzSettingRow, 3> kTable{{
      .key = "power",
      .caption = "Device %1 Power",
      .trafficWords = "device %1 power",
+     .reportWords = "Power",
      .values = FzValueKind::PowerLevel,
      .high = kHighestLevel,
      .perDevice = true,
@@ -96,6 +99,39 @@ std::span<const FzSettingRow> FzSettingTable()
 const FzSettingRow& FzSettingRowOf(FzSetting setting)
 {
     return kTable[static_cast<std::size_t>(setting)];
+}
+
+const FzSettingRow& FzFirstDeviceSetting()
+{
+    return *std::find_if(kTable.begin(), kTable.end(), [](const FzSettingRow& row) { return row.perDevice; });
+}
+
+const FzSettingRow& FzLastDeviceSetting()
+{
+    return *std::find_if(kTable.rbegin(), kTable.rend(), [](const FzSettingRow& row) { return row.perDevice; });
+}
+
+int FzValueCount()
+{
+    int count = 0;
+    for (const FzSettingRow& row : kTable)
+        count += row.perDevice ? kPowerDevices : 1;
+    return count;
+}
+
+int FzValueIndex(FzSetting setting, int device)
+{
+    // The values that are not per device come first, then each device's, each in the order of the table.
+    int moduleRows = 0;
+    int deviceRows = 0;
+    int rank = 0; // among the rows of its kind
+    for (const FzSettingRow& row : kTable) {
+        int& rows = row.perDevice ? deviceRows : moduleRows;
+        if (row.setting == setting)
+            rank = rows;
+        ++rows;
+    }
+    return FzSettingRowOf(setting).perDevice ? moduleRows + device * deviceRows + rank : rank;
 }
 
 const FzSettingRow* FzSettingByAnswer(int code, int values)

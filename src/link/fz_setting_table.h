@@ -39,6 +39,9 @@ struct FzSettingRow {
     const char* caption;
     // As the Traffic window words it; %1 is the device: "device 5 timing".
     const char* trafficWords;
+    // As the configuration report names it: before the value of a setting that is not
+    // per device ("Default Timing = ..."), else as its column's heading ("Timing").
+    const char* reportWords;
     FzValueKind values;
     int high; // the values the page's Set can carry are 0..high
     bool perDevice;
@@ -61,6 +64,15 @@ struct FzSettingRow {
 
 std::span<const FzSettingRow> FzSettingTable();
 const FzSettingRow& FzSettingRowOf(FzSetting setting);
+// The per-device settings asked for first and last of each device.
+const FzSettingRow& FzFirstDeviceSetting();
+const FzSettingRow& FzLastDeviceSetting();
+// The number of values in one set of a module: one for each setting that is not per
+// device, kPowerDevices for each that is.
+int FzValueCount();
+// Where the value of `setting` (for `device`, if per device) comes in ForEachFzValue's
+// order: 0..FzValueCount() - 1.
+int FzValueIndex(FzSetting setting, int device);
 // The setting whose answer code (without PermanentFlag()) and number of data values an
 // answer carries; none for any other.
 const FzSettingRow* FzSettingByAnswer(int code, int values);

@@ -121,6 +121,33 @@ private slots:
         QFETCH(FzAnswer, answer);
         QCOMPARE(ClassifyFzReply(bytes, static_cast<std::uint8_t>(address), static_cast<std::uint8_t>(flag)), answer);
     }
+
+    // A per-device answer carries its device before the value; the default timing none.
+    void answeredValue_data()
+    {
+        QTest::addColumn<ReplyBytes>("bytes");
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<int>("device");
+        QTest::addColumn<int>("value");
+        QTest::newRow("default timing") << reply(12, {0, 67, 49, 12}) << int(FzSetting::DefaultTiming) << 0 << 12;
+        QTest::newRow("device timing") << reply(13, {0, 67, 50, 5, 30}) << int(FzSetting::DeviceTiming) << 5 << 30;
+        QTest::newRow("device power") << reply(13, {0, 67, 58, 63, 3}) << int(FzSetting::DevicePower) << 63 << 3;
+        QTest::newRow("another module") << reply(13, {0, 66, 50, 5, 30}) << -1 << 0 << 0;
+    }
+    void answeredValue()
+    {
+        QFETCH(ReplyBytes, bytes);
+        QFETCH(int, setting);
+        QFETCH(int, device);
+        QFETCH(int, value);
+        const std::optional<FzAnsweredValue> answer = FzAnswerIn(bytes, 3, 0);
+        QCOMPARE(answer.has_value(), setting >= 0);
+        if (!answer)
+            return;
+        QCOMPARE(int(answer->row.setting), setting);
+        QCOMPARE(int(answer->device), device);
+        QCOMPARE(int(answer->value), value);
+    }
 };
 
 QTEST_GUILESS_MAIN(PowerReportFormatTest)

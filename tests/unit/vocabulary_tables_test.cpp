@@ -27,21 +27,26 @@ private slots:
         QCOMPARE(FzSettingByAnswer(defaultTiming.answerCode, 5), nullptr);
     }
 
-    // A set holds as many values as the read asks for, each once.
+    // A set holds as many values as the read asks for, each in a place of its own.
     void everyPowerValueVisitedOnce()
     {
         PowerSettings settings;
         int visits = 0;
         ForEachFzValue([&](const FzSettingRow& row, int device) {
             ++visits;
+            QCOMPARE(FzValueIndex(row.setting, device), visits - 1);
             settings.at(row.setting, device) = ReadValue::of(visits);
         });
-        QCOMPARE(visits, PowerSettings::kValues);
-        QCOMPARE(settings.valuesHeld(), PowerSettings::kValues);
-        QCOMPARE(settings.defaultTiming.value.value_or(0), 1);
-        QCOMPARE(settings.timing[0].value.value_or(0), 2);
-        QCOMPARE(settings.power[0].value.value_or(0), 3);
-        QCOMPARE(settings.power[kPowerDevices - 1].value.value_or(0), PowerSettings::kValues);
+        QCOMPARE(visits, FzValueCount());
+        QCOMPARE(settings.valuesHeld(), FzValueCount());
+        int seen = 0;
+        ForEachFzValue([&](const FzSettingRow& row, int device) {
+            QCOMPARE(settings.at(row.setting, device).value.value_or(0), ++seen);
+        });
+        QCOMPARE(settings.at(FzSetting::DefaultTiming, 0).value.value_or(0), 1);
+        QCOMPARE(settings.at(FzSetting::DeviceTiming, 0).value.value_or(0), 2);
+        QCOMPARE(settings.at(FzSetting::DevicePower, 0).value.value_or(0), 3);
+        QCOMPARE(settings.at(FzLastDeviceSetting().setting, kPowerDevices - 1).value.value_or(0), FzValueCount());
     }
 
     // A backup file names a kind once and for ever; the classic query's names are not

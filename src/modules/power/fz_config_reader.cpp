@@ -11,7 +11,6 @@ namespace velmar {
 namespace {
 
 constexpr std::uint8_t kLastDevice = kPowerDevices - 1;
-
 } // namespace
 
 std::optional<FzSetting> ClassifyFzReply(const ReplyBytes& reply, std::uint8_t address, std::uint8_t permanentFlag)
@@ -27,6 +26,19 @@ std::optional<FzSetting> ClassifyFzReply(const ReplyBytes& reply, std::uint8_t a
     return std::nullopt;
 }
 
+std::optional<FzAnsweredValue> FzAnswerIn(const ReplyBytes& reply, std::uint8_t address, std::uint8_t permanentFlag)
+{
+    const std::optional<FzSetting> setting = ClassifyFzReply(reply, address, permanentFlag);
+    if (!setting)
+        return std::nullopt;
+    const FzSettingRow& row = FzSettingRowOf(*setting);
+    // A per-device answer carries its device first, then the value.
+    const ModuleAnswerView answer(reply);
+    if (!row.perDevice)
+        return FzAnsweredValue{row, 0, answer.firstArgument()};
+    return FzAnsweredValue{row, answer.firstArgument(), answer.secondArgument()};
+}
+
 FzConfigReader::FzConfigReader(Link& link, std::uint8_t address, bool permanent, FzConfigListener& listener)
     : link_(link), address_(address), flag_(PermanentFlag(permanent)), listener_(listener)
 {}
@@ -39,8 +51,12 @@ FzConfigReader::Outcome FzConfigReader::run()
     if (!link_.sendEmptyFrame())
         return Outcome::LinkFailed;
     listener_.begun();
-    if (const Outcome outcome = readDefaultTiming(); outcome != Outcome::Complete)
-        return outcome;
+    for (const FzSettingRow& row : FzSettingTable()) {
+        if (row.perDevice)
+            continue;
+        if (const Outcome outcome = readModuleValue(row); outcome != Outcome::Complete)
+            return outcome;
+    }
 
     listener_.devicesBegun();
     lastDeviceSeen_ = 0;
@@ -53,7 +69,7 @@ FzConfigReader::Outcome FzConfigReader::run()
         }
     }
 
-    // The answers trail the queries; wait for the power level of the last device.
+    // The answers trail the queries; wait for the last setting of the last device.
     const double start = link_.clock().now();
     do {
         if (const Outcome outcome = exchangeEmptyFrame(); outcome != Outcome::Complete)
@@ -62,15 +78,18 @@ FzConfigReader::Outcome FzConfigReader::run()
     return Outcome::Complete;
 }
 
-FzConfigReader::Outcome FzConfigReader::readDefaultTiming()
+FzConfigReader::Outcome FzConfigReader::readModuleValue(const FzSettingRow& row)
 {
     const double start = link_.clock().now();
-    if (!SendModuleFrame(link_, ModuleRef::power(address_),
-                         ModuleCommand(FzSettingRowOf(FzSetting::DefaultTiming).askCommand + flag_)))
+    if (!SendModuleFrame(link_, ModuleRef::power(address_), ModuleCommand(row.askCommand + flag_)))
         return Outcome::LinkFailed;
     // Every reply is looked at, the one of the query itself and the one of the last
     // empty frame included; a module that stays silent costs the line, not the read.
-    while (ClassifyFzReply(link_.replyBytes(), address_, flag_) != FzSetting::DefaultTiming) {
+    for (;;) {
+        if (const auto answer = FzAnswerIn(link_.replyBytes(), address_, flag_); answer && &answer->row == &row) {
+            listener_.answered(*answer);
+            return afterExchange();
+        }
         if (listener_.stopRequested())
             return Outcome::Stopped;
         if (!within(start, kDefaultTimingWait))
@@ -78,8 +97,6 @@ FzConfigReader::Outcome FzConfigReader::readDefaultTiming()
         if (!link_.sendEmptyFrame())
             return Outcome::LinkFailed;
     }
-    listener_.defaultTiming(ModuleAnswerView(link_.replyBytes()).firstArgument());
-    return afterExchange();
 }
 
 FzConfigReader::Outcome FzConfigReader::query(std::uint8_t code, std::uint8_t device)
@@ -103,17 +120,15 @@ FzConfigReader::Outcome FzConfigReader::afterExchange() const
     return listener_.stopRequested() ? Outcome::Stopped : Outcome::Complete;
 }
 
+// Only the devices' answers count here: those of the module as a whole were waited for.
 void FzConfigReader::examineReply()
 {
-    const ReplyBytes& reply = link_.replyBytes();
-    const ModuleAnswerView answer(reply);
-    const std::optional<FzSetting> setting = ClassifyFzReply(reply, address_, flag_);
-    if (setting == FzSetting::DeviceTiming) {
-        listener_.deviceTiming(answer.firstArgument(), answer.secondArgument());
-    } else if (setting == FzSetting::DevicePower) {
-        listener_.devicePower(answer.firstArgument(), answer.secondArgument());
-        lastDeviceSeen_ = answer.firstArgument();
-    }
+    const std::optional<FzAnsweredValue> answer = FzAnswerIn(link_.replyBytes(), address_, flag_);
+    if (!answer || !answer->row.perDevice)
+        return;
+    listener_.answered(*answer);
+    if (&answer->row == &FzLastDeviceSetting())
+        lastDeviceSeen_ = answer->device;
 }
 
 bool FzConfigReader::within(double start, double span) const

@@ -15,24 +15,35 @@ class Link;
 // `permanentFlag` is PermanentFlag() of the settings asked for.
 std::optional<FzSetting> ClassifyFzReply(const ReplyBytes& reply, std::uint8_t address, std::uint8_t permanentFlag);
 
+// One value a module answered: its setting, the device of a per-device setting (else
+// 0) and the value.
+struct FzAnsweredValue {
+    const FzSettingRow& row;
+    std::uint8_t device;
+    std::uint8_t value;
+};
+// The value a reply carries for the configuration of one module, as ClassifyFzReply
+// finds its setting.
+std::optional<FzAnsweredValue> FzAnswerIn(const ReplyBytes& reply, std::uint8_t address, std::uint8_t permanentFlag);
+
 // Hears the answers of one configuration read in the order they arrive.
 class FzConfigListener {
 public:
     virtual ~FzConfigListener() = default;
     // The opening exchange went through; the queries follow.
     virtual void begun() {}
-    virtual void defaultTiming(std::uint8_t timing) = 0;
-    // The wait for the default timing is over; the device queries follow.
+    // A value came.
+    virtual void answered(const FzAnsweredValue& answer) = 0;
+    // The wait for the settings that are not per device is over; the device queries follow.
     virtual void devicesBegun() {}
-    virtual void deviceTiming(std::uint8_t device, std::uint8_t timing) = 0;
-    virtual void devicePower(std::uint8_t device, std::uint8_t power) = 0;
     // Asked after every exchange: true ends the read there.
     virtual bool stopRequested() { return false; }
 };
 
-// Reads the default timing and the timing and power level of every device of one
-// accessory power module. A module answers a query in the reply to some later frame,
-// so every reply is examined and the waits are filled with empty frames.
+// Reads every setting of FzSettingTable() of one accessory power module: first those
+// that are not per device, then each device's. A module answers a query in the reply
+// to some later frame, so every reply is examined and the waits are filled with empty
+// frames.
 class FzConfigReader {
 public:
     static constexpr double kDefaultTimingWait = 2.0;
@@ -51,7 +62,7 @@ public:
     Outcome run();
 
 private:
-    Outcome readDefaultTiming();
+    Outcome readModuleValue(const FzSettingRow& row);
     Outcome query(std::uint8_t code, std::uint8_t device);
     Outcome exchangeEmptyFrame();
     void examineReply();

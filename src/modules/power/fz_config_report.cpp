@@ -2,6 +2,8 @@
 
 #include "modules/power/fz_report_format.h"
 
+#include <algorithm>
+
 namespace velmar {
 
 namespace {
@@ -25,27 +27,39 @@ void FzConfigReport::begun()
             (permanent_ ? QStringLiteral(" Permanent settings:") : QStringLiteral(" Active settings:")) + kLineEnd);
 }
 
-void FzConfigReport::defaultTiming(std::uint8_t timing)
+bool FzConfigReport::moduleValuesCame() const
 {
-    defaultTimingSeen_ = true;
-    append_(QStringLiteral("Default Timing =") + FormatFzTiming(timing) + kLineEnd);
+    const auto table = FzSettingTable();
+    return moduleValuesSeen_ ==
+           std::count_if(table.begin(), table.end(), [](const FzSettingRow& row) { return !row.perDevice; });
 }
 
 void FzConfigReport::devicesBegun()
 {
-    append_(QStringLiteral("Device  Timing  Power") + kLineEnd);
+    QString heading = QStringLiteral("Device");
+    for (const FzSettingRow& row : FzSettingTable()) {
+        if (row.perDevice)
+            heading += FzColumnHeading(row.values, QString::fromLatin1(row.reportWords));
+    }
+    append_(heading + kLineEnd);
 }
 
-// A row is opened by a timing answer and closed by a power answer, in the order the
-// answers arrive.
-void FzConfigReport::deviceTiming(std::uint8_t device, std::uint8_t timing)
+// A value that is not per device has a line of its own. A device's row is opened by
+// its first setting's answer and closed by its last's, in the order the answers arrive.
+void FzConfigReport::answered(const FzAnsweredValue& answer)
 {
-    append_(RightAlignNumber(device, 6) + FormatFzTiming(timing));
-}
-
-void FzConfigReport::devicePower(std::uint8_t, std::uint8_t power)
-{
-    append_(QStringLiteral("  ") + FormatFzPower(power) + kLineEnd);
+    const FzSettingRow& row = answer.row;
+    const QString cell = FormatFzCell(row.values, answer.value);
+    if (!row.perDevice) {
+        ++moduleValuesSeen_;
+        append_(QString::fromLatin1(row.reportWords) + QStringLiteral(" =") + cell + kLineEnd);
+        return;
+    }
+    const bool opens = &row == &FzFirstDeviceSetting();
+    const bool closes = &row == &FzLastDeviceSetting();
+    append_((opens ? RightAlignNumber(answer.device, 6) : QString()) + cell + (closes ? kLineEnd : QString()));
+    if (!closes)
+        return;
     ++rows_;
     if (rowProgress_)
         rowProgress_(rows_);

@@ -20,31 +20,30 @@ public:
 
     FzConfigReport(Link& link, std::uint8_t address, bool permanent, Sink append);
 
-    // Told as each device's row is closed by its power level: how many rows so far.
+    // Told as each device's row is closed by its last value: how many rows so far.
     void setRowProgress(std::function<void(int rows)> progress) { rowProgress_ = std::move(progress); }
 
     // Runs the whole report as one sequence. The first exchange without a valid reply
     // ends it; what was written so far stays written.
     FzConfigReader::Outcome run();
 
-    // Whether the default timing and a power level for every device came.
-    bool complete() const { return defaultTimingSeen_ && rows_ == kPowerDevices; }
+    // Whether every value that is not per device (the default timing) and every
+    // device's row came.
+    bool complete() const { return moduleValuesCame() && rows_ == kPowerDevices; }
     int rows() const { return rows_; }
-    bool defaultTimingCame() const { return defaultTimingSeen_; }
+    bool moduleValuesCame() const;
 
 private:
     void begun() override;
-    void defaultTiming(std::uint8_t timing) override;
+    void answered(const FzAnsweredValue& answer) override;
     void devicesBegun() override;
-    void deviceTiming(std::uint8_t device, std::uint8_t timing) override;
-    void devicePower(std::uint8_t device, std::uint8_t power) override;
 
     FzConfigReader reader_;
     std::uint8_t address_;
     bool permanent_;
     Sink append_;
     std::function<void(int)> rowProgress_;
-    bool defaultTimingSeen_ = false;
+    int moduleValuesSeen_ = 0;
     int rows_ = 0;
 };
 

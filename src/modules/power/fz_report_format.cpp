@@ -1,7 +1,6 @@
 #include "modules/power/fz_report_format.h"
 
 #include "link/frame.h"
-#include "link/fz_setting_table.h"
 
 namespace velmar {
 
@@ -27,6 +26,24 @@ QString FormatFzTiming(std::uint8_t t)
 QString FormatFzPower(std::uint8_t p)
 {
     return FzPowerLevelName(p).value_or(QStringLiteral("Invalid setting"));
+}
+
+QString FormatFzCell(FzValueKind kind, std::uint8_t value)
+{
+    switch (kind) {
+    case FzValueKind::Timing: return FormatFzTiming(value);
+    case FzValueKind::PowerLevel: break;
+    }
+    return QStringLiteral("  ") + FormatFzPower(value);
+}
+
+QString FzColumnHeading(FzValueKind kind, const QString& words)
+{
+    switch (kind) {
+    case FzValueKind::Timing: return (kNineSpaces + words).right(8);
+    case FzValueKind::PowerLevel: break;
+    }
+    return QStringLiteral("  ") + words;
 }
 
 } // namespace velmar

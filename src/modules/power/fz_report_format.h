@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/fz_setting_table.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -19,5 +21,12 @@ QString FormatFzTiming(std::uint8_t t);
 
 // The name of a power level; a value no module should send reads "Invalid setting".
 QString FormatFzPower(std::uint8_t p);
+
+// A value as the report shows it: a timing as FormatFzTiming gives it, a power level's
+// name after two spaces.
+QString FormatFzCell(FzValueKind kind, std::uint8_t value);
+// The heading of a column of such values: right-aligned over a timing's 8 characters,
+// after the two spaces before a power level's name.
+QString FzColumnHeading(FzValueKind kind, const QString& words);
 
 } // namespace velmar
