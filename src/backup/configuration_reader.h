@@ -30,12 +30,18 @@ public:
     RunOutcome readTrackModule(TrackModuleBackup& out);
     RunOutcome readPowerModule(PowerModuleBackup& out);
 
+    // After the line was lost: every value of the module is missing, none was asked,
+    // and the count stays where it is.
+    void leaveTrackModule(TrackModuleBackup& out) const;
+    static void leavePowerModule(PowerModuleBackup& out);
+
 private:
     // `done` values of `total_` are behind; `what` is being read.
     void stepTo(int done, const QString& what);
     // After a module whose exchanges failed: Incomplete, or LinkFailed when the module
-    // before it failed as well.
-    RunOutcome moduleLeftIncomplete();
+    // before it failed as well. Only when the read goes on are the `givenUp` values of
+    // this one behind: a lost line stops the count at the last value asked.
+    RunOutcome moduleLeftIncomplete(int givenUp, const QString& what);
 
     Link& link_;
     const ModuleRegistry& registry_;

@@ -8,6 +8,7 @@
 #include "tool_fixture.h"
 
 #include "cli/command_line_job.h"
+#include "link/ask_again.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -195,6 +196,7 @@ private slots:
         QTest::addColumn<int>("damaged"); // replies to FzAq 4's question that are damaged; -1: every one
         QTest::addColumn<int>("status");
         QTest::newRow("answered when asked again") << 1 << 0;
+        QTest::newRow("answered at the last time asked") << kReadRetries << 0;
         QTest::newRow("never answered") << -1 << 1;
     }
     void statusSaysWhoDidNotAnswer()

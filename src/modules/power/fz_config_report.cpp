@@ -19,6 +19,20 @@ FzConfigReader::Outcome FzConfigReport::run()
     return reader_.run();
 }
 
+void FzConfigReport::writeFrom(const Values& values)
+{
+    begun();
+    if (values.defaultTiming)
+        defaultTiming(*values.defaultTiming);
+    devicesBegun();
+    for (std::uint8_t device = 0; device < kPowerDevices; ++device) {
+        if (!values.timing[device] || !values.power[device])
+            continue;
+        deviceTiming(device, *values.timing[device]);
+        devicePower(device, *values.power[device]);
+    }
+}
+
 void FzConfigReport::begun()
 {
     append_(QStringLiteral("FzAq#%1").arg(address_) +

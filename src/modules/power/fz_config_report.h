@@ -5,8 +5,10 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace velmar {
 
@@ -26,6 +28,17 @@ public:
     // Runs the whole report as one sequence. The first exchange without a valid reply
     // ends it; what was written so far stays written.
     FzConfigReader::Outcome run();
+
+    // The values of one set, however they were read: nothing where no answer came.
+    struct Values {
+        std::optional<std::uint8_t> defaultTiming;
+        std::array<std::optional<std::uint8_t>, kPowerDevices> timing;
+        std::array<std::optional<std::uint8_t>, kPowerDevices> power;
+    };
+    // The same report of values read another way (asked again where a reply was
+    // damaged): its lines as run() writes them, a row for each device whose timing and
+    // power both came.
+    void writeFrom(const Values& values);
 
     // Whether the default timing and a power level for every device came.
     bool complete() const { return defaultTimingSeen_ && rows_ == kPowerDevices; }
