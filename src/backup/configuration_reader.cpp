@@ -4,6 +4,7 @@
 #include "backup/progress.h"
 #include "backup/reads_asked_again.h"
 #include "link/link.h"
+#include "link/serial_port.h"
 #include "modules/track/kv_setting_access.h"
 
 #include <utility>
@@ -43,7 +44,8 @@ void ConfigurationReader::stepTo(int done, const QString& what)
 
 RunOutcome ConfigurationReader::moduleLeftIncomplete(int givenUp, const QString& what)
 {
-    if (std::exchange(lastModuleFailed_, true))
+    // A port whose device went away is a lost line at once.
+    if (std::exchange(lastModuleFailed_, true) || !link_.port().isOpen())
         return RunOutcome::LinkFailed;
     stepTo(done_ + givenUp, what);
     return RunOutcome::Incomplete;

@@ -15,7 +15,7 @@ class Link;
 // whose exchange fails is asked again (see reads_asked_again.h); one that still fails
 // (a module whose answers arrive damaged, or the line) ends the read of that module,
 // whose remaining values are kept as missing; a second one right after it, with no
-// good exchange between, means the line is lost.
+// good exchange between, or a port whose device went away, means the line is lost.
 class ConfigurationReader {
 public:
     ConfigurationReader(Link& link, const ModuleRegistry& registry, Progress& progress);

@@ -22,6 +22,10 @@ SystemRead ReadWholeSystem(Link& link, ModuleRegistry& registry, const StatusHoo
         read.outcome = RunOutcome::NoSystem;
         return read;
     }
+    if (LineLostDuring(link, *survey)) {
+        read.outcome = RunOutcome::LinkFailed;
+        return read;
+    }
     SystemBackup& backup = read.backup;
     static_cast<InterfaceDescription&>(backup) = DescribeInterface(survey->answers);
     backup.unidentified = survey->unidentified;
