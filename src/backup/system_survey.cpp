@@ -44,8 +44,8 @@ bool LineLostDuring(Link& link, const SystemSurvey& survey)
         return true;
     if (survey.unidentified.isEmpty())
         return false;
-    return !AskWithRetries(link, kReadRetries, [&link] { return link.sendEmptyFrame(); },
-                           [](bool answered) { return !answered; });
+    return !AskWithRetries(
+        link, kReadRetries, [&link] { return link.sendEmptyFrame(); }, [](bool answered) { return !answered; });
 }
 
 } // namespace velmar

@@ -176,9 +176,11 @@ private slots:
                                              .arg(result.tally.read)
                                              .arg(progress.steps.back().total - result.tally.read)),
                  qPrintable(result.message));
-        QVERIFY2(result.message.contains(QStringLiteral("Not identified by the status query: %1.").arg(named.join(", "))),
-                 qPrintable(result.message));
-        QCOMPARE(readJson(result.path)["unidentified"].toArray().toVariantList(), QVariantList(named.begin(), named.end()));
+        QVERIFY2(
+            result.message.contains(QStringLiteral("Not identified by the status query: %1.").arg(named.join(", "))),
+            qPrintable(result.message));
+        QCOMPARE(readJson(result.path)["unidentified"].toArray().toVariantList(),
+                 QVariantList(named.begin(), named.end()));
         for (const QString& name : named) {
             const QString line = name + QStringLiteral(": not identified by the status query");
             const QStringList missing = result.tally.missingLines();

@@ -13,8 +13,8 @@
 #include "cli/command_line_job.h"
 #include "link/ask_again.h"
 
-#include <QJsonArray>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -316,8 +316,8 @@ private slots:
             return;
         }
         QCOMPARE(result.out, incomplete + QLatin1Char('\n'));
-        QVERIFY2(result.err.contains(QStringLiteral("The line was lost: an exchange got no answer.\nBackup written to ") +
-                                     incomplete),
+        QVERIFY2(result.err.contains(
+                     QStringLiteral("The line was lost: an exchange got no answer.\nBackup written to ") + incomplete),
                  qPrintable(result.err));
 
         static const QRegularExpression summary(QStringLiteral("(\\d+) values read, (\\d+) missing\\."));
@@ -363,8 +363,9 @@ private slots:
         const CommandRun result = run(tool, {.kind = CommandLineJob::Kind::Restore, .arguments = {file}, .yes = true});
         QCOMPARE(result.status, 1);
         QCOMPARE(result.out, QString());
-        QVERIFY2(result.err.contains(QStringLiteral("The line was lost: an exchange got no answer. Nothing was written.")),
-                 qPrintable(result.err));
+        QVERIFY2(
+            result.err.contains(QStringLiteral("The line was lost: an exchange got no answer. Nothing was written.")),
+            qPrintable(result.err));
         QVERIFY2(!result.err.contains(QStringLiteral("values differ")), qPrintable(result.err));
     }
 };
