@@ -348,6 +348,10 @@ Nein lässt %2 wie sie ist und schreibt die Sicherung daneben, nach %3.</transla
         <translation>%1 Werte gelesen, %2 fehlen.</translation>
     </message>
     <message>
+        <source> Not identified by the status query: %1.</source>
+        <translation> Von der Statusabfrage nicht erkannt: %1.</translation>
+    </message>
+    <message>
         <source> Nothing was written.</source>
         <translation> Nichts wurde geschrieben.</translation>
     </message>

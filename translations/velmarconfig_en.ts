@@ -348,6 +348,10 @@ No keeps %2 as it is and writes the backup beside it, to %3.</translation>
         <translation>%1 values read, %2 missing.</translation>
     </message>
     <message>
+        <source> Not identified by the status query: %1.</source>
+        <translation> Not identified by the status query: %1.</translation>
+    </message>
+    <message>
         <source> Nothing was written.</source>
         <translation> Nothing was written.</translation>
     </message>

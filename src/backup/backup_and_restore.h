@@ -45,9 +45,10 @@ using ReplaceWithIncomplete = std::function<bool(const BackupTally& tally, const
 
 // "Backup…": status query, the read of the whole system, and the file. Nothing is
 // read when the file cannot be written there (BackupTargetFault); nothing is
-// written unless the read completed; a cancel or a lost line leaves any older file of
-// that name as it was. An existing file is never worse off: a backup with values
-// missing takes its place only when `replace` says so, and goes beside it otherwise.
+// written after a cancel. A line lost in the middle of the read keeps what was read
+// before it, as a backup with values missing (Incomplete, its message beginning with
+// the loss). An existing file is never worse off: a backup with values missing takes
+// its place only when `replace` says so, and goes beside it otherwise.
 // `interfaceBits`: the boxes of the interface page; none where no window shows them.
 BackupRunResult RunBackup(Link& link, ModuleRegistry& registry, const StatusHooks& hooks, Progress& progress,
                           const std::optional<InterfaceBits>& interfaceBits, const QString& toolVersion,

@@ -430,7 +430,7 @@ QByteArray BackupToJson(const SystemBackup& backup)
                                   {QStringLiteral("version"), module.version},
                                   {SetName(SettingsSet::Active), powerToJson(module.active)},
                                   {SetName(SettingsSet::Permanent), powerToJson(module.permanent)}});
-    const QJsonObject root{
+    QJsonObject root{
         {QStringLiteral("format"), kFormatName},
         {QStringLiteral("formatVersion"), kBackupFormatVersion},
         {QStringLiteral("created"), backup.created},
@@ -444,6 +444,10 @@ QByteArray BackupToJson(const SystemBackup& backup)
         {QLatin1String(kTrackModulesKey), tracks},
         {QLatin1String(kPowerModulesKey), powers},
     };
+    // Modules that may be there and that the file holds nothing of: a restore cannot
+    // bring them back, and whoever reads the file should know.
+    if (!backup.unidentified.isEmpty())
+        root.insert(QStringLiteral("unidentified"), QJsonArray::fromStringList(backup.unidentified));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

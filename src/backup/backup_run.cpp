@@ -12,12 +12,16 @@ namespace velmar {
 
 namespace {
 
-// "42 values read, 2 missing."
+// "42 values read, 2 missing." and the modules whose values could not even be asked for.
 QString TallyText(const BackupTally& tally)
 {
-    return QCoreApplication::translate("velmar::BackupRun", "%1 values read, %2 missing.")
-        .arg(tally.read)
-        .arg(tally.missing.size());
+    QString text = QCoreApplication::translate("velmar::BackupRun", "%1 values read, %2 missing.")
+                       .arg(tally.read)
+                       .arg(tally.missingValues());
+    if (!tally.unidentified.isEmpty())
+        text += QCoreApplication::translate("velmar::BackupRun", " Not identified by the status query: %1.")
+                    .arg(tally.unidentified.join(QStringLiteral(", ")));
+    return text;
 }
 
 } // namespace
@@ -32,18 +36,23 @@ QString IncompleteBackupPath(const QString& path)
 namespace {
 
 // The read of the whole system, stamped, with the values no page accepts set aside;
-// empty, with `result` saying why, when the read did not complete.
+// empty, with `result` saying why, when the read did not complete. A read that lost
+// the line keeps what it read before, as a backup with values missing; `result`'s
+// message then begins with the loss.
 std::optional<SystemBackup> readForBackup(Link& link, ModuleRegistry& registry, const StatusHooks& hooks,
                                           Progress& progress, const std::optional<InterfaceBits>& interfaceBits,
                                           const QString& toolVersion, BackupRunResult& result)
 {
     SystemRead read = ReadWholeSystem(link, registry, hooks, progress);
-    if (read.outcome != RunOutcome::Complete) {
+    const bool somethingRead = TallyOf(read.backup).read > 0;
+    if (read.outcome != RunOutcome::Complete && !(read.outcome == RunOutcome::LinkFailed && somethingRead)) {
         result.outcome = read.outcome;
         result.message =
             OutcomeText(read.outcome) + QCoreApplication::translate("velmar::BackupRun", " Nothing was written.");
         return std::nullopt;
     }
+    if (read.outcome == RunOutcome::LinkFailed)
+        result.message = OutcomeText(read.outcome) + QLatin1Char('\n');
     read.backup.created = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
     read.backup.toolVersion = toolVersion;
     read.backup.interfaceBits = interfaceBits;
@@ -55,7 +64,7 @@ void tellWritten(BackupRunResult& result, const QString& where, const BackupTall
 {
     result.outcome = tally.missing.empty() ? RunOutcome::Complete : RunOutcome::Incomplete;
     result.tally = tally;
-    result.message =
+    result.message +=
         QCoreApplication::translate("velmar::BackupRun", "Backup written to %1.\n").arg(where) + TallyText(tally);
 }
 

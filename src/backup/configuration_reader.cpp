@@ -4,6 +4,7 @@
 #include "backup/progress.h"
 #include "backup/reads_asked_again.h"
 #include "link/link.h"
+#include "link/serial_port.h"
 #include "modules/track/kv_setting_access.h"
 
 #include <utility>
@@ -16,6 +17,7 @@ const QString kNoValidReply =
     QStringLiteral("no valid reply (\"Geen antwoord van Velmar\"); the rest of the module was not read");
 
 const QString kSilentModule = QStringLiteral("not asked: the module answered none of its first requests");
+const QString kLineLost = QStringLiteral("not asked: the line was lost");
 constexpr int kSilentRequests = 2;
 
 } // namespace
@@ -40,10 +42,25 @@ void ConfigurationReader::stepTo(int done, const QString& what)
     progress_.step(what, done_, total_);
 }
 
-RunOutcome ConfigurationReader::moduleLeftIncomplete()
+RunOutcome ConfigurationReader::moduleLeftIncomplete(int givenUp, const QString& what)
 {
-    const bool lineLost = std::exchange(lastModuleFailed_, true);
-    return lineLost ? RunOutcome::LinkFailed : RunOutcome::Incomplete;
+    // A port whose device went away is a lost line at once.
+    if (std::exchange(lastModuleFailed_, true) || !link_.port().isOpen())
+        return RunOutcome::LinkFailed;
+    stepTo(done_ + givenUp, what);
+    return RunOutcome::Incomplete;
+}
+
+void ConfigurationReader::leaveTrackModule(TrackModuleBackup& out) const
+{
+    for (const KvSettingVariant& setting : KvGetSettings(out.ref(), registry_))
+        out.settings.push_back({setting.key(), {ReadValue::lacking(kLineLost), ReadValue::lacking(kLineLost)}});
+}
+
+void ConfigurationReader::leavePowerModule(PowerModuleBackup& out)
+{
+    for (SettingsSet set : kBothSets)
+        MarkUnanswered(out[set], kLineLost);
 }
 
 RunOutcome ConfigurationReader::readTrackModule(TrackModuleBackup& out)
@@ -55,17 +72,24 @@ RunOutcome ConfigurationReader::readTrackModule(TrackModuleBackup& out)
     bool failed = false;
     int answered = 0;
     int unanswered = 0;
+    int givenUpAfterFailure = 0;
+    QString what;
     for (const KvSettingVariant& setting : KvGetSettings(module, registry_)) {
         // A module that has not answered its first two requests is not asked on: each
         // silent request costs the full wait.
         const bool givenUp = failed || (answered == 0 && unanswered >= kSilentRequests);
         TrackSettingBackup backup{setting.key(), {}};
         for (SettingsSet set : kBothSets) {
-            const QString what = QStringLiteral("%1: %2 (%3)")
-                                     .arg(TrackModuleName(out.ref(), out.type), setting.caption(), SetName(set));
+            what = QStringLiteral("%1: %2 (%3)")
+                       .arg(TrackModuleName(out.ref(), out.type), setting.caption(), SetName(set));
+            if (failed) {
+                backup.values[set] = damaged;
+                ++givenUpAfterFailure;
+                continue;
+            }
             if (givenUp) {
                 // A value given up is behind as well: the count keeps pace with the module.
-                backup.values[set] = failed ? damaged : silent;
+                backup.values[set] = silent;
                 stepTo(done_ + 1, what);
                 continue;
             }
@@ -89,7 +113,7 @@ RunOutcome ConfigurationReader::readTrackModule(TrackModuleBackup& out)
         out.settings.push_back(backup);
     }
     if (failed)
-        return moduleLeftIncomplete();
+        return moduleLeftIncomplete(givenUpAfterFailure, what);
     lastModuleFailed_ = false;
     return RunOutcome::Complete;
 }
@@ -112,8 +136,8 @@ RunOutcome ConfigurationReader::readPowerModule(PowerModuleBackup& out)
             MarkUnanswered(settings, kNoValidReply);
             if (set == SettingsSet::Active)
                 MarkUnanswered(out[SettingsSet::Permanent], kNoValidReply);
-            stepTo(moduleStart + static_cast<int>(kBothSets.size()) * FzValueCount(), what);
-            return moduleLeftIncomplete();
+            const int moduleEnd = moduleStart + static_cast<int>(kBothSets.size()) * FzValueCount();
+            return moduleLeftIncomplete(moduleEnd - done_, what);
         }
         stepTo(setStart + FzValueCount(), what);
     }

@@ -15,7 +15,7 @@ class Link;
 // whose exchange fails is asked again (see reads_asked_again.h); one that still fails
 // (a module whose answers arrive damaged, or the line) ends the read of that module,
 // whose remaining values are kept as missing; a second one right after it, with no
-// good exchange between, means the line is lost.
+// good exchange between, or a port whose device went away, means the line is lost.
 class ConfigurationReader {
 public:
     ConfigurationReader(Link& link, const ModuleRegistry& registry, Progress& progress);
@@ -30,12 +30,18 @@ public:
     RunOutcome readTrackModule(TrackModuleBackup& out);
     RunOutcome readPowerModule(PowerModuleBackup& out);
 
+    // After the line was lost: every value of the module is missing, none was asked,
+    // and the count stays where it is.
+    void leaveTrackModule(TrackModuleBackup& out) const;
+    static void leavePowerModule(PowerModuleBackup& out);
+
 private:
     // `done` values of `total_` are behind; `what` is being read.
     void stepTo(int done, const QString& what);
     // After a module whose exchanges failed: Incomplete, or LinkFailed when the module
-    // before it failed as well.
-    RunOutcome moduleLeftIncomplete();
+    // before it failed as well. Only when the read goes on are the `givenUp` values of
+    // this one behind: a lost line stops the count at the last value asked.
+    RunOutcome moduleLeftIncomplete(int givenUp, const QString& what);
 
     Link& link_;
     const ModuleRegistry& registry_;

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <utility>
 
 namespace velmar {
 
@@ -47,6 +48,11 @@ RestorePlan::RestorePlan(SystemBackup file, SystemBackup now) : file_(std::move(
         entry.chosen = entry.target.has_value() && !module.settings.empty();
         modules_.push_back(entry);
     }
+    // As the module lists show them: a KvAx module's secondary part beside its primary
+    // part, whatever order the file holds them in.
+    std::stable_sort(modules_.begin(), modules_.end(), [](const RestoreModule& a, const RestoreModule& b) {
+        return std::pair(a.fileModule.address, a.fileModule.part) < std::pair(b.fileModule.address, b.fileModule.part);
+    });
     for (std::size_t i = 0; i < file_.powerModules.size(); ++i) {
         const int address = file_.powerModules[i].address;
         RestoreModule entry;

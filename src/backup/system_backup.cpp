@@ -56,6 +56,7 @@ QStringList BackupTally::missingLines() const
 BackupTally TallyOf(const SystemBackup& backup)
 {
     BackupTally result;
+    result.unidentified = backup.unidentified;
     for (const QString& module : backup.unidentified)
         result.missing.push_back(
             {module, {}, QStringLiteral("not identified by the status query; none of its settings were read")});

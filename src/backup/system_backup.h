@@ -131,7 +131,14 @@ struct MissingValue {
 // The values a backup holds and which are missing, for the summary at the end.
 struct BackupTally {
     int read = 0;
+    // The values missing, and first among them, each as one whole module, the modules
+    // the status query could not identify.
     std::vector<MissingValue> missing;
+    QStringList unidentified;
+
+    // The values missing, without the modules not identified: read and missing values
+    // add up to what the progress counted.
+    int missingValues() const { return static_cast<int>(missing.size()) - static_cast<int>(unidentified.size()); }
 
     // Each missing value's text, one a line.
     QStringList missingLines() const;

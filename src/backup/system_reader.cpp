@@ -9,16 +9,6 @@
 
 namespace velmar {
 
-namespace {
-
-// A module left incomplete keeps its missing values marked, and the next one is read.
-bool readGoesOn(RunOutcome outcome)
-{
-    return outcome == RunOutcome::Complete || outcome == RunOutcome::Incomplete;
-}
-
-} // namespace
-
 SystemRead ReadWholeSystem(Link& link, ModuleRegistry& registry, const StatusHooks& hooks, Progress& progress)
 {
     SystemRead read;
@@ -32,6 +22,10 @@ SystemRead ReadWholeSystem(Link& link, ModuleRegistry& registry, const StatusHoo
         read.outcome = RunOutcome::NoSystem;
         return read;
     }
+    if (LineLostDuring(link, *survey)) {
+        read.outcome = RunOutcome::LinkFailed;
+        return read;
+    }
     SystemBackup& backup = read.backup;
     static_cast<InterfaceDescription&>(backup) = DescribeInterface(survey->answers);
     backup.unidentified = survey->unidentified;
@@ -40,26 +34,33 @@ SystemRead ReadWholeSystem(Link& link, ModuleRegistry& registry, const StatusHoo
     const std::vector<ModuleRef> tracks = registry.presentTrackModules();
     const std::vector<ModuleRef> powers = registry.presentPowerModules();
     reader.setTotal(reader.stepsFor(tracks, powers));
+    // Once the line is lost, the modules not yet read are kept with every value missing,
+    // so that what was read is not lost with them.
+    const auto readOn = [&read](RunOutcome outcome) {
+        if (outcome == RunOutcome::LinkFailed || outcome == RunOutcome::Cancelled)
+            read.outcome = outcome;
+        return read.outcome != RunOutcome::Cancelled;
+    };
     for (const ModuleRef found : tracks) {
         TrackModuleBackup module;
         module.address = found.address;
         module.part = found.part;
         module.type = registry.kindOf(found);
         module.version = survey->trackVersion[found.trackIndex()];
-        if (const RunOutcome outcome = reader.readTrackModule(module); !readGoesOn(outcome)) {
-            read.outcome = outcome;
+        if (read.outcome == RunOutcome::LinkFailed)
+            reader.leaveTrackModule(module);
+        else if (!readOn(reader.readTrackModule(module)))
             return read;
-        }
         backup.trackModules.push_back(module);
     }
     for (const ModuleRef found : powers) {
         PowerModuleBackup module;
         module.address = found.address;
         module.version = survey->powerVersion[found.address];
-        if (const RunOutcome outcome = reader.readPowerModule(module); !readGoesOn(outcome)) {
-            read.outcome = outcome;
+        if (read.outcome == RunOutcome::LinkFailed)
+            ConfigurationReader::leavePowerModule(module);
+        else if (!readOn(reader.readPowerModule(module)))
             return read;
-        }
         backup.powerModules.push_back(module);
     }
     return read;

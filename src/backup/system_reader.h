@@ -15,7 +15,9 @@ struct StatusHooks;
 struct SystemRead {
     // Complete, PortClosed, NoSystem, LinkFailed or Cancelled.
     RunOutcome outcome = RunOutcome::Complete;
-    SystemBackup backup; // what was read; meaningful only when complete
+    // What was read: whole when complete; when the line was lost, every module the
+    // status query found, those values missing that were not read.
+    SystemBackup backup;
 };
 
 // Runs the status query, then reads the settings of every registered module. Fills

@@ -38,4 +38,14 @@ std::optional<SystemSurvey> SurveySystem(Link& link, ModuleRegistry& registry, c
     return survey;
 }
 
+bool LineLostDuring(Link& link, const SystemSurvey& survey)
+{
+    if (!link.port().isOpen())
+        return true;
+    if (survey.unidentified.isEmpty())
+        return false;
+    return !AskWithRetries(
+        link, kReadRetries, [&link] { return link.sendEmptyFrame(); }, [](bool answered) { return !answered; });
+}
+
 } // namespace velmar

@@ -30,4 +30,9 @@ struct SystemSurvey {
 // times. Empty when the interface module did not answer.
 std::optional<SystemSurvey> SurveySystem(Link& link, ModuleRegistry& registry, const StatusHooks& hooks);
 
+// Whether the line was lost during the survey: modules left unidentified are then no
+// finding about the system. The port went away, or the line answers no empty frame,
+// asked again kReadRetries times.
+bool LineLostDuring(Link& link, const SystemSurvey& survey);
+
 } // namespace velmar

@@ -1,10 +1,13 @@
 #include "cli/report_command.h"
 
+#include "backup/reads_asked_again.h"
 #include "cli/command_line_job.h"
 #include "cli/console_feedback.h"
 #include "cli/status_command.h"
 #include "core/module_argument.h"
 #include "core/system_session.h"
+#include "link/link.h"
+#include "link/open_port_check.h"
 #include "link/protocol.h"
 #include "modules/power/fz_config_report.h"
 
@@ -20,6 +23,24 @@ QString foundPowerModules(const ModuleRegistry& registry)
     for (const ModuleRef module : registry.presentPowerModules())
         names << ModuleArgumentName(module, false);
     return names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral(", "));
+}
+
+std::optional<std::uint8_t> byteOf(const ReadValue& value)
+{
+    return value.value ? std::optional(static_cast<std::uint8_t>(*value.value)) : std::nullopt;
+}
+
+// The devices whose row the report can write: every per-device setting came.
+int rowsHeld(const PowerSettings& settings)
+{
+    int rows = 0;
+    for (int device = 0; device < kPowerDevices; ++device) {
+        bool whole = true;
+        for (const FzSettingRow& row : FzSettingTable())
+            whole = whole && (!row.perDevice || settings.at(row.setting, device).value);
+        rows += whole ? 1 : 0;
+    }
+    return rows;
 }
 
 } // namespace
@@ -52,15 +73,26 @@ int RunReportCommand(SystemSession& session, const QString& module, bool permane
         return kExitRefused;
     }
 
+    // Read as a backup reads it, a read whose reply was damaged asked again; a script
+    // cannot press the button again.
+    PowerSettings settings;
+    ConsoleProgress progress;
+    const QString what = QCoreApplication::translate("velmar::ReportCommand", "FzAq %1: device rows").arg(address);
+    const auto rowCame = [&] { progress.step(what, rowsHeld(settings), kPowerDevices); };
+    const SettingsSet set = permanent ? SettingsSet::Permanent : SettingsSet::Active;
+    RunOutcome outcome = RunOutcome::PortClosed;
+    if (RequireOpenPort(session.link())) {
+        auto sequence = session.link().beginSequence();
+        outcome = ReadPowerSettingsAskingAgain(session.link(), address, set, settings, progress, rowCame);
+    }
+
     QString text;
     FzConfigReport report(session.link(), static_cast<std::uint8_t>(address), permanent,
                           [&text](const QString& piece) { text += piece; });
-    ConsoleProgress progress;
-    const QString what = QCoreApplication::translate("velmar::ReportCommand", "FzAq %1: device rows").arg(address);
-    report.setRowProgress([&](int rows) { progress.step(what, rows, kPowerDevices); });
-    const FzConfigReader::Outcome outcome = report.run();
+    report.writeFrom(
+        [&settings](const FzSettingRow& row, int device) { return byteOf(settings.at(row.setting, device)); });
     PrintToStdout(text);
-    if (outcome == FzConfigReader::Outcome::LinkFailed) {
+    if (outcome == RunOutcome::LinkFailed || outcome == RunOutcome::PortClosed) {
         PrintToStderr(QCoreApplication::translate(
             "velmar::ReportCommand", "The line was lost: an exchange got no answer; the report stops there."));
         return kExitNotDone;

@@ -158,12 +158,24 @@ private slots:
         tool.selectPort();
         ReplyTamper tamper;
         tamper.install(tool.system(), [question](const Values& frame) { return frame == question; });
-        QuietProgress progress;
+        RecordedProgress progress;
         const BackupRunResult result =
             RunBackup(tool.window().link(), tool.window().registry(), tool.window().statusHooks(), progress, {}, "test",
                       path("gap.json"), keepOlderFile);
         QVERIFY(result.written());
         QVERIFY(tamper.damaged > 1); // asked again before giving up
+        // One count: the values the summary reads and misses are those the progress counted,
+        // and the modules not identified are named beside them, in the file as well.
+        QVERIFY(!progress.steps.empty());
+        QVERIFY2(result.message.contains(QStringLiteral("%1 values read, %2 missing.")
+                                             .arg(result.tally.read)
+                                             .arg(progress.steps.back().total - result.tally.read)),
+                 qPrintable(result.message));
+        QVERIFY2(
+            result.message.contains(QStringLiteral("Not identified by the status query: %1.").arg(named.join(", "))),
+            qPrintable(result.message));
+        QCOMPARE(readJson(result.path)["unidentified"].toArray().toVariantList(),
+                 QVariantList(named.begin(), named.end()));
         for (const QString& name : named) {
             const QString line = name + QStringLiteral(": not identified by the status query");
             const QStringList missing = result.tally.missingLines();

@@ -10,6 +10,7 @@
 #include "backup/backup_file.h"
 #include "backup/dialogs/restore_dialog.h"
 #include "backup/progress.h"
+#include "status/module_registry.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -219,6 +220,31 @@ private slots:
         QVERIFY(result.text.startsWith(QStringLiteral("Restore stopped: the line was lost.\n10 values written and "
                                                       "verified, 0 did not match, ")));
         QVERIFY(!result.everythingVerified());
+    }
+
+    // The restore names the modules in the order of the module lists: a KvAx module's
+    // secondary part beside its primary part, not after the last primary part.
+    void theRestoreListsTheModulesAsTheModuleListDoes()
+    {
+        Tool t;
+        t.backupTo(path("order.json"));
+        TestProgress reading;
+        const PreparedRestore prepared =
+            PrepareRestore(t.tool->window().link(), t.tool->window().registry(), t.tool->window().statusHooks(),
+                           path("order.json"), [&reading](const SystemBackup&) -> Progress& { return reading; });
+        QVERIFY2(prepared.plan, qPrintable(prepared.message.join('\n')));
+        QList<int> restored;
+        for (const RestoreModule& module : prepared.plan->modules()) {
+            if (module.fileModule.isTrack())
+                restored << module.fileModule.trackIndex();
+        }
+        QList<int> listed;
+        for (const ListEntry& entry : BuildKvList(t.tool->window().registry(), KvListVariant::Newer).entries) {
+            if (entry.code >= 0)
+                listed << entry.code;
+        }
+        QVERIFY(listed.contains(ModuleRef::track(3, 1).trackIndex()));
+        QCOMPARE(restored, listed);
     }
 
     void aRestoreWithoutTheSystemReadWritesNothing_data()

@@ -1,19 +1,28 @@
-// --set and --status run in-process on the simulator, with the fake clock: what the
-// exit status and the words on standard error say when a module keeps another value,
-// when a write or its reply is lost on the line, and when a status question stays
-// unanswered. Judged by the simulator's state and the frames it saw.
+// --set, --status, --backup, --restore and --report run in-process on the simulator,
+// with the fake clock: what the exit status and the words on standard error say when a
+// module keeps another value, when a write or its reply is lost on the line, when a
+// status question stays unanswered, when the adapter goes away in the middle of a
+// read and when replies arrive damaged. Judged by the simulator's state and the frames
+// it saw.
 #include "reply_tamper.h"
 #include "stream_capture.h"
 #include "system_file_expectations.h"
+#include "test_files.h"
 #include "tool_fixture.h"
 
 #include "cli/command_line_job.h"
+#include "link/ask_again.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 using namespace velmar;
 
@@ -87,6 +96,31 @@ bool isWriteOf(const Values& frame, const SetTarget& target)
     if (isTrack(target))
         return frame.size() == 5 && frame[0] == 0 && frame[1] == 32 && frame[2] == 8 && frame[3] == 1;
     return frame.size() == 4 && frame[0] == 0 && frame[1] == 65 && frame[2] == 32;
+}
+
+// The adapter goes away as the simulator is about to hear its `frames`-th frame.
+void pullOutAtFrame(ToolFixture& tool, int frames)
+{
+    auto heard = std::make_shared<int>(0);
+    tool.system().setLogSink([&tool, heard, frames](const sim::LogEntry& entry) {
+        if (entry.kind == sim::LogEntry::Kind::In && ++*heard == frames - 1)
+            tool.port().pullOutAtNextWrite();
+    });
+}
+
+// The highest count the progress lines on standard error ("velmarconfig: 150 of 600,
+// …") showed for a count of `total`.
+int highestCount(const QString& err, int total)
+{
+    static const QRegularExpression line(QStringLiteral("^velmarconfig: (\\d+) of (\\d+), "),
+                                         QRegularExpression::MultilineOption);
+    int highest = -1;
+    for (auto it = line.globalMatch(err); it.hasNext();) {
+        const auto match = it.next();
+        if (match.captured(2).toInt() == total)
+            highest = std::max(highest, match.captured(1).toInt());
+    }
+    return highest;
 }
 
 } // namespace
@@ -195,6 +229,7 @@ private slots:
         QTest::addColumn<int>("damaged"); // replies to FzAq 4's question that are damaged; -1: every one
         QTest::addColumn<int>("status");
         QTest::newRow("answered when asked again") << 1 << 0;
+        QTest::newRow("answered at the last time asked") << kReadRetries << 0;
         QTest::newRow("never answered") << -1 << 1;
     }
     void statusSaysWhoDidNotAnswer()
@@ -214,6 +249,124 @@ private slots:
         QCOMPARE(result.err.contains(QStringLiteral("no valid answer from: FzAq 4")), status != 0);
         const QJsonObject listing = QJsonDocument::fromJson(result.out.toUtf8()).object();
         QCOMPARE(listing["unanswered"].toArray().contains(QStringLiteral("FzAq 4")), status != 0);
+    }
+
+    // The report reads as a backup does: a read whose reply came damaged is asked again,
+    // and the report is the one a clean line gives.
+    void aReportOnANoisyLineIsWhole_data()
+    {
+        QTest::addColumn<double>("noise");
+        QTest::addColumn<int>("seed");
+        for (int seed : {1, 2, 3, 4, 5})
+            QTest::addRow("1 %% noise, seed %d", seed) << 0.01 << seed;
+        QTest::newRow("5 % noise, seed 11") << 0.05 << 11;
+    }
+    void aReportOnANoisyLineIsWhole()
+    {
+        QFETCH(double, noise);
+        QFETCH(int, seed);
+        const CommandLineJob report{CommandLineJob::Kind::Report, {QStringLiteral("4")}};
+        ToolFixture clean;
+        const CommandRun expected = run(clean, report);
+        QCOMPARE(expected.status, 0);
+        QCOMPARE(expected.out.count(QStringLiteral("\r\n")), 3 + 64);
+
+        ToolFixture tool;
+        ReplyTamper tamper;
+        tamper.install(tool.system(), {});
+        tool.system().setNoise(noise, static_cast<std::uint32_t>(seed));
+        const CommandRun result = run(tool, report);
+        QVERIFY(tamper.noiseNotes > 0);
+        QVERIFY2(result.status == 0, qPrintable(result.err));
+        QCOMPARE(result.out, expected.out);
+    }
+
+    // The adapter pulled out in the middle of a backup, during the status query or the
+    // read of the modules: what was read is kept beside the older file, as a backup with
+    // values missing, and the count stops where the reads did.
+    void aBackupThatLosesTheLineKeepsWhatItRead_data()
+    {
+        QTest::addColumn<int>("frame"); // the frame the adapter goes away with
+        QTest::addColumn<bool>("kept"); // whether values were read before
+        QTest::newRow("in the status query") << 20 << false;
+        QTest::newRow("in the read of the modules") << 700 << true;
+    }
+    void aBackupThatLosesTheLineKeepsWhatItRead()
+    {
+        QFETCH(int, frame);
+        QFETCH(bool, kept);
+        ToolFixture tool;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("layout.json"));
+        const QString incomplete = dir.filePath(QStringLiteral("layout.incomplete.json"));
+        QCOMPARE(run(tool, {CommandLineJob::Kind::Backup, {file}}).status, 0);
+        const QByteArray older = readBytes(file);
+
+        pullOutAtFrame(tool, frame);
+        const CommandRun result = run(tool, {CommandLineJob::Kind::Backup, {file}});
+        QCOMPARE(result.status, 1);
+        QCOMPARE(readBytes(file), older);
+        QCOMPARE(QFile::exists(incomplete), kept);
+        if (!kept) {
+            QCOMPARE(result.out, QString());
+            QVERIFY2(result.err.contains(QStringLiteral("The line was lost: an exchange got no answer. Nothing was "
+                                                        "written.")),
+                     qPrintable(result.err));
+            QCOMPARE(highestCount(result.err, 600), -1);
+            return;
+        }
+        QCOMPARE(result.out, incomplete + QLatin1Char('\n'));
+        QVERIFY2(result.err.contains(
+                     QStringLiteral("The line was lost: an exchange got no answer.\nBackup written to ") + incomplete),
+                 qPrintable(result.err));
+
+        static const QRegularExpression summary(QStringLiteral("(\\d+) values read, (\\d+) missing\\."));
+        const auto counted = summary.match(result.err);
+        QVERIFY2(counted.hasMatch(), qPrintable(result.err));
+        const int read = counted.captured(1).toInt();
+        const int missing = counted.captured(2).toInt();
+        QVERIFY2(read > 0 && missing > 0, qPrintable(result.err));
+        QCOMPARE(read + missing, 600);
+        // The read that met the loss was asked; nothing after it was.
+        const int counted600 = highestCount(result.err, 600);
+        QVERIFY2(counted600 <= read + 1, qPrintable(result.err));
+
+        // Every value the file holds is the system's; every module is in it.
+        const QJsonObject backup = readJson(incomplete);
+        int compared = 0;
+        const QStringList differences =
+            BackupDifferences(backup, ReadSourceJson(QStringLiteral("systems/demo.json")), compared);
+        QCOMPARE(compared, 600);
+        QCOMPARE(differences.size(), missing);
+        for (const QString& difference : differences)
+            QVERIFY2(difference.contains(QStringLiteral("{\"missing\":")), qPrintable(difference));
+        QVERIFY(QJsonDocument(backup).toJson().contains("not asked: the line was lost"));
+    }
+
+    // The adapter pulled out while a restore reads the system: no difference is shown
+    // for a value that was never read, and nothing is written.
+    void aRestoreThatLosesTheLineWhileReadingShowsNoDifference_data()
+    {
+        QTest::addColumn<int>("frame");
+        QTest::newRow("in the status query") << 20;
+        QTest::newRow("in the read of the modules") << 700;
+    }
+    void aRestoreThatLosesTheLineWhileReadingShowsNoDifference()
+    {
+        QFETCH(int, frame);
+        ToolFixture tool;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("layout.json"));
+        QCOMPARE(run(tool, {CommandLineJob::Kind::Backup, {file}}).status, 0);
+
+        pullOutAtFrame(tool, frame);
+        const CommandRun result = run(tool, {.kind = CommandLineJob::Kind::Restore, .arguments = {file}, .yes = true});
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.out, QString());
+        QVERIFY2(
+            result.err.contains(QStringLiteral("The line was lost: an exchange got no answer. Nothing was written.")),
+            qPrintable(result.err));
+        QVERIFY2(!result.err.contains(QStringLiteral("values differ")), qPrintable(result.err));
     }
 };
 

@@ -62,6 +62,12 @@ bool LoopbackPort::writeBytes(std::span<const std::uint8_t> bytes)
 {
     if (!isOpen())
         return false;
+    if (std::exchange(pullOut_, false)) {
+        const int number = number_;
+        close();
+        reportLost(number, QStringLiteral("/dev/ttyUSB%1").arg(number));
+        return false;
+    }
     writes_.emplace_back(bytes.begin(), bytes.end());
     // Without wire-time emulation the answer would come at the very instant of the
     // request; the line still takes the request's wire time, so a test that polls a

@@ -22,6 +22,9 @@ public:
     void setAvailablePorts(std::set<int> numbers);
     // Every writeBytes call, for byte-exact tests.
     Frames writes() const { return writes_; }
+    // The device goes away as the next frame is written (that frame is lost with it),
+    // as an adapter pulled out does.
+    void pullOutAtNextWrite() { pullOut_ = true; }
 
     bool open(int number, QString* reason = nullptr) override;
     void close() override;
@@ -39,6 +42,7 @@ private:
     FakeClock& clock_;
     std::set<int> available_{1};
     int number_ = 0;
+    bool pullOut_ = false;
     velmar::sim::EmissionSchedule inFlight_;
     std::deque<std::uint8_t> received_;
     Frames writes_;

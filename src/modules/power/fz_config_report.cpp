@@ -21,6 +21,28 @@ FzConfigReader::Outcome FzConfigReport::run()
     return reader_.run();
 }
 
+void FzConfigReport::writeFrom(const ValueOf& valueOf)
+{
+    begun();
+    for (const FzSettingRow& row : FzSettingTable()) {
+        if (const auto value = row.perDevice ? std::nullopt : valueOf(row, 0))
+            answered({row, 0, *value});
+    }
+    devicesBegun();
+    for (int device = 0; device < kPowerDevices; ++device) {
+        const auto deviceRows = FzSettingTable();
+        const bool whole = std::all_of(deviceRows.begin(), deviceRows.end(), [&](const FzSettingRow& row) {
+            return !row.perDevice || valueOf(row, device).has_value();
+        });
+        if (!whole)
+            continue;
+        for (const FzSettingRow& row : deviceRows) {
+            if (row.perDevice)
+                answered({row, static_cast<std::uint8_t>(device), *valueOf(row, device)});
+        }
+    }
+}
+
 void FzConfigReport::begun()
 {
     append_(QStringLiteral("FzAq#%1").arg(address_) +

@@ -5,8 +5,10 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace velmar {
 
@@ -26,6 +28,14 @@ public:
     // Runs the whole report as one sequence. The first exchange without a valid reply
     // ends it; what was written so far stays written.
     FzConfigReader::Outcome run();
+
+    // The value of one setting (of `device` for a per-device one) read another way;
+    // nothing where no answer came.
+    using ValueOf = std::function<std::optional<std::uint8_t>(const FzSettingRow& row, int device)>;
+    // The same report of values read another way (asked again where a reply was
+    // damaged): its lines as run() writes them, a row for each device whose every
+    // setting came.
+    void writeFrom(const ValueOf& valueOf);
 
     // Whether every value that is not per device (the default timing) and every
     // device's row came.
