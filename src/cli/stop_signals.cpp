@@ -35,8 +35,8 @@ bool catchStopSignals()
     // The first signal asks to stop; the next one ends the program as it always did.
     action.sa_flags = SA_RESETHAND;
     sigemptyset(&action.sa_mask);
-    for (const int signal : kStopSignals) {
-        if (::sigaction(signal, &action, nullptr) != 0)
+    for (const int number : kStopSignals) {
+        if (::sigaction(number, &action, nullptr) != 0)
             return false;
     }
     return true;
@@ -64,8 +64,8 @@ StopSignals::StopSignals(QObject* parent) : QObject(parent)
 
 StopSignals::~StopSignals()
 {
-    for (const int signal : kStopSignals)
-        std::signal(signal, SIG_DFL);
+    for (const int number : kStopSignals)
+        std::signal(number, SIG_DFL);
 }
 
 bool StopSignals::requested() const

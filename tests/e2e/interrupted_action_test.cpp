@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <functional>
 
 #include <sys/types.h>
 #include <unistd.h>
@@ -50,7 +51,7 @@ class InterruptedActionTest : public QObject {
 private slots:
     void aSignalStopsARestoreWithItsSummary_data()
     {
-        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("stopSignal");
         QTest::newRow("SIGTERM") << int(SIGTERM);
         QTest::newRow("SIGINT") << int(SIGINT);
         QTest::newRow("SIGHUP") << int(SIGHUP);
@@ -58,7 +59,7 @@ private slots:
 
     void aSignalStopsARestoreWithItsSummary()
     {
-        QFETCH(int, signal);
+        QFETCH(int, stopSignal);
         QTemporaryDir dir;
         const QString layout = dir.filePath(QStringLiteral("layout.json"));
         {
@@ -90,7 +91,7 @@ private slots:
         }));
         QTest::qWait(1500);
         const bool lockSeen = !lock.isEmpty() && QFile::exists(lock);
-        ::kill(static_cast<pid_t>(tool.processId()), signal);
+        ::kill(static_cast<pid_t>(tool.processId()), stopSignal);
         QVERIFY(tool.waitForFinished(30000));
         err += tool.readAllStandardError();
         const QString said = QString::fromLocal8Bit(err);
@@ -108,9 +109,14 @@ private slots:
         if (lockSeen)
             QVERIFY2(!QFile::exists(lock), qPrintable(lock));
         // The exchange under way was finished: the system answered the last frame it heard.
-        const QList<QByteArray> logged = contentOf(frames).trimmed().split('\n');
-        QVERIFY(!logged.isEmpty());
-        QVERIFY2(logged.last().contains(" out "), logged.last().constData());
+        QStringList exchanged;
+        static const QRegularExpression kFrame(QStringLiteral(R"(^\S+ (in|out) )"));
+        for (const QString& line : QString::fromUtf8(contentOf(frames)).split(QLatin1Char('\n'))) {
+            if (const auto match = kFrame.match(line); match.hasMatch())
+                exchanged << match.captured(1);
+        }
+        QVERIFY(!exchanged.isEmpty());
+        QCOMPARE(exchanged.last(), QStringLiteral("out"));
     }
 
     // Closed, the descriptors would go to the first files the tool opens: the record of

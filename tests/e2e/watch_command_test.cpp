@@ -81,7 +81,7 @@ private slots:
     void linesInOrderUntilAStopSignal_data()
     {
         QTest::addColumn<bool>("json");
-        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("stopSignal");
         QTest::addColumn<QStringList>("expected");
 
         const QStringList text{QStringLiteral("System: Hold (Stop ticked); Track 9 (Kv-E): Active"),
@@ -107,7 +107,7 @@ private slots:
     void linesInOrderUntilAStopSignal()
     {
         QFETCH(bool, json);
-        QFETCH(int, signal);
+        QFETCH(int, stopSignal);
         QFETCH(QStringList, expected);
 
         QTemporaryDir dir;
@@ -128,7 +128,7 @@ private slots:
         const QString lock = LibraryLockPath(sim.device());
         const bool lockSeen = !lock.isEmpty() && QFile::exists(lock);
 
-        ::kill(static_cast<pid_t>(tool.processId()), signal);
+        ::kill(static_cast<pid_t>(tool.processId()), stopSignal);
         QVERIFY(tool.waitForFinished(10000));
         QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
         QCOMPARE(tool.exitCode(), 0);
