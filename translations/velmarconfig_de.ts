@@ -80,10 +80,6 @@
         <translation>Nur Ergebnisse (Standardausgabe) und Fehler (Standardfehlerausgabe) ausgeben: kein Fortschritt, keine Zusammenfassung einer gelungenen Aktion.</translation>
     </message>
     <message>
-        <source>Without a window: open port 1, run the status query, then watch the layout until SIGINT or SIGTERM (exit status 0): a first line with the whole state, then a line per change, each beginning with the local time (ISO 8601 with its offset), then what changed, from and to. A lost line is told and asked again; port 1 is opened again when the same adapter is back. With --json one JSON object per line.</source>
-        <translation>Ohne Fenster: Port 1 öffnen, die Statusabfrage ausführen und dann die Anlage bis SIGINT oder SIGTERM beobachten (Exit-Status 0): eine erste Zeile mit dem ganzen Zustand, dann eine Zeile je Änderung, jede beginnend mit der Ortszeit (ISO 8601 mit Zeitversatz), dann was sich änderte, von und nach. Eine verlorene Leitung wird gemeldet und erneut gefragt; Port 1 wird wieder geöffnet, wenn derselbe Adapter zurück ist. Mit --json ein JSON-Objekt pro Zeile.</translation>
-    </message>
-    <message>
         <source>With --watch: ask the system&apos;s state every S seconds (default 2).</source>
         <translation>Mit --watch: den Zustand des Systems alle S Sekunden abfragen (Vorgabe 2).</translation>
     </message>
@@ -174,6 +170,10 @@ Rahmen trägt das Stop-Bit, außer mit --run, so bleibt die Anlage nach der Akti
     <message>
         <source>--all says which values --yes writes; without --yes nothing is written</source>
         <translation>--all sagt, welche Werte --yes schreibt; ohne --yes wird nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>Without a window: open port 1, run the status query, then watch the layout until SIGINT, SIGTERM or SIGHUP (exit status 0): a first line with the whole state, then a line per change, each beginning with the local time (ISO 8601 with its offset), then what changed, from and to. A lost line is told and asked again; port 1 is opened again when the same adapter is back. With --json one JSON object per line.</source>
+        <translation>Ohne Fenster: Port 1 öffnen, die Statusabfrage ausführen und dann die Anlage bis SIGINT, SIGTERM oder SIGHUP beobachten (Exit-Status 0): eine erste Zeile mit dem ganzen Zustand, dann eine Zeile je Änderung, jede beginnend mit der Ortszeit (ISO 8601 mit Zeitversatz), dann was sich änderte, von und nach. Eine verlorene Leitung wird gemeldet und erneut gefragt; Port 1 wird wieder geöffnet, wenn derselbe Adapter zurück ist. Mit --json ein JSON-Objekt pro Zeile.</translation>
     </message>
 </context>
 <context>
@@ -397,6 +397,10 @@ Da Werte fehlen, blieb %1 wie sie war.</translation>
     <message>
         <source>standard output could not be written: %1</source>
         <translation>die Standardausgabe konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot catch SIGINT, SIGTERM and SIGHUP to end the action cleanly</source>
+        <translation>SIGINT, SIGTERM und SIGHUP können nicht abgefangen werden, um die Aktion sauber zu beenden</translation>
     </message>
 </context>
 <context>
@@ -1908,10 +1912,6 @@ Stimmt nicht überein: </translation>
 </context>
 <context>
     <name>velmar::WatchCommand</name>
-    <message>
-        <source>cannot catch SIGINT and SIGTERM to end the watch cleanly</source>
-        <translation>SIGINT und SIGTERM können nicht abgefangen werden, um die Überwachung sauber zu beenden</translation>
-    </message>
     <message>
         <source>no module is registered: only the system&apos;s state is watched</source>
         <translation>kein Modul ist registriert: nur der Zustand des Systems wird überwacht</translation>

@@ -80,10 +80,6 @@
         <translation>Print only results (standard output) and errors (standard error): no progress, no summary of an action that went well.</translation>
     </message>
     <message>
-        <source>Without a window: open port 1, run the status query, then watch the layout until SIGINT or SIGTERM (exit status 0): a first line with the whole state, then a line per change, each beginning with the local time (ISO 8601 with its offset), then what changed, from and to. A lost line is told and asked again; port 1 is opened again when the same adapter is back. With --json one JSON object per line.</source>
-        <translation>Without a window: open port 1, run the status query, then watch the layout until SIGINT or SIGTERM (exit status 0): a first line with the whole state, then a line per change, each beginning with the local time (ISO 8601 with its offset), then what changed, from and to. A lost line is told and asked again; port 1 is opened again when the same adapter is back. With --json one JSON object per line.</translation>
-    </message>
-    <message>
         <source>With --watch: ask the system&apos;s state every S seconds (default 2).</source>
         <translation>With --watch: ask the system&apos;s state every S seconds (default 2).</translation>
     </message>
@@ -174,6 +170,10 @@ stays on hold after the action has ended.</translation>
     <message>
         <source>--all says which values --yes writes; without --yes nothing is written</source>
         <translation>--all says which values --yes writes; without --yes nothing is written</translation>
+    </message>
+    <message>
+        <source>Without a window: open port 1, run the status query, then watch the layout until SIGINT, SIGTERM or SIGHUP (exit status 0): a first line with the whole state, then a line per change, each beginning with the local time (ISO 8601 with its offset), then what changed, from and to. A lost line is told and asked again; port 1 is opened again when the same adapter is back. With --json one JSON object per line.</source>
+        <translation>Without a window: open port 1, run the status query, then watch the layout until SIGINT, SIGTERM or SIGHUP (exit status 0): a first line with the whole state, then a line per change, each beginning with the local time (ISO 8601 with its offset), then what changed, from and to. A lost line is told and asked again; port 1 is opened again when the same adapter is back. With --json one JSON object per line.</translation>
     </message>
 </context>
 <context>
@@ -397,6 +397,10 @@ With values missing, %1 was kept as it was.</translation>
     <message>
         <source>standard output could not be written: %1</source>
         <translation>standard output could not be written: %1</translation>
+    </message>
+    <message>
+        <source>cannot catch SIGINT, SIGTERM and SIGHUP to end the action cleanly</source>
+        <translation>cannot catch SIGINT, SIGTERM and SIGHUP to end the action cleanly</translation>
     </message>
 </context>
 <context>
@@ -1908,10 +1912,6 @@ Does not match: </translation>
 </context>
 <context>
     <name>velmar::WatchCommand</name>
-    <message>
-        <source>cannot catch SIGINT and SIGTERM to end the watch cleanly</source>
-        <translation>cannot catch SIGINT and SIGTERM to end the watch cleanly</translation>
-    </message>
     <message>
         <source>no module is registered: only the system&apos;s state is watched</source>
         <translation>no module is registered: only the system&apos;s state is watched</translation>

@@ -1,6 +1,7 @@
 #include "app/desktop_tool.h"
 #include "app/tool_language.h"
 #include "app/tool_settings.h"
+#include "basics/standard_descriptors.h"
 #include "cli/command_line_job.h"
 #include "cli/command_line_options.h"
 #include "cli/console_feedback.h"
@@ -61,6 +62,7 @@ int runWithoutWindow(int argc, char* argv[], velmar::CommandLineOptions& options
 
 int main(int argc, char* argv[])
 {
+    velmar::OpenClosedStandardDescriptors();
     velmar::CommandLineOptions options;
     const bool parsed = options.parse(argc, argv);
     if (!parsed || !options.wantsWindow())

@@ -180,12 +180,13 @@ std::vector<CommandLineAction> makeActions()
          "watch",
          nullptr,
          0,
-         QT_TRANSLATE_NOOP("CommandLineOptions",
-                           "Without a window: open port 1, run the status query, then watch the layout until "
-                           "SIGINT or SIGTERM (exit status 0): a first line with the whole state, then a line per "
-                           "change, each beginning with the local time (ISO 8601 with its offset), then what "
-                           "changed, from and to. A lost line is told and asked again; port 1 is opened again when "
-                           "the same adapter is back. With --json one JSON object per line."),
+         QT_TRANSLATE_NOOP(
+             "CommandLineOptions",
+             "Without a window: open port 1, run the status query, then watch the layout until "
+             "SIGINT, SIGTERM or SIGHUP (exit status 0): a first line with the whole state, then a line per "
+             "change, each beginning with the local time (ISO 8601 with its offset), then what "
+             "changed, from and to. A lost line is told and asked again; port 1 is opened again when "
+             "the same adapter is back. With --json one JSON object per line."),
          nullptr,
          {"json", "interval", "modules-every", kRun, kQuiet},
          nullptr,

@@ -5,6 +5,7 @@
 #include "cli/command_line_actions.h"
 #include "cli/console_feedback.h"
 #include "cli/no_answer_words.h"
+#include "cli/stop_signals.h"
 #include "core/local_ports.h"
 #include "core/system_session.h"
 #include "link/link.h"
@@ -78,6 +79,13 @@ int RunCommandLineJob(SystemSession& session, const CommandLineJob& job, bool po
 {
     // Without --port the command is short of a word; a named port that is busy, barred or
     // gone may open on the next try, as a scheduled job will.
+    // Caught before the port is opened, so that its lock never outlives the action.
+    StopSignals stop;
+    if (!stop.installed()) {
+        PrintToStderr(QCoreApplication::translate("velmar::CommandLineJob",
+                                                  "cannot catch SIGINT, SIGTERM and SIGHUP to end the action cleanly"));
+        return kExitNotDone;
+    }
     if (!session.link().port().isOpen() && !openPortOne(session, portGiven))
         return portGiven ? kExitNotDone : kExitRefused;
     const int status = CommandLineActionOf(job.kind).onTheSystem(session, job);

@@ -1,5 +1,7 @@
 #include "cli/console_feedback.h"
 
+#include "cli/stop_signals.h"
+
 #include <QCoreApplication>
 #include <QtGlobal>
 
@@ -152,6 +154,11 @@ ConsoleProgress::~ConsoleProgress()
 {
     clearProgressLine(stream_);
     std::fflush(stream_);
+}
+
+bool ConsoleProgress::cancelRequested()
+{
+    return StopSignalCaught();
 }
 
 void ConsoleProgress::step(const QString& what, int done, int total)

@@ -31,7 +31,8 @@ public:
     ConsoleProgress& operator=(const ConsoleProgress&) = delete;
 
     void step(const QString& what, int done, int total) override;
-    bool cancelRequested() override { return false; }
+    // A stop signal (SIGINT, SIGTERM, SIGHUP) stops the run after the exchange under way.
+    bool cancelRequested() override;
 
 private:
     std::FILE* stream_;

@@ -44,6 +44,8 @@ void LayoutWatch::stop()
     round_.clear();
     system_.reset();
     modules_.clear();
+    modulesToLearn_ = true;
+    watched_.clear();
 }
 
 bool LayoutWatch::poll()
@@ -66,7 +68,8 @@ bool LayoutWatch::poll()
         if (now >= nextSystem_) {
             askSystem(now);
             asked = true;
-        } else if (!lost_ && (!round_.empty() || (modulesEvery_ > 0 && now >= nextRound_ && beginRound(now)))) {
+        } else if (!lost_ && !modulesUnknown() &&
+                   (!round_.empty() || (modulesEvery_ > 0 && now >= nextRound_ && beginRound(now)))) {
             const ModuleRef module = round_.back();
             round_.pop_back();
             askModule(module);
@@ -104,6 +107,47 @@ void LayoutWatch::askSystem(double now)
     if (system_ && *system_ != reading && firstReadingTold_)
         tell(SystemChange{*system_, reading});
     system_ = reading;
+    if (modulesUnknown())
+        learnModules(now);
+}
+
+void LayoutWatch::learnModules(double now)
+{
+    modulesToLearn_ = false;
+    const auto found = findModules_();
+    // No answer, or the line was lost while the query ran: asked again when it answers.
+    if (!found || modulesToLearn_) {
+        modulesToLearn_ = true;
+        return;
+    }
+    watched_ = *found;
+    round_.clear();
+    nextRound_ = now;
+}
+
+std::vector<ModuleRef> LayoutWatch::modulesToWatch() const
+{
+    if (findModules_) {
+        std::vector<ModuleRef> modules;
+        for (const WatchedModule& watched : watched_)
+            modules.push_back(watched.module);
+        return modules;
+    }
+    std::vector<ModuleRef> modules = registry_.presentTrackModules();
+    const std::vector<ModuleRef> power = registry_.presentPowerModules();
+    modules.insert(modules.end(), power.begin(), power.end());
+    return modules;
+}
+
+KvType LayoutWatch::kindOf(ModuleRef module) const
+{
+    if (!module.isTrack())
+        return kKvNone;
+    if (!findModules_)
+        return registry_.kindOf(module);
+    const auto watched =
+        std::find_if(watched_.begin(), watched_.end(), [module](const WatchedModule& w) { return w.module == module; });
+    return watched != watched_.end() ? watched->kind : kKvNone;
 }
 
 void LayoutWatch::askModule(ModuleRef module)
@@ -118,7 +162,7 @@ void LayoutWatch::askModule(ModuleRef module)
     if (!answer)
         return;
     const ModuleReading reading{
-        module, module.isTrack() ? registry_.kindOf(module) : kKvNone,
+        module, kindOf(module),
         ModuleStateFrom(module.isSecondaryPart() ? kTrackModules : module.family, answer->state)};
     const auto known = modules_.find(module);
     if (known != modules_.end() && known->second.state != reading.state && firstReadingTold_)
@@ -129,9 +173,7 @@ void LayoutWatch::askModule(ModuleRef module)
 bool LayoutWatch::beginRound(double now)
 {
     nextRound_ = now + modulesEvery_;
-    std::vector<ModuleRef> modules = registry_.presentTrackModules();
-    const std::vector<ModuleRef> power = registry_.presentPowerModules();
-    modules.insert(modules.end(), power.begin(), power.end());
+    const std::vector<ModuleRef> modules = modulesToWatch();
     // A module the status query no longer finds is no longer watched.
     std::erase_if(modules_, [&modules](const auto& known) {
         return std::find(modules.begin(), modules.end(), known.first) == modules.end();
@@ -143,7 +185,7 @@ bool LayoutWatch::beginRound(double now)
 
 void LayoutWatch::tellFirstReadingOnce()
 {
-    if (firstReadingTold_ || !system_ || lost_)
+    if (firstReadingTold_ || !system_ || lost_ || modulesUnknown())
         return;
     firstReadingTold_ = true;
     WatchSnapshot snapshot{QDateTime::currentDateTime(), *system_, {}};
@@ -158,6 +200,8 @@ void LayoutWatch::lose(const QString& device)
     if (!round_.empty())
         nextRound_ = 0;
     round_.clear();
+    // What the layout holds may have changed while nobody could ask.
+    modulesToLearn_ = true;
     if (lost_)
         return;
     lost_ = true;
@@ -179,7 +223,7 @@ void LayoutWatch::scheduleNext()
         return;
     }
     double next = nextSystem_;
-    if (modulesEvery_ > 0 && !lost_)
+    if (modulesEvery_ > 0 && !lost_ && !modulesUnknown())
         next = std::min(next, nextRound_);
     const double wait = std::max(0.0, next - link_.clock().now());
     timer_.start(static_cast<int>(std::ceil(wait * 1000.0)));

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -13,6 +14,12 @@ namespace velmar {
 
 class Link;
 class ModuleRegistry;
+
+// A module to watch, and what it is (a track module's KvType; kKvNone for the others).
+struct WatchedModule {
+    ModuleRef module;
+    KvType kind = kKvNone;
+};
 
 // Watches the layout while the tool is otherwise idle: asks the system's state every
 // `interval` seconds with the status query's first question, and every registered
@@ -39,6 +46,12 @@ public:
     // Seconds between the system's questions while the line is lost; the command line,
     // with no user to hold up, keeps its pace.
     void setLostInterval(double seconds) { lostInterval_ = seconds; }
+    // Learns the modules to watch, as the status query lists them; none when it got no
+    // answer. Asked when the line first answers and whenever it answers again after it
+    // was lost: a watch started before the layout answers must not watch what the registry
+    // held then. Without one, the watch takes the registry's track and power modules.
+    using ModuleFinder = std::function<std::optional<std::vector<WatchedModule>>()>;
+    void setModuleFinder(ModuleFinder find) { findModules_ = std::move(find); }
 
     // Starts afresh: the first questions go out at once, and the first whole state is
     // told by firstReading(). Stopping forgets what was read.
@@ -60,6 +73,10 @@ signals:
 private:
     void askSystem(double now);
     void askModule(ModuleRef module);
+    void learnModules(double now);
+    bool modulesUnknown() const { return findModules_ && modulesToLearn_; }
+    std::vector<ModuleRef> modulesToWatch() const;
+    KvType kindOf(ModuleRef module) const;
     // Takes the modules the registry holds now; false when there are none.
     bool beginRound(double now);
     void tellFirstReadingOnce();
@@ -81,6 +98,9 @@ private:
     double nextSystem_ = 0;
     double nextRound_ = 0;
     std::vector<ModuleRef> round_; // the modules of this round still to be asked, last first
+    ModuleFinder findModules_;
+    bool modulesToLearn_ = true;
+    std::vector<WatchedModule> watched_; // what findModules_ found last
     std::optional<SystemReading> system_;
     std::map<ModuleRef, ModuleReading> modules_;
 };

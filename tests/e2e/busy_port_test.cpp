@@ -2,6 +2,7 @@
 // the real window say who has it, and a lock left by a program that died does not
 // keep the port closed. The test runs itself as the other program ("--hold DEVICE").
 #include "dialog_answerer.h"
+#include "library_lock_path.h"
 #include "pseudo_terminal.h"
 
 #include "app/desktop_tool.h"
@@ -93,16 +94,6 @@ QString heldSentence(const QString& device, qint64 pid)
     return QStringLiteral("Port 1 (%1) is in use by \"%2\" (process %3).").arg(device, program).arg(pid);
 }
 
-// Where the serial port library keeps its lock of `device`: the first lock folder in use.
-QString libraryLockPath(const QString& device)
-{
-    for (const QString& folder : DefaultLockFolders()) {
-        if (QFileInfo(folder).isWritable())
-            return QDir(folder).filePath(QStringLiteral("LCK..") + LockFileNames(device).first());
-    }
-    return {};
-}
-
 } // namespace
 
 class BusyPortTest : public QObject {
@@ -161,7 +152,7 @@ private slots:
     {
         QFETCH(QString, format);
         PseudoTerminal pty;
-        const QString path = libraryLockPath(pty.device());
+        const QString path = LibraryLockPath(pty.device());
         if (path.isEmpty())
             QSKIP("no lock folder may be written here");
         QProcess died;
@@ -214,7 +205,7 @@ private slots:
         QFETCH(QString, format);
         QFETCH(QString, lockNames);
         PseudoTerminal pty;
-        const QString path = libraryLockPath(pty.device());
+        const QString path = LibraryLockPath(pty.device());
         if (path.isEmpty())
             QSKIP("no lock folder may be written here");
         QProcess running;
