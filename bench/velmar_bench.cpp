@@ -18,10 +18,10 @@
 #include "link/frame.h"
 #include "link/link.h"
 #include "link/message_log.h"
-#include "link/port_catalog.h"
-#include "link/port_watch.h"
-#include "link/qt_serial_port.h"
 #include "link/traffic_store.h"
+#include "ports/port_catalog.h"
+#include "ports/port_watch.h"
+#include "ports/qt_serial_port.h"
 #include "status/status_query.h"
 #include "status/windows/status_windows.h"
 

@@ -9,7 +9,7 @@
 #include "basics/message_boxes.h"
 #include "link/link.h"
 #include "link/open_port_check.h"
-#include "link/serial_port.h"
+#include "ports/serial_port.h"
 #include "widgets/file_dialogs.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "app/tool_settings.h"
 #include "core/program_name.h"
 #include "link/link.h"
-#include "link/serial_permission.h"
+#include "ports/serial_permission.h"
 #include "velmar_version.h"
 #include "widgets/qt_message_boxes.h"
 

@@ -1,7 +1,7 @@
 #include "backup/checked_writes.h"
 
 #include "link/link.h"
-#include "link/serial_port.h"
+#include "ports/serial_port.h"
 
 #include <algorithm>
 

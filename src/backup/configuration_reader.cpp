@@ -4,8 +4,8 @@
 #include "backup/progress.h"
 #include "backup/reads_asked_again.h"
 #include "link/link.h"
-#include "link/serial_port.h"
 #include "modules/track/kv_setting_access.h"
+#include "ports/serial_port.h"
 
 #include <utility>
 

@@ -9,8 +9,8 @@
 #include "core/local_ports.h"
 #include "core/system_session.h"
 #include "link/link.h"
-#include "link/port_catalog.h"
-#include "link/serial_port.h"
+#include "ports/port_catalog.h"
+#include "ports/serial_port.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "link/clock.h"
-#include "link/device_identity.h"
-#include "link/port_catalog.h"
-#include "link/port_watch.h"
-#include "link/qt_serial_port.h"
+#include "ports/device_identity.h"
+#include "ports/port_catalog.h"
+#include "ports/port_watch.h"
+#include "ports/qt_serial_port.h"
 
 #include <QStringList>
 

@@ -3,9 +3,9 @@
 #include "basics/message_boxes.h"
 #include "link/link.h"
 #include "link/log_record.h"
-#include "link/low_latency.h"
 #include "link/message_log.h"
-#include "link/serial_port.h"
+#include "ports/low_latency.h"
+#include "ports/serial_port.h"
 #include "status/layout_watch.h"
 #include "status/status_asking.h"
 

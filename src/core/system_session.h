@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backup/system_backup.h"
-#include "link/device_identity.h"
 #include "link/module_command.h"
+#include "ports/device_identity.h"
 #include "status/module_registry.h"
 #include "status/page_context.h"
 #include "status/status_hooks.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "link/link.h"
-#include "link/serial_port.h"
+#include "ports/serial_port.h"
 
 namespace velmar {
 

@@ -4,7 +4,7 @@
 #include "link/clock.h"
 #include "link/message_log.h"
 #include "link/protocol.h"
-#include "link/serial_port.h"
+#include "ports/serial_port.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -2,7 +2,7 @@
 
 #include "basics/message_boxes.h"
 #include "link/link.h"
-#include "link/serial_port.h"
+#include "ports/serial_port.h"
 
 #include <QCoreApplication>
 

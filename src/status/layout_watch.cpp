@@ -2,7 +2,7 @@
 
 #include "link/clock.h"
 #include "link/link.h"
-#include "link/serial_port.h"
+#include "ports/serial_port.h"
 #include "status/module_registry.h"
 #include "status/newer_query.h"
 

@@ -7,8 +7,8 @@
 
 #include "app/desktop_tool.h"
 #include "link/link.h"
-#include "link/port_lock.h"
-#include "link/serial_port.h"
+#include "ports/port_lock.h"
+#include "ports/serial_port.h"
 
 #include <QAbstractButton>
 #include <QApplication>

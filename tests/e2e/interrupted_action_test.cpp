@@ -6,7 +6,7 @@
 #include "sim_process.h"
 #include "tool_process.h"
 
-#include "link/port_lock.h"
+#include "ports/port_lock.h"
 
 #include <QElapsedTimer>
 #include <QFile>

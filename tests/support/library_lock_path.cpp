@@ -1,6 +1,6 @@
 #include "library_lock_path.h"
 
-#include "link/port_lock.h"
+#include "ports/port_lock.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 
 #include "core/emission_schedule.h"
 #include "core/velmar_system.h"
-#include "link/serial_port.h"
+#include "ports/serial_port.h"
 
 #include <deque>
 #include <set>

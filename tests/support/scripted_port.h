@@ -3,7 +3,7 @@
 #include "fake_clock.h"
 #include "frames.h"
 
-#include "link/serial_port.h"
+#include "ports/serial_port.h"
 
 #include <deque>
 #include <set>

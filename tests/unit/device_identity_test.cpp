@@ -2,7 +2,7 @@
 // that comes back under a port's name is the one that left.
 #include "device_folder.h"
 
-#include "link/device_identity.h"
+#include "ports/device_identity.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,7 +1,7 @@
 // Lock files of serial devices in the formats programs write them, who holds a device,
 // and the locks a crashed program left behind, in a lock folder of the test's own.
-#include "link/port_lock.h"
-#include "link/serial_permission.h"
+#include "ports/port_lock.h"
+#include "ports/serial_permission.h"
 
 #include "hostile_text.h"
 

@@ -2,8 +2,8 @@
 // device for the whole run, --port numbers never move, nothing is opened.
 #include "device_folder.h"
 
-#include "link/port_catalog.h"
-#include "link/port_watch.h"
+#include "ports/port_catalog.h"
+#include "ports/port_watch.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -2,9 +2,9 @@
 // it opens, takes no for an answer, and clears a lock a crashed program left behind.
 #include "pseudo_terminal.h"
 
-#include "link/port_catalog.h"
-#include "link/port_lock.h"
-#include "link/qt_serial_port.h"
+#include "ports/port_catalog.h"
+#include "ports/port_lock.h"
+#include "ports/qt_serial_port.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "link/serial_permission.h"
+#include "ports/serial_permission.h"
 
 #include "hostile_text.h"
 

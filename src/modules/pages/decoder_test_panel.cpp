@@ -2,8 +2,8 @@
 
 #include "basics/message_boxes.h"
 #include "link/link.h"
-#include "link/serial_port.h"
 #include "modules/interface/decoder_function_frame.h"
+#include "ports/serial_port.h"
 #include "widgets/accessibility.h"
 #include "widgets/number_box.h"
 #include "widgets/twips.h"

@@ -1,4 +1,4 @@
-#include "link/port_watch.h"
+#include "ports/port_watch.h"
 
 #include <QFileInfo>
 

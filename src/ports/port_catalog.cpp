@@ -1,4 +1,4 @@
-#include "link/port_catalog.h"
+#include "ports/port_catalog.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "link/device_identity.h"
+#include "ports/device_identity.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "link/qt_serial_port.h"
+#include "ports/qt_serial_port.h"
 
-#include "link/serial_permission.h"
+#include "ports/serial_permission.h"
 
 #include <QCoreApplication>
 

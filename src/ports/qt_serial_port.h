@@ -1,8 +1,8 @@
 #pragma once
 
-#include "link/port_catalog.h"
-#include "link/port_lock.h"
-#include "link/serial_port.h"
+#include "ports/port_catalog.h"
+#include "ports/port_lock.h"
+#include "ports/serial_port.h"
 
 #include <QSerialPort>
 #include <QStringList>

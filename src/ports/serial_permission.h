@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/port_catalog.h"
-#include "link/port_lock.h"
+#include "ports/port_catalog.h"
+#include "ports/port_lock.h"
 
 #include <QString>
 

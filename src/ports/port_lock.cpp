@@ -1,4 +1,4 @@
-#include "link/port_lock.h"
+#include "ports/port_lock.h"
 
 #include <QDir>
 #include <QFile>

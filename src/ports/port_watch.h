@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/port_catalog.h"
+#include "ports/port_catalog.h"
 
 #include <QFileSystemWatcher>
 #include <QObject>
