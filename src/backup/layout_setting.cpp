@@ -24,8 +24,7 @@ QString LayoutSetting::acceptedText() const
         if (word != QString::number(value))
             names << word;
     }
-    const QString numbers =
-        track ? KvAcceptedValuesText(*track->row) : QStringLiteral("0..%1").arg(bounds().second);
+    const QString numbers = track ? KvAcceptedValuesText(*track->row) : QStringLiteral("0..%1").arg(bounds().second);
     return names.isEmpty() ? numbers
                            : QCoreApplication::translate("velmar::LayoutSetting", "%1, or %2")
                                  .arg(numbers, names.join(QStringLiteral(", ")));

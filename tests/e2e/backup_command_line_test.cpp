@@ -5,6 +5,7 @@
 
 #include "velmar_version.h"
 
+#include "basics/quoted_text.h"
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -70,7 +71,7 @@ private slots:
         broken.close();
         const Run run = runTool({QStringLiteral("--restore"), file, QStringLiteral("--yes")});
         QCOMPARE(run.exitCode, 2);
-        QVERIFY2(run.err.contains(file + QStringLiteral(": (file): not JSON")), qPrintable(run.err));
+        QVERIFY2(run.err.contains(velmar::QuotedText(file) + QStringLiteral(": not JSON (")), qPrintable(run.err));
         QVERIFY(run.err.contains(QStringLiteral("Nothing was sent.")));
     }
 

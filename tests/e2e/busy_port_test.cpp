@@ -256,7 +256,7 @@ private slots:
     {
         QFETCH(QByteArray, content);
         PseudoTerminal pty;
-        const QString path = libraryLockPath(pty.device());
+        const QString path = LibraryLockPath(pty.device());
         if (path.isEmpty())
             QSKIP("no lock folder may be written here");
         QFile lock(path);

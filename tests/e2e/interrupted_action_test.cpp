@@ -154,11 +154,12 @@ private slots:
         // Time for the first whole state and a few rounds of questions.
         QTest::qWait(3000);
         const QByteArray held = contentOf(lock);
+        const qint64 pid = watch.processId(); // none once it has ended
         watch.terminate();
         QVERIFY(watch.waitForFinished(10000));
         QCOMPARE(watch.exitCode(), 0);
         const auto parsed = velmar::ParseLockFile(held);
-        QVERIFY2(parsed && parsed->pid == watch.processId(), held.constData());
+        QVERIFY2(parsed && parsed->pid == pid, held.constData());
         QVERIFY2(!held.contains("System: ") && !held.contains("velmarconfig: "), held.constData());
         QVERIFY(!QFile::exists(lock));
     }

@@ -303,7 +303,7 @@ private slots:
         QTest::newRow("more than 16 MiB")
             << QByteArray(16 * 1024 * 1024 + 1, ' ') << "standard input: cannot be read: it holds more than 16 MiB";
         QTest::newRow("no backup") << QByteArray("{}") << "standard input: format: missing";
-        QTest::newRow("nothing") << QByteArray() << "standard input: (file): not JSON";
+        QTest::newRow("nothing") << QByteArray() << "standard input: not JSON (";
     }
     void standardInputIsRefusedBeyondItsBound()
     {
@@ -386,7 +386,9 @@ private slots:
         int told = 0;
         int grouped = 0;
         for (const QString& line : lines) {
-            if (!line.startsWith(QStringLiteral("velmarconfig: missing: ")))
+            // A module the status query could not identify has no count of values to miss.
+            if (!line.startsWith(QStringLiteral("velmarconfig: missing: ")) ||
+                line.endsWith(QStringLiteral("not identified by the status query; none of its settings were read")))
                 continue;
             const auto match = group.match(line);
             told += match.hasMatch() ? match.captured(1).toInt() : 1;

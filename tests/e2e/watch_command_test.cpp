@@ -219,8 +219,8 @@ private slots:
             line = line.section(QLatin1Char(' '), 1);
         const QStringList expected{
             QStringLiteral("Line: lost, no answer"), QStringLiteral("Line: answers again"),
-            QStringLiteral("System: Hold (Stop ticked); Track 3.0 (KvAx): Active; Track 9 (Kv-E): Fault; "
-                           "Track 3.1 (KvAx): Idle; FzAq 1: Hold; Gy 2: Active"),
+            QStringLiteral("System: Hold (Stop ticked); Track 3.0 (KvAx): Active; Track 3.1 (KvAx): Idle; "
+                           "Track 9 (Kv-E): Fault; FzAq 1: Hold; Gy 2: Active"),
             QStringLiteral("Gy 2: Active → Idle")};
         QCOMPARE(lines, expected);
     }

@@ -12,6 +12,7 @@
 #include "backup/progress.h"
 #include "status/module_registry.h"
 
+#include "basics/quoted_text.h"
 #include <QComboBox>
 #include <QFile>
 #include <QJsonArray>
@@ -182,7 +183,7 @@ private slots:
         QVERIFY(t.tool->frames().empty());
         QCOMPARE(t.tool->messages().shown().size(), 1);
         const QString said = t.tool->messages().shown().first().text;
-        QVERIFY2(said.startsWith(file + QStringLiteral(": (file): not JSON")), qPrintable(said));
+        QVERIFY2(said.startsWith(QuotedText(file) + QStringLiteral(": not JSON (")), qPrintable(said));
         QVERIFY2(said.endsWith(QStringLiteral("\nNothing was sent.")), qPrintable(said));
     }
 

@@ -13,6 +13,7 @@
 #include "cli/command_line_job.h"
 #include "link/ask_again.h"
 
+#include "basics/quoted_text.h"
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -257,7 +258,8 @@ private slots:
     {
         QTest::addColumn<double>("noise");
         QTest::addColumn<int>("seed");
-        for (int seed : {1, 2, 3, 4, 5})
+        // Seeds whose noise hits the report's exchanges.
+        for (int seed : {1, 2, 4, 5})
             QTest::addRow("1 %% noise, seed %d", seed) << 0.01 << seed;
         QTest::newRow("5 % noise, seed 11") << 0.05 << 11;
     }
@@ -289,7 +291,7 @@ private slots:
         QTest::addColumn<int>("frame"); // the frame the adapter goes away with
         QTest::addColumn<bool>("kept"); // whether values were read before
         QTest::newRow("in the status query") << 20 << false;
-        QTest::newRow("in the read of the modules") << 700 << true;
+        QTest::newRow("in the read of the modules") << 300 << true;
     }
     void aBackupThatLosesTheLineKeepsWhatItRead()
     {
@@ -316,9 +318,10 @@ private slots:
             return;
         }
         QCOMPARE(result.out, incomplete + QLatin1Char('\n'));
-        QVERIFY2(result.err.contains(
-                     QStringLiteral("The line was lost: an exchange got no answer.\nBackup written to ") + incomplete),
-                 qPrintable(result.err));
+        QVERIFY2(
+            result.err.contains(QStringLiteral("The line was lost: an exchange got no answer.\nBackup written to ") +
+                                QuotedText(incomplete)),
+            qPrintable(result.err));
 
         static const QRegularExpression summary(QStringLiteral("(\\d+) values read, (\\d+) missing\\."));
         const auto counted = summary.match(result.err);

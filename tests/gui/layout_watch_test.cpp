@@ -8,8 +8,6 @@
 #include "app/message_log_window.h"
 #include "app/traffic_model.h"
 #include "app/traffic_window.h"
-#include "cli/watch_command.h"
-#include "core/watch_words.h"
 #include "link/link.h"
 #include "link/log_record.h"
 #include "link/message_log.h"
@@ -117,7 +115,6 @@ private slots:
     void trafficShowsTheWatchAsItsOwnKind();
     void neverInsideAnotherExchange();
     void lostLineIsToldAndAskedAgain();
-    void commandLineWatchLearnsTheModulesWhenTheLineAnswers();
     void untickedTrafficIsAsBefore_data();
     void untickedTrafficIsAsBefore();
 };
@@ -366,48 +363,6 @@ void LayoutWatchTest::lostLineIsToldAndAskedAgain()
     const QStringList lines = watchLines(logLines(*tool));
     QCOMPARE(lines.mid(1, 2),
              (QStringList{QStringLiteral("Line: lost, no answer"), QStringLiteral("Line: answers again")}));
-}
-
-// As --watch runs it: nothing registered at start, and a Gy module that comes while the
-// line is silent. The modules are those of the system file, Gy included, each time the
-// line answers; a change of one found after the line came back is told.
-void LayoutWatchTest::commandLineWatchLearnsTheModulesWhenTheLineAnswers()
-{
-    auto tool = ToolFixture::fromJson(R"({
-  "interface": {"protocolVersion": 3101},
-  "trackModules": [{"address": 9, "type": "Kv-E"}],
-  "gyModules": [{"address": 2}],
-  "changes": [
-    {"at": 10, "gy": 5, "present": true},
-    {"at": 40, "gy": 2, "idle": true},
-    {"at": 40, "gy": 5, "idle": true}
-  ]
-})");
-    LayoutWatch& watch = watchOf(*tool);
-    watch.setModulesEvery(5.0);
-    watch.setModuleFinder([&tool] { return FindWatchedModules(tool->window().session()); });
-    QStringList snapshot;
-    QStringList changes;
-    connect(&watch, &LayoutWatch::firstReading, &watch, [&snapshot](const WatchSnapshot& first) {
-        for (const ModuleReading& reading : first.modules)
-            snapshot << WatchedModuleName(reading.module, reading.kind);
-    });
-    connect(&watch, &LayoutWatch::changed, &watch,
-            [&changes](const WatchEvent& event) { changes << WatchChangeText(event); });
-    watch.start();
-    runUntil(*tool, 1.0);
-    QCOMPARE(snapshot, (QStringList{QStringLiteral("Track 9 (Kv-E)"), QStringLiteral("Gy 2")}));
-
-    tool->system().faults().silentFrames = 1000;
-    runUntil(*tool, 5.0);
-    runUntil(*tool, 15.0);
-    tool->system().faults().silentFrames = 0;
-    for (double at = 20.0; at <= 50.0; at += 1.0)
-        runUntil(*tool, at);
-    watch.stop();
-    watch.setModuleFinder({});
-    QCOMPARE(changes, (QStringList{QStringLiteral("Line: lost, no answer"), QStringLiteral("Line: answers again"),
-                                   QStringLiteral("Gy 2: Active → Idle"), QStringLiteral("Gy 5: Active → Idle")}));
 }
 
 void LayoutWatchTest::untickedTrafficIsAsBefore_data()

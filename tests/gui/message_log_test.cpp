@@ -8,6 +8,7 @@
 #include "link/log_record.h"
 #include "link/message_log.h"
 
+#include "basics/quoted_text.h"
 #include <QCheckBox>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -193,7 +194,7 @@ private slots:
             log.append(kExchange + QStringLiteral("\r\n"));
         }
         QCOMPARE(told.size(), 1);
-        QVERIFY2(told[0].contains(path + QStringLiteral(" failed (File too large)")), qPrintable(told[0]));
+        QVERIFY2(told[0].contains(QuotedText(path) + QStringLiteral(" failed (File too large)")), qPrintable(told[0]));
         QCOMPARE(log.lineCount(), 2); // the window's log goes on
     }
 };

@@ -118,7 +118,7 @@ private slots:
         }
         tool.query.cmdStatus_MouseDown(Qt::LeftButton, Qt::NoModifier);
 
-        QVERIFY(tool.messages.shown().isEmpty());
+        QVERIFY2(tool.messages.texts().isEmpty(), qPrintable(tool.messages.texts().join(QLatin1Char('|'))));
         const QWidget* shown = tool.query.newerWindow();
         const QWidget* other = tool.query.classicWindow();
         if (classic)

@@ -48,7 +48,7 @@ Frames QueueNewerStatusReplies(ScriptedPort& port)
             ReplyFrame(found != modules.end() ? found->second : Bytes{1, 11, static_cast<std::uint8_t>(s), 0, 0, 0}));
         frames.push_back({1, 11, static_cast<std::uint8_t>(s)});
     }
-    port.queueSilence();
+    port.queueReply(ReplyFrame({})); // the empty frame that ends the query
     frames.push_back({});
     return frames;
 }

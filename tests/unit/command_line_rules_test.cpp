@@ -1,7 +1,7 @@
 // The pieces of the command line that scripts rely on: module names, the arguments as
 // the actions get them, and the progress on standard error.
-#include "cli/command_line_options.h"
 #include "backup/layout_setting.h"
+#include "cli/command_line_options.h"
 #include "cli/console_feedback.h"
 #include "cli/setting_command.h"
 #include "core/module_argument.h"

@@ -140,8 +140,9 @@ private slots:
         const QList<int> dip{0, 1, 0, 1};
         const QList<ModuleStatus> track{there(kKvE, ModuleState::Active), there(kNeboR, ModuleState::Fault),
                                         with(Presence::NotFound, kKvNone)};
-        const QList<ModuleStatus> power{with(Presence::NotFound, kKvNone), there(kKvNone, ModuleState::Active),
-                                        there(kKvNone, ModuleState::Active)};
+        // A power module has no track kind: the query leaves it as it is.
+        const QList<ModuleStatus> power{with(Presence::NotFound), there(kKvUnknown, ModuleState::Active),
+                                        there(kKvUnknown, ModuleState::Active)};
         const QList<int> kinds{1, 2};
         const QList<int> present{1, 1};
 
@@ -162,7 +163,7 @@ private slots:
                                      << QList<ModuleStatus>{there(kKvE, std::nullopt), there(kNeboR, std::nullopt),
                                                             with(Presence::NotFound, kKvNone)}
                                      << power << kinds << present;
-        const ModuleStatus powerUnanswered = with(Presence::NoAnswer, kKvNone);
+        const ModuleStatus powerUnanswered = with(Presence::NoAnswer);
         QTest::newRow("power modules lost")
             << 9 << 87 << dip << track << QList<ModuleStatus>{powerUnanswered, powerUnanswered, powerUnanswered}
             << kinds << QList<int>{-1, -1};
@@ -235,7 +236,7 @@ private slots:
         Frames expected{{1, 2}, {}, {}, {}};
         expected.insert(expected.end(), kClassicStatusFrames.begin() + 1, kClassicStatusFrames.end());
         QCOMPARE(tool.frames(), expected);
-        QVERIFY(tool.messages.shown().isEmpty());
+        QVERIFY2(tool.messages.texts().isEmpty(), qPrintable(tool.messages.texts().join(QLatin1Char('|'))));
         QVERIFY(result);
         QCOMPARE(result->system.systemStatus, 2);
         QCOMPARE(result->system.protocolVersion, 3100);
@@ -332,7 +333,7 @@ private slots:
 
         QCOMPARE(tool.frames(), expected);
         QCOMPARE(expected.size(), std::size_t{3 + 41 + 2});
-        QVERIFY(tool.messages.shown().isEmpty());
+        QVERIFY2(tool.messages.texts().isEmpty(), qPrintable(tool.messages.texts().join(QLatin1Char('|'))));
         QVERIFY(result);
         QCOMPARE(result->view, StatusView::Newer);
         QCOMPARE(result->system.protocolVersion, 3101);
@@ -346,15 +347,15 @@ private slots:
                      there(kKvAx, ModuleState::Active, 3102), with(Presence::NoAnswer),
                      there(kKvE, ModuleState::Active, 0), with(Presence::NotFound, kKvNone),
                      there(kKvAx, ModuleState::Fault, 3101), with(Presence::NotFound, kKvNone),
-                     there(kKvUnknown, ModuleState::Active, 1011), with(Presence::WrongKind), with(Presence::NotAsked),
-                     there(kKvAx, ModuleState::Idle, 3103), with(Presence::NotAsked)}));
-        QCOMPARE(
-            at(result->power, {0, 1, 2, 3}),
-            described(QList<ModuleStatus>{there(kKvNone, ModuleState::Hold, 2003), there(kKvNone, ModuleState::Idle, 0),
-                                          with(Presence::NoAnswer, kKvNone), with(Presence::NotFound, kKvNone)}));
-        QCOMPARE(at(result->gy, {0, 1, 2}), described(QList<ModuleStatus>{there(kKvNone, ModuleState::Active, 1010),
-                                                                          there(kKvNone, ModuleState::Idle, 1010),
-                                                                          with(Presence::NotFound, kKvNone)}));
+                     there(kKvUnknown, ModuleState::Active, 1011), with(Presence::WrongKind, kKvE),
+                     with(Presence::NotAsked), there(kKvAx, ModuleState::Idle, 3103), with(Presence::NotAsked)}));
+        QCOMPARE(at(result->power, {0, 1, 2, 3}),
+                 described(QList<ModuleStatus>{
+                     there(kKvUnknown, ModuleState::Hold, 2003), there(kKvUnknown, ModuleState::Idle, 0),
+                     with(Presence::NoAnswer, kKvUnknown), with(Presence::NotFound, kKvUnknown)}));
+        QCOMPARE(at(result->gy, {0, 1, 2}), described(QList<ModuleStatus>{there(kKvUnknown, ModuleState::Active, 1010),
+                                                                          there(kKvUnknown, ModuleState::Idle, 1010),
+                                                                          with(Presence::NotFound, kKvUnknown)}));
 
         QCOMPARE(tool.kvTypes({0, 16, 1, 2, 3, 4, 20, 5, 6}), (QList<int>{3, -1, -1, 1, -1, 3, 3, -1, 0}));
         QCOMPARE(tool.fzPresent({0, 1, 2, 3}), (QList<int>{1, 1, -1, -1}));
