@@ -508,24 +508,42 @@ private slots:
         const std::map<QString, QString> values{{QStringLiteral("interval"), QStringLiteral("2")},
                                                 {QStringLiteral("modules-every"), QStringLiteral("60")},
                                                 {QStringLiteral("file"), QStringLiteral("layout.json")}};
-        const auto& actions = velmar::CommandLineActions();
+        // What each action takes, as the manual page documents it: written here, not read
+        // from the action table, so that an option slipped into a row is caught.
+        const std::map<QString, QStringList> takes{
+            {QStringLiteral("backup"), {QStringLiteral("run"), QStringLiteral("quiet")}},
+            {QStringLiteral("restore"),
+             {QStringLiteral("yes"), QStringLiteral("all"), QStringLiteral("strict"), QStringLiteral("run"),
+              QStringLiteral("quiet")}},
+            {QStringLiteral("status"), {QStringLiteral("json"), QStringLiteral("run"), QStringLiteral("quiet")}},
+            {QStringLiteral("get"),
+             {QStringLiteral("json"), QStringLiteral("permanent"), QStringLiteral("file"), QStringLiteral("run"),
+              QStringLiteral("quiet")}},
+            {QStringLiteral("set"),
+             {QStringLiteral("permanent"), QStringLiteral("file"), QStringLiteral("run"), QStringLiteral("quiet")}},
+            {QStringLiteral("report"), {QStringLiteral("permanent"), QStringLiteral("run"), QStringLiteral("quiet")}},
+            {QStringLiteral("diff"), {QStringLiteral("quiet")}},
+            {QStringLiteral("watch"),
+             {QStringLiteral("json"), QStringLiteral("interval"), QStringLiteral("modules-every"),
+              QStringLiteral("run"), QStringLiteral("quiet")}},
+        };
         QStringList companions;
-        for (const velmar::CommandLineAction& action : actions) {
-            for (const char* option : action.goesWith) {
-                if (!companions.contains(QLatin1String(option)))
-                    companions << QLatin1String(option);
+        for (const auto& [action, options] : takes) {
+            for (const QString& option : options) {
+                if (!companions.contains(option))
+                    companions << option;
             }
         }
-        for (const velmar::CommandLineAction& action : actions) {
+        for (const velmar::CommandLineAction& action : velmar::CommandLineActions()) {
             const QString name = QStringLiteral("--") + QLatin1String(action.name);
+            const auto taken = takes.find(QLatin1String(action.name));
+            QVERIFY2(taken != takes.end(), qPrintable(name + QStringLiteral(" is missing from this test's list")));
             QStringList command{name};
             // Operands of the right number, so that only the option is wrong.
             for (int operand = action.valueName ? -1 : 0; operand < action.operands; ++operand)
                 command << QStringLiteral("1");
             for (const QString& option : companions) {
-                const auto& goesWith = action.goesWith;
-                if (std::any_of(goesWith.begin(), goesWith.end(),
-                                [&option](const char* taken) { return option == QLatin1String(taken); }))
+                if (taken->second.contains(option))
                     continue;
                 QStringList arguments = command;
                 arguments << QStringLiteral("--") + option;
